@@ -1,0 +1,79 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace gh {
+
+// Owns every live object and scene; runs the component passes of the frame loop.
+class World {
+public:
+    static World& Get();
+    // Destroys everything at once (no callbacks beyond OnDisable/OnDestroy) and starts empty.
+    static void Reset();
+
+    Scene* persistentScene() { return persistent_.get(); }
+    // Loaded scenes in load order, persistent scene excluded.
+    const std::vector<Scene*>& loadedScenes() const { return loadOrder_; }
+    // Persistent scene first, then loaded scenes in load order.
+    std::vector<Scene*> AllScenes() const;
+    Scene* activeScene() const { return active_; }
+    void SetActiveScene(Scene* scene) { active_ = scene; }
+
+    Scene* CreateScene(const std::string& name);
+    // Destroys the scene's objects now (OnDisable, OnDestroy) and forgets the scene.
+    void UnloadScene(Scene* scene);
+
+    GameObject* CreateObject(const std::string& name, Transform* parent, Scene* scene, bool rect,
+                             bool dormant);
+    // Brings a dormant tree (built by a loader) into the live hierarchy, running Awake/OnEnable.
+    void Wake(GameObject* root);
+    void MoveToScene(GameObject* root, Scene* scene);
+
+    void Destroy(Object* target, double delaySeconds);
+    void DestroyImmediate(GameObject* go);
+    void DestroyImmediate(Component* c);
+
+    // Frame passes.
+    void UpdatePass();
+    void LateUpdatePass();
+    void ProcessDestroys();
+
+    // Keeps components' lifecycle in step with their object's state.
+    void ApplyActivation(GameObject* go);
+    void ApplyComponentState(Component* c);
+
+    size_t objectCount() const { return objects_.size(); }
+
+private:
+    World();
+    void Register(Component* c);
+    void Unregister(Component* c);
+    void DestroyTree(GameObject* go);
+
+    std::unique_ptr<Scene> persistent_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::vector<Scene*> loadOrder_;
+    Scene* active_ = nullptr;
+    int nextHandle_ = 1;
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> updatables_;  // nullptr marks a removed slot
+    std::vector<Component*> pendingStart_;
+    struct PendingDestroy {
+        Ref<Object> target;
+        double at;
+    };
+    std::vector<PendingDestroy> pendingDestroys_;
+};
+
+// Marks a root object (with its tree) to survive scene loads.
+void DontDestroyOnLoad(GameObject* go);
+// Destroys an object (with its children) or a component at the end of the frame, or later.
+void Destroy(Object* target, double delaySeconds = 0);
+
+}  // namespace gh

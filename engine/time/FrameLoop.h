@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+
+namespace gh {
+
+// The phases of one frame, in order. Component Start/Update run at the head of Update,
+// LateUpdate at the head of LateUpdate, destructions and scene changes at the head of EndOfFrame.
+enum class FramePhase { Input, Update, Tasks, Tweens, LateUpdate, EndOfFrame, Draw };
+
+using FrameHookId = int;
+
+// Subsystems join the loop here. Within a phase, hooks run by `order`, then by registration.
+FrameHookId AddFrameHook(FramePhase phase, std::function<void()> hook, int order = 0);
+void RemoveFrameHook(FrameHookId id);
+
+class Clock;
+
+class FrameLoop {
+public:
+    // Runs one frame whose duration is `unscaledDelta` seconds.
+    static void RunFrame(double unscaledDelta);
+    // Runs one frame timed by the clock.
+    static void RunFrame(Clock& clock);
+    // Runs frames until `seconds` of unscaled time have passed (at least one frame).
+    static void RunFor(Clock& clock, double seconds);
+
+    // Exceptions escaping a hook or a component are logged here and the frame goes on.
+    static void Guard(const char* where, const std::function<void()>& body);
+
+    static bool QuitRequested();
+    static void RequestQuit();
+    // Called at quit: runs the EndOfFrame hooks once more so unsaved state reaches disk.
+    static void Shutdown();
+    static void Reset();
+};
+
+}  // namespace gh
