@@ -1,0 +1,114 @@
+// The sheet conversion against the least any CSV reader does with the same text: cutting it into
+// lines and cells (as texts, and as bare boundaries). The ratio counters compare them, measured in
+// the same run.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/JsonFromGoogleSpreadSheet.h"
+
+namespace {
+
+constexpr int kRows = 10000;
+constexpr int kColumns = 12;
+
+// A sheet shaped like the game's tables: numbers, short Japanese names, longer texts with line
+// markers, the odd quoted cell with an in-cell line break, and empty cells.
+std::string MakeSheet() {
+    std::string csv = "id,itemName,説明,合成1,合成2,画像,種類,価格,選択肢1,選択肢1飛び先,備考,flag";
+    for (int r = 0; r < kRows; ++r) {
+        csv += "\r\n";
+        csv += std::to_string(r) + ",鍵" + std::to_string(r % 97) + ",";
+        if (r % 10 == 0)
+            csv += "\"古い真鍮の鍵。\n引き出しに合いそうだ\"";
+        else
+            csv += "古い真鍮の鍵。¥n引き出しに合いそうだ";
+        csv += "," + std::to_string(r % 13) + ",," + "items/key_" + std::to_string(r % 50) + ",アイテム," +
+               std::to_string(100 + r % 900) + ",はい,scene_" + std::to_string(r % 7) + ",,TRUE";
+    }
+    return csv;
+}
+
+const std::string& Sheet() {
+    static const std::string sheet = MakeSheet();
+    return sheet;
+}
+
+// Lines at CR LF, cells at commas, each cell its own text.
+std::vector<std::vector<std::string>> PlainSplit(std::string_view text) {
+    std::vector<std::vector<std::string>> lines;
+    for (;;) {
+        size_t end = text.find("\r\n");
+        std::string_view line = text.substr(0, end);
+        std::vector<std::string> cells;
+        for (;;) {
+            size_t comma = line.find(',');
+            cells.emplace_back(line.substr(0, comma));
+            if (comma == std::string_view::npos) break;
+            line.remove_prefix(comma + 1);
+        }
+        lines.push_back(std::move(cells));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 2);
+    }
+    return lines;
+}
+
+// The same cut without copying: only the cell boundaries.
+std::vector<std::vector<std::string_view>> ViewSplit(std::string_view text) {
+    std::vector<std::vector<std::string_view>> lines;
+    for (;;) {
+        size_t end = text.find("\r\n");
+        std::string_view line = text.substr(0, end);
+        std::vector<std::string_view> cells;
+        for (;;) {
+            size_t comma = line.find(',');
+            cells.push_back(line.substr(0, comma));
+            if (comma == std::string_view::npos) break;
+            line.remove_prefix(comma + 1);
+        }
+        lines.push_back(std::move(cells));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 2);
+    }
+    return lines;
+}
+
+template <class F>
+double Seconds(F&& f) {
+    auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_SheetRules(benchmark::State& state) {
+    const std::string& csv = Sheet();
+    double convertSeconds = 0, splitSeconds = 0, viewSeconds = 0;
+    for (auto _ : state) {
+        double convert = Seconds([&] {
+            benchmark::DoNotOptimize(Orvo::DataUtil::JsonFromGoogleSpreadSheet::GetJsonArrayFromCSV(csv));
+        });
+        state.SetIterationTime(convert);
+        convertSeconds += convert;
+        splitSeconds += Seconds([&] { benchmark::DoNotOptimize(PlainSplit(csv)); });
+        viewSeconds += Seconds([&] { benchmark::DoNotOptimize(ViewSplit(csv)); });
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+    state.counters["rows_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kRows / convertSeconds);
+    state.counters["ratio_to_split"] = convertSeconds / splitSeconds;
+    state.counters["ratio_to_view_split"] = convertSeconds / viewSeconds;
+}
+BENCHMARK(BM_SheetRules)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_PlainSplit(benchmark::State& state) {
+    const std::string& csv = Sheet();
+    for (auto _ : state) benchmark::DoNotOptimize(PlainSplit(csv));
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_PlainSplit)->Unit(benchmark::kMillisecond);
+
+}  // namespace
