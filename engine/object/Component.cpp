@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Registry.h"
 #include "engine/object/World.h"
 
 namespace gh {
@@ -21,6 +22,9 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
-const char* Component::TypeName() const { return typeid(*this).name(); }
+const char* Component::TypeName() const {
+    if (auto* t = ComponentRegistry::Find(std::type_index(typeid(*this)))) return t->name.c_str();
+    return typeid(*this).name();
+}
 
 }  // namespace gh

@@ -15,7 +15,7 @@ class Task;
 // Awake once when the object first becomes active in the hierarchy; OnEnable/OnDisable on each
 // change of active-and-enabled; Start once before the first Update; OnDestroy when destroyed.
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
@@ -44,7 +44,7 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
 

@@ -13,7 +13,7 @@ class Scene;
 class Transform;
 
 class GameObject : public Object {
-public:
+  public:
     ~GameObject() override;
 
     // Creates an object as the last child of `parent`, or as a root of the active scene.
@@ -68,7 +68,7 @@ public:
     // Walks this object and its descendants depth-first in sibling order.
     void ForEachInTree(const std::function<void(GameObject*)>& fn, bool includeInactive = true);
 
-private:
+  private:
     friend class World;
     friend class Transform;
     GameObject() = default;

@@ -12,7 +12,7 @@ struct Life {
 
 // Base of everything that lives in a scene (objects and their components).
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -24,10 +24,10 @@ public:
     bool IsAlive() const { return life_->alive; }
     const std::shared_ptr<Life>& life() const { return life_; }
 
-protected:
+  protected:
     void MarkDead() { life_->alive = false; }
 
-private:
+  private:
     std::shared_ptr<Life> life_;
     uint64_t id_;
 };

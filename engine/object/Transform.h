@@ -10,7 +10,7 @@ namespace gh {
 // Position and scale relative to the parent, and the place among the parent's children.
 // There is no rotation: world position is parent position plus parent scale times local position.
 class Transform : public Component {
-public:
+  public:
     Vec3 localPosition;
     Vec3 localScale = Vec3::one();
 
@@ -36,7 +36,7 @@ public:
     void SetPosition(Vec3 world);
     Vec3 lossyScale() const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     std::vector<Transform*>& SiblingList() const;

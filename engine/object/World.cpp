@@ -65,8 +65,9 @@ void World::UnloadScene(Scene* scene) {
     scene->isLoaded = false;
     loadOrder_.erase(std::remove(loadOrder_.begin(), loadOrder_.end(), scene), loadOrder_.end());
     if (active_ == scene) active_ = loadOrder_.empty() ? nullptr : loadOrder_.front();
-    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; }),
-                  scenes_.end());
+    scenes_.erase(
+        std::remove_if(scenes_.begin(), scenes_.end(), [scene](auto& s) { return s.get() == scene; }),
+        scenes_.end());
 }
 
 GameObject* World::CreateObject(const std::string& name, Transform* parent, Scene* scene, bool rect,
@@ -99,9 +100,11 @@ GameObject* World::CreateObject(const std::string& name, Transform* parent, Scen
     return go;
 }
 
-void World::Wake(GameObject* root) {
-    root->ForEachInTree([](GameObject* go) { go->dormant_ = false; });
-    ApplyActivation(root);
+void World::Wake(const std::vector<GameObject*>& roots) {
+    for (GameObject* root : roots) root->ForEachInTree([](GameObject* go) { go->dormant_ = false; });
+    std::vector<Ref<GameObject>> live(roots.begin(), roots.end());
+    for (auto& root : live)
+        if (root) ApplyActivation(root.get());
 }
 
 void World::MoveToScene(GameObject* root, Scene* scene) {

@@ -12,7 +12,7 @@ namespace gh {
 
 // Owns every live object and scene; runs the component passes of the frame loop.
 class World {
-public:
+  public:
     static World& Get();
     // Destroys everything at once (no callbacks beyond OnDisable/OnDestroy) and starts empty.
     static void Reset();
@@ -32,7 +32,8 @@ public:
     GameObject* CreateObject(const std::string& name, Transform* parent, Scene* scene, bool rect,
                              bool dormant);
     // Brings a dormant tree (built by a loader) into the live hierarchy, running Awake/OnEnable.
-    void Wake(GameObject* root);
+    // All trees become findable before the first Awake runs, as a scene is whole when it wakes.
+    void Wake(const std::vector<GameObject*>& roots);
     void MoveToScene(GameObject* root, Scene* scene);
 
     void Destroy(Object* target, double delaySeconds);
@@ -50,7 +51,7 @@ public:
 
     size_t objectCount() const { return objects_.size(); }
 
-private:
+  private:
     World();
     void Register(Component* c);
     void Unregister(Component* c);

@@ -10,7 +10,7 @@ class Transform;
 // A loaded scene: a named set of root objects. The persistent scene holds objects kept across
 // loads (DontDestroyOnLoad).
 class Scene {
-public:
+  public:
     std::string name;
     int handle = 0;
     bool isLoaded = false;

@@ -7,7 +7,7 @@ namespace gh {
 // A rectangle for user-interface layout. `position` (localPosition) is the pivot's offset from the
 // parent's pivot; anchors only matter for stretching, where the size follows the parent's rect.
 class RectTransform : public Transform {
-public:
+  public:
     Vec2 sizeDelta{100, 100};
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

@@ -1,0 +1,156 @@
+#include "engine/media/Sprite.h"
+
+#include <cstdint>
+#include <fstream>
+#include <unordered_map>
+
+#include "engine/core/StaticResets.h"
+#include "engine/scene/ContentPath.h"
+
+namespace gh {
+
+namespace {
+std::unordered_map<std::string, std::shared_ptr<Sprite>>& SpriteCache() {
+    static std::unordered_map<std::string, std::shared_ptr<Sprite>> cache;
+    return cache;
+}
+std::unordered_map<std::string, std::shared_ptr<AudioClip>>& ClipCache() {
+    static std::unordered_map<std::string, std::shared_ptr<AudioClip>> cache;
+    return cache;
+}
+GH_STATIC_RESET([] {
+    SpriteCache().clear();
+    ClipCache().clear();
+});
+
+std::string StemOf(const std::string& ref) {
+    auto slash = ref.rfind('/');
+    return slash == std::string::npos ? ref : ref.substr(slash + 1);
+}
+
+// Width and height from the PNG header (IHDR follows the 8-byte signature).
+bool ReadPngSize(const std::filesystem::path& file, Vec2& size) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[24];
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    for (int i = 0; i < 8; ++i)
+        if (h[i] != sig[i]) return false;
+    auto be32 = [&](int o) {
+        return (uint32_t(h[o]) << 24) | (uint32_t(h[o + 1]) << 16) | (uint32_t(h[o + 2]) << 8) |
+               uint32_t(h[o + 3]);
+    };
+    size = {static_cast<float>(be32(16)), static_cast<float>(be32(20))};
+    return true;
+}
+}  // namespace
+
+std::string MediaRef(const std::string& path, const char* folder) {
+    std::string p = path;
+    std::string prefix = std::string(folder) + "/";
+    if (p.rfind(prefix, 0) == 0) p = p.substr(prefix.size());
+    auto dot = p.rfind('.');
+    if (dot != std::string::npos && p.find('/', dot) == std::string::npos) p = p.substr(0, dot);
+    return p;
+}
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& ref) {
+    auto& cache = SpriteCache();
+    if (auto it = cache.find(ref); it != cache.end()) return it->second;
+    std::string path = "images/" + ref + ".png";
+    auto file = ContentPath::Resolve(path);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = StemOf(ref);
+    sprite->path = path;
+    if (!ReadPngSize(file, sprite->size))
+        throw ContentError("picture \"" + ref + "\" not found (" + path + ")");
+    cache[ref] = sprite;
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::Make(const std::string& name, Vec2 size) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->size = size;
+    return sprite;
+}
+
+void Sprite::ClearCache() { SpriteCache().clear(); }
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& ref) {
+    auto& cache = ClipCache();
+    if (auto it = cache.find(ref); it != cache.end()) return it->second;
+    std::string path;
+    for (const char* ext : {".ogg", ".wav", ".mp3"}) {
+        std::string candidate = "sounds/" + ref + ext;
+        if (ContentPath::Exists(candidate)) {
+            path = candidate;
+            break;
+        }
+    }
+    if (path.empty())
+        throw ContentError("sound clip \"" + ref + "\" not found (sounds/" + ref + ".ogg or .wav)");
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = StemOf(ref);
+    clip->path = path;
+    cache[ref] = clip;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Make(const std::string& name, double lengthSeconds) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->length_ = lengthSeconds;
+    return clip;
+}
+
+void AudioClip::ClearCache() { ClipCache().clear(); }
+
+std::shared_ptr<TextAsset> TextAsset::Load(const std::string& ref) {
+    std::string path = ref + ".txt";
+    if (!ContentPath::Exists(path)) throw ContentError("text file \"" + ref + "\" not found (" + path + ")");
+    auto asset = std::make_shared<TextAsset>();
+    asset->name = StemOf(ref);
+    asset->path = path;
+    asset->text = ContentPath::ReadText(path);
+    return asset;
+}
+
+template <class T>
+static void ReadMedia(const Json& j, std::shared_ptr<T>& v, ReadContext& ctx) {
+    if (j.is_null()) return void(v.reset());
+    if (!j.is_string()) ctx.Fail("expected a content path text");
+    std::string ref = j.get<std::string>();
+    if (ref.empty()) return void(v.reset());
+    try {
+        v = T::Load(ref);
+    } catch (const ContentError& e) {
+        ctx.Fail(e.what());
+    }
+}
+
+void FieldTraits<std::shared_ptr<Sprite>>::Read(const Json& j, std::shared_ptr<Sprite>& v, ReadContext& ctx) {
+    ReadMedia(j, v, ctx);
+}
+Json FieldTraits<std::shared_ptr<Sprite>>::Write(const std::shared_ptr<Sprite>& v, WriteContext&) {
+    if (!v || v->path.empty()) return nullptr;
+    return MediaRef(v->path, "images");
+}
+void FieldTraits<std::shared_ptr<AudioClip>>::Read(const Json& j, std::shared_ptr<AudioClip>& v,
+                                                   ReadContext& ctx) {
+    ReadMedia(j, v, ctx);
+}
+Json FieldTraits<std::shared_ptr<AudioClip>>::Write(const std::shared_ptr<AudioClip>& v, WriteContext&) {
+    if (!v || v->path.empty()) return nullptr;
+    return MediaRef(v->path, "sounds");
+}
+void FieldTraits<std::shared_ptr<TextAsset>>::Read(const Json& j, std::shared_ptr<TextAsset>& v,
+                                                   ReadContext& ctx) {
+    ReadMedia(j, v, ctx);
+}
+Json FieldTraits<std::shared_ptr<TextAsset>>::Write(const std::shared_ptr<TextAsset>& v, WriteContext&) {
+    if (!v || v->path.empty()) return nullptr;
+    return MediaRef(v->path, "");
+}
+
+}  // namespace gh

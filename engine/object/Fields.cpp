@@ -1,0 +1,192 @@
+#include "engine/object/Fields.h"
+
+#include <charconv>
+#include <cstdio>
+#include <unordered_map>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Registry.h"
+
+namespace gh {
+
+std::string ReadContext::Where() const {
+    std::string out = file.empty() ? std::string("<memory>") : file;
+    if (!objectPath.empty()) out += ": " + objectPath;
+    if (!field.empty()) out += ": " + field;
+    return out;
+}
+
+void ReadContext::Fail(const std::string& what) const { throw ContentError(Where() + ": " + what); }
+
+void FieldTraits<bool>::Read(const Json& j, bool& v, ReadContext& ctx) {
+    if (j.is_boolean()) {
+        v = j.get<bool>();
+        return;
+    }
+    if (ctx.tolerant && j.is_string()) {
+        auto s = j.get<std::string>();
+        if (s == "true" || s == "True" || s == "TRUE") return void(v = true);
+        if (s == "false" || s == "False" || s == "FALSE") return void(v = false);
+    }
+    ctx.Fail("expected true or false");
+}
+
+template <class V>
+requires std::is_integral_v<V> &&
+    (!std::is_same_v<V, bool>)long long FieldTraits<V>::ReadInteger(const Json& j, ReadContext& ctx) {
+    if (j.is_number_integer()) return j.get<long long>();
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        if (d == static_cast<double>(static_cast<long long>(d))) return static_cast<long long>(d);
+        ctx.Fail("expected a whole number");
+    }
+    if (ctx.tolerant && j.is_string()) {
+        const std::string& s = j.get_ref<const std::string&>();
+        long long value = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+        if (ec == std::errc() && end == s.data() + s.size()) return value;
+        ctx.Fail("expected a whole number, got \"" + s + "\"");
+    }
+    ctx.Fail("expected a whole number");
+}
+
+template struct FieldTraits<int>;
+template struct FieldTraits<long>;
+template struct FieldTraits<long long>;
+template struct FieldTraits<unsigned>;
+template struct FieldTraits<unsigned long>;
+template struct FieldTraits<unsigned long long>;
+template struct FieldTraits<short>;
+
+void FieldTraits<std::string>::Read(const Json& j, std::string& v, ReadContext& ctx) {
+    if (j.is_string()) return void(v = j.get<std::string>());
+    if (j.is_null()) return void(v.clear());
+    if (ctx.tolerant && j.is_number()) return void(v = j.dump());
+    ctx.Fail("expected a text");
+}
+
+static float ReadFloatAt(const Json& j, size_t i, ReadContext& ctx) {
+    if (!j[i].is_number()) ctx.Fail("expected numbers in the vector");
+    return j[i].get<float>();
+}
+
+void FieldTraits<Vec2>::Read(const Json& j, Vec2& v, ReadContext& ctx) {
+    if (!j.is_array() || j.size() != 2) ctx.Fail("expected a vector [x, y]");
+    v = {ReadFloatAt(j, 0, ctx), ReadFloatAt(j, 1, ctx)};
+}
+
+void FieldTraits<Vec3>::Read(const Json& j, Vec3& v, ReadContext& ctx) {
+    if (!j.is_array() || (j.size() != 2 && j.size() != 3)) ctx.Fail("expected a vector [x, y, z]");
+    v = {ReadFloatAt(j, 0, ctx), ReadFloatAt(j, 1, ctx), j.size() == 3 ? ReadFloatAt(j, 2, ctx) : 0.0f};
+}
+
+static int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool ParseColor(std::string_view text, Color& out) {
+    if (text.size() != 7 && text.size() != 9) return false;
+    if (text[0] != '#') return false;
+    float ch[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
+        int hi = HexDigit(text[1 + i * 2]), lo = HexDigit(text[2 + i * 2]);
+        if (hi < 0 || lo < 0) return false;
+        ch[i] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    out = {ch[0], ch[1], ch[2], ch[3]};
+    return true;
+}
+
+std::string FormatColor(const Color& c) {
+    auto byte = [](float v) { return static_cast<int>(Clamp01(v) * 255.0f + 0.5f); };
+    char buf[10];
+    if (byte(c.a) == 255)
+        std::snprintf(buf, sizeof buf, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+    else
+        std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    return buf;
+}
+
+void FieldTraits<Color>::Read(const Json& j, Color& v, ReadContext& ctx) {
+    if (j.is_string() && ParseColor(j.get<std::string>(), v)) return;
+    ctx.Fail("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+}
+
+Json FieldTraits<Color>::Write(const Color& v, WriteContext&) { return FormatColor(v); }
+
+GameObject* ReadObjectRef(const Json& j, ReadContext& ctx) {
+    if (j.is_null()) return nullptr;
+    if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
+        ctx.Fail("expected a reference {\"ref\": \"id\"}");
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "ref" && it.key() != "component")
+            ctx.Fail("unknown key \"" + it.key() + "\" in a reference");
+    std::string id = j["ref"].get<std::string>();
+    GameObject* go = ctx.resolveObject ? ctx.resolveObject(id) : nullptr;
+    if (!go) ctx.Fail("dangling reference: no object has the id \"" + id + "\"");
+    return go;
+}
+
+Component* FindComponentByTypeName(GameObject* go, const std::string& typeName) {
+    const ComponentType* type = ComponentRegistry::Find(typeName);
+    for (auto& c : go->components()) {
+        if (type && std::type_index(typeid(*c)) == type->type) return c.get();
+    }
+    // Also accept a registered base name for a derived component ("Transform" for a RectTransform).
+    for (auto& c : go->components()) {
+        if (std::string(c->TypeName()) == typeName) return c.get();
+    }
+    return nullptr;
+}
+
+Json WriteObjectRef(const GameObject* go, WriteContext& ctx, const char* componentType) {
+    if (!go) return nullptr;
+    std::string id = ctx.idOf ? ctx.idOf(go) : std::string();
+    if (id.empty()) return nullptr;
+    Json out = Json::object();
+    out["ref"] = id;
+    if (componentType) out["component"] = componentType;
+    return out;
+}
+
+const char* RegisteredTypeName(const Component& c) {
+    if (auto* t = ComponentRegistry::Find(std::type_index(typeid(c)))) return t->name.c_str();
+    return c.TypeName();
+}
+
+// ---- registry ----
+
+namespace {
+struct RegistryState {
+    std::unordered_map<std::string, ComponentType> byName;
+    std::unordered_map<std::type_index, std::string> byType;
+};
+RegistryState& Registry() {
+    static RegistryState r;
+    return r;
+}
+}  // namespace
+
+void ComponentRegistry::Register(ComponentType type) {
+    auto& r = Registry();
+    r.byType[type.type] = type.name;
+    std::string name = type.name;
+    r.byName[name] = std::move(type);
+}
+
+const ComponentType* ComponentRegistry::Find(const std::string& name) {
+    auto& r = Registry();
+    auto it = r.byName.find(name);
+    return it == r.byName.end() ? nullptr : &it->second;
+}
+
+const ComponentType* ComponentRegistry::Find(std::type_index type) {
+    auto& r = Registry();
+    auto it = r.byType.find(type);
+    return it == r.byType.end() ? nullptr : Find(it->second);
+}
+
+}  // namespace gh

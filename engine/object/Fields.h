@@ -1,0 +1,336 @@
+#pragma once
+// Field declarations: each component, data asset and record declares its editor-set fields once,
+//   static void Fields(gh::FieldSet<GameEvent>& f) { f("EventType", &GameEvent::EventType); ... }
+// and the same declaration reads scene files, writes data assets back, clones live objects and
+// (in tolerant mode) reads and writes the JSON records kept in the preference store.
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ContentError.h"
+#include "engine/core/Math.h"
+#include "engine/object/Ref.h"
+
+namespace gh {
+
+using Json = nlohmann::ordered_json;
+
+class GameObject;
+class Component;
+template <class T>
+class FieldSet;
+
+// Where a value is being read from, for messages that name the file, the object and the field.
+struct ReadContext {
+    std::string file;
+    std::string objectPath;
+    std::string field;
+    // JSON records: unknown keys ignored, quoted integers accepted. Scene files are strict.
+    bool tolerant = false;
+    // Resolves {"ref": id} within the file being read; nullptr when the id is unknown.
+    std::function<GameObject*(const std::string&)> resolveObject;
+
+    [[noreturn]] void Fail(const std::string& what) const;
+    std::string Where() const;
+};
+
+struct WriteContext {
+    // The id under which a referenced object is written; empty when it cannot be referenced.
+    std::function<std::string(const GameObject*)> idOf;
+};
+
+// Value conversion for one field type. Specialised below and by media/scene headers.
+template <class V, class Enable = void>
+struct FieldTraits;
+
+template <class T>
+concept HasFields = requires(FieldSet<T>& f) {
+    T::Fields(f);
+};
+
+// Enumerations list their names once; scene files and sheets may give either a name or a number.
+template <class E>
+struct EnumNames;  // static const std::vector<std::pair<const char*, E>>& Get();
+
+template <class E>
+concept NamedEnum = std::is_enum_v<E> && requires {
+    EnumNames<E>::Get();
+};
+
+template <NamedEnum E>
+const char* EnumName(E value) {
+    for (auto& [name, v] : EnumNames<E>::Get())
+        if (v == value) return name;
+    return nullptr;
+}
+
+template <NamedEnum E>
+bool EnumFromName(std::string_view name, E& out) {
+    for (auto& [n, v] : EnumNames<E>::Get())
+        if (name == n) {
+            out = v;
+            return true;
+        }
+    return false;
+}
+
+template <class T>
+class FieldSet {
+  public:
+    struct Entry {
+        std::string name;
+        std::function<void(T&, const Json&, ReadContext&)> read;
+        std::function<Json(const T&, WriteContext&)> write;
+    };
+
+    template <class V, class Owner>
+    requires std::is_base_of_v<Owner, T> FieldSet& operator()(const char* name, V Owner::*member) {
+        entries_.push_back(
+            {name,
+             [member](T& obj, const Json& j, ReadContext& ctx) { FieldTraits<V>::Read(j, obj.*member, ctx); },
+             [member](const T& obj, WriteContext& ctx) { return FieldTraits<V>::Write(obj.*member, ctx); }});
+        return *this;
+    }
+
+    // Pulls in a base class's declarations (its fields come first, as in the editor).
+    template <class Base>
+    requires std::is_base_of_v<Base, T> && HasFields<Base> FieldSet& Inherit() {
+        FieldSet<Base> base;
+        Base::Fields(base);
+        for (auto& e : base.entries()) {
+            auto read = e.read;
+            auto write = e.write;
+            entries_.push_back({e.name,
+                                [read](T& obj, const Json& j, ReadContext& ctx) { read(obj, j, ctx); },
+                                [write](const T& obj, WriteContext& ctx) { return write(obj, ctx); }});
+        }
+        return *this;
+    }
+
+    const std::vector<Entry>& entries() const { return entries_; }
+
+    static const FieldSet& Of() {
+        static const FieldSet set = [] {
+            FieldSet s;
+            T::Fields(s);
+            return s;
+        }();
+        return set;
+    }
+
+  private:
+    std::vector<Entry> entries_;
+};
+
+// Reads a JSON object's keys into a declared type. Strict mode refuses unknown keys.
+template <HasFields T>
+void ReadFields(const Json& j, T& obj, ReadContext& ctx) {
+    if (!j.is_object()) ctx.Fail("expected an object");
+    const auto& set = FieldSet<T>::Of();
+    std::string outer = ctx.field;
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const typename FieldSet<T>::Entry* entry = nullptr;
+        for (auto& e : set.entries())
+            if (e.name == it.key()) {
+                entry = &e;
+                break;
+            }
+        if (!entry) {
+            if (ctx.tolerant) continue;
+            ctx.field = outer.empty() ? it.key() : outer + "." + it.key();
+            ctx.Fail("unknown field");
+        }
+        ctx.field = outer.empty() ? it.key() : outer + "." + it.key();
+        entry->read(obj, it.value(), ctx);
+    }
+    ctx.field = outer;
+}
+
+template <HasFields T>
+Json WriteFields(const T& obj, WriteContext& ctx) {
+    Json out = Json::object();
+    for (auto& e : FieldSet<T>::Of().entries()) out[e.name] = e.write(obj, ctx);
+    return out;
+}
+
+// ---- value types ----
+
+template <>
+struct FieldTraits<bool> {
+    static void Read(const Json& j, bool& v, ReadContext& ctx);
+    static Json Write(bool v, WriteContext&) { return v; }
+};
+
+template <class V>
+requires std::is_integral_v<V> &&(!std::is_same_v<V, bool>)struct FieldTraits<V> {
+    static void Read(const Json& j, V& v, ReadContext& ctx) { v = static_cast<V>(ReadInteger(j, ctx)); }
+    static Json Write(V v, WriteContext&) { return v; }
+    static long long ReadInteger(const Json& j, ReadContext& ctx);
+};
+
+template <class V>
+requires std::is_floating_point_v<V>
+struct FieldTraits<V> {
+    static void Read(const Json& j, V& v, ReadContext& ctx) {
+        if (j.is_number()) {
+            v = j.get<V>();
+            return;
+        }
+        if (ctx.tolerant && j.is_string()) {
+            try {
+                size_t used = 0;
+                std::string s = j.get<std::string>();
+                double d = std::stod(s, &used);
+                if (used == s.size()) {
+                    v = static_cast<V>(d);
+                    return;
+                }
+            } catch (...) {
+            }
+        }
+        ctx.Fail("expected a number");
+    }
+    static Json Write(V v, WriteContext&) { return v; }
+};
+
+template <>
+struct FieldTraits<std::string> {
+    static void Read(const Json& j, std::string& v, ReadContext& ctx);
+    static Json Write(const std::string& v, WriteContext&) { return v; }
+};
+
+template <>
+struct FieldTraits<Vec2> {
+    static void Read(const Json& j, Vec2& v, ReadContext& ctx);
+    static Json Write(const Vec2& v, WriteContext&) { return Json::array({v.x, v.y}); }
+};
+
+template <>
+struct FieldTraits<Vec3> {
+    static void Read(const Json& j, Vec3& v, ReadContext& ctx);
+    static Json Write(const Vec3& v, WriteContext&) { return Json::array({v.x, v.y, v.z}); }
+};
+
+template <>
+struct FieldTraits<Color> {
+    static void Read(const Json& j, Color& v, ReadContext& ctx);
+    static Json Write(const Color& v, WriteContext&);
+};
+
+bool ParseColor(std::string_view text, Color& out);
+std::string FormatColor(const Color& c);
+
+template <NamedEnum E>
+struct FieldTraits<E> {
+    static void Read(const Json& j, E& v, ReadContext& ctx) {
+        if (j.is_string()) {
+            if (EnumFromName(j.get<std::string>(), v)) return;
+            ctx.Fail("unknown enumerator \"" + j.get<std::string>() + "\"");
+        }
+        if (j.is_number_integer()) {
+            auto n = j.get<long long>();
+            for (auto& [name, value] : EnumNames<E>::Get())
+                if (static_cast<long long>(value) == n) {
+                    v = value;
+                    return;
+                }
+            ctx.Fail("no enumerator has the value " + std::to_string(n));
+        }
+        ctx.Fail("expected an enumerator name or number");
+    }
+    static Json Write(E v, WriteContext&) {
+        if (const char* name = EnumName(v)) return name;
+        return static_cast<long long>(v);
+    }
+};
+
+template <class V>
+struct FieldTraits<std::vector<V>> {
+    static void Read(const Json& j, std::vector<V>& v, ReadContext& ctx) {
+        if (j.is_null() && ctx.tolerant) return;
+        if (!j.is_array()) ctx.Fail("expected a list");
+        v.clear();
+        std::string outer = ctx.field;
+        for (size_t i = 0; i < j.size(); ++i) {
+            ctx.field = outer + "[" + std::to_string(i) + "]";
+            V item{};
+            FieldTraits<V>::Read(j[i], item, ctx);
+            v.push_back(std::move(item));
+        }
+        ctx.field = outer;
+    }
+    static Json Write(const std::vector<V>& v, WriteContext& ctx) {
+        Json out = Json::array();
+        for (auto& item : v) out.push_back(FieldTraits<V>::Write(item, ctx));
+        return out;
+    }
+};
+
+template <HasFields V>
+requires(!std::is_base_of_v<Component, V>) struct FieldTraits<V> {
+    static void Read(const Json& j, V& v, ReadContext& ctx) {
+        if (j.is_null() && ctx.tolerant) return;
+        ReadFields(j, v, ctx);
+    }
+    static Json Write(const V& v, WriteContext& ctx) { return WriteFields(v, ctx); }
+};
+
+// Object and component references: {"ref": "id"} and {"ref": "id", "component": "Type"}.
+GameObject* ReadObjectRef(const Json& j, ReadContext& ctx);
+Component* FindComponentByTypeName(GameObject* go, const std::string& typeName);
+Json WriteObjectRef(const GameObject* go, WriteContext& ctx, const char* componentType);
+
+template <>
+struct FieldTraits<Ref<GameObject>> {
+    static void Read(const Json& j, Ref<GameObject>& v, ReadContext& ctx) { v = ReadObjectRef(j, ctx); }
+    static Json Write(const Ref<GameObject>& v, WriteContext& ctx) {
+        return WriteObjectRef(v.get(), ctx, nullptr);
+    }
+};
+
+const char* RegisteredTypeName(const Component& c);
+
+template <class C>
+requires std::is_base_of_v<Component, C>
+struct FieldTraits<Ref<C>> {
+    static void Read(const Json& j, Ref<C>& v, ReadContext& ctx) {
+        GameObject* go = ReadObjectRef(j, ctx);
+        if (!go) {
+            v = nullptr;
+            return;
+        }
+        Component* found = nullptr;
+        if (j.contains("component")) {
+            found = FindComponentByTypeName(go, j["component"].get<std::string>());
+            if (!found) ctx.Fail("the object has no component " + j["component"].get<std::string>());
+        } else {
+            found = FirstComponentOf<C>(go);
+        }
+        auto* typed = dynamic_cast<C*>(found);
+        if (!typed) ctx.Fail("the referenced object has no component of the field's type");
+        v = typed;
+    }
+    static Json Write(const Ref<C>& v, WriteContext& ctx) {
+        C* c = v.get();
+        if (!c) return nullptr;
+        return WriteObjectRef(c->gameObject(), ctx, RegisteredTypeName(*c));
+    }
+
+  private:
+    static Component* FirstComponentOf(GameObject* go);
+};
+
+}  // namespace gh
+
+#include "engine/object/GameObject.h"
+
+template <class C>
+requires std::is_base_of_v<gh::Component, C> gh::Component* gh::FieldTraits<gh::Ref<C>>::FirstComponentOf(
+    GameObject* go) {
+    return go->template GetComponent<C>();
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+
+#include "engine/object/Fields.h"
+
+namespace gh {
+
+// A component type known to scene files by its registered name.
+struct ComponentType {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::function<std::unique_ptr<Component>()> create;
+    std::function<void(Component&, const Json&, ReadContext&)> read;
+    std::function<Json(const Component&, WriteContext&)> write;
+};
+
+class ComponentRegistry {
+  public:
+    static void Register(ComponentType type);
+    static const ComponentType* Find(const std::string& name);
+    static const ComponentType* Find(std::type_index type);
+};
+
+template <class T>
+bool RegisterComponent(const char* name) {
+    ComponentType t;
+    t.name = name;
+    t.type = typeid(T);
+    t.create = [] { return std::make_unique<T>(); };
+    if constexpr (HasFields<T>) {
+        t.read = [](Component& c, const Json& j, ReadContext& ctx) {
+            ReadFields(j, static_cast<T&>(c), ctx);
+        };
+        t.write = [](const Component& c, WriteContext& ctx) {
+            return WriteFields(static_cast<const T&>(c), ctx);
+        };
+    } else {
+        t.read = [](Component&, const Json& j, ReadContext& ctx) {
+            for (auto it = j.begin(); it != j.end(); ++it) {
+                ctx.field = it.key();
+                ctx.Fail("unknown field");
+            }
+        };
+        t.write = [](const Component&, WriteContext&) { return Json::object(); };
+    }
+    ComponentRegistry::Register(std::move(t));
+    return true;
+}
+
+}  // namespace gh
+
+// Makes a component type available to scene files under `name`:
+//   GH_COMPONENT(Orvo::EscapeFramework::GameEvent, "GameEvent")
+#define GH_COMPONENT(Type, name) \
+    static const bool GH_CONCAT(gh_component_registered_, __LINE__) = ::gh::RegisterComponent<Type>(name)
+#include "engine/core/StaticResets.h"

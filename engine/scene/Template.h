@@ -1,0 +1,72 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/object/Fields.h"
+#include "engine/object/Ref.h"
+
+namespace gh {
+
+class GameObject;
+class Transform;
+
+// An object template file (templates/NAME.json or resources/NAME.json): one OBJECT tree, parsed
+// once and built anew on each instantiation.
+class Template {
+  public:
+    std::string path;  // "templates/Cell"
+    Json root;
+
+    // Loads (once per run) a template by its content path without extension.
+    static std::shared_ptr<Template> Load(const std::string& path);
+    static void ClearCache();
+};
+
+// A field that names what to copy: a template file, or a live object in the same file used as a
+// template (an inactive cell kept in the scene, say). With a component type, the copy's
+// component of that type is what instantiation returns.
+class PrefabBase {
+  public:
+    std::shared_ptr<Template> tmpl;
+    Ref<GameObject> live;
+    std::string component;
+
+    bool IsSet() const { return tmpl != nullptr || live.IsSet(); }
+    explicit operator bool() const { return tmpl != nullptr || static_cast<bool>(live); }
+    // Builds the copy (as the last child of parent, or a root of the active scene).
+    GameObject* InstantiateObject(Transform* parent) const;
+    std::string Describe() const;
+};
+
+template <class T = GameObject>
+class Prefab : public PrefabBase {
+  public:
+    T* Instantiate(Transform* parent = nullptr) const;
+};
+
+struct PrefabTraitsBase {
+    static void Read(const Json& j, PrefabBase& v, ReadContext& ctx, bool wantComponent);
+    static Json Write(const PrefabBase& v, WriteContext& ctx);
+};
+
+template <class T>
+struct FieldTraits<Prefab<T>> {
+    static void Read(const Json& j, Prefab<T>& v, ReadContext& ctx) {
+        PrefabTraitsBase::Read(j, v, ctx, !std::is_same_v<T, GameObject>);
+    }
+    static Json Write(const Prefab<T>& v, WriteContext& ctx) { return PrefabTraitsBase::Write(v, ctx); }
+};
+
+}  // namespace gh
+
+#include "engine/object/GameObject.h"
+
+template <class T>
+T* gh::Prefab<T>::Instantiate(Transform* parent) const {
+    GameObject* copy = InstantiateObject(parent);
+    if constexpr (std::is_same_v<T, GameObject>) {
+        return copy;
+    } else {
+        return copy ? copy->GetComponent<T>() : nullptr;
+    }
+}
