@@ -1,0 +1,77 @@
+#include "tests/support/Harness.h"
+
+#include <fstream>
+#include <random>
+
+#include "engine/core/StaticResets.h"
+#include "engine/object/World.h"
+#include "engine/scene/ContentPath.h"
+#include "engine/time/FrameLoop.h"
+
+namespace gh::test {
+
+void ResetEngine() {
+    World::Reset();
+    FrameLoop::Reset();
+    StaticResets::RunAll();
+    Log::ClearLines();
+}
+
+std::filesystem::path Harness::SampleContent() { return std::filesystem::path(GH_SOURCE_DIR) / "content"; }
+
+Harness::Harness(const std::filesystem::path& content) {
+    std::random_device rd;
+    temp_ = std::filesystem::temp_directory_path() / ("gh-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(temp_ / "data");
+    data_ = temp_ / "data";
+    if (content.empty()) {
+        content_ = temp_ / "content";
+        std::filesystem::create_directories(content_);
+    } else {
+        content_ = content;
+    }
+    Log::SetConsoleLevel(LogLevel::Warning);
+    ResetEngine();
+    ContentPath::SetRoot(content_);
+    // The data folder joins once the storage layer is in (Folders::SetDataDir).
+}
+
+Harness::~Harness() {
+    ResetEngine();
+    ContentPath::SetRoot("content");
+    std::error_code ec;
+    std::filesystem::remove_all(temp_, ec);
+}
+
+void Harness::Write(const std::string& relative, const std::string& text) {
+    auto path = content_ / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void Harness::Step(double seconds) { FrameLoop::RunFor(clock_, seconds); }
+
+void Harness::Frames(int n) {
+    for (int i = 0; i < n; ++i) FrameLoop::RunFrame(clock_);
+}
+
+Scene* Harness::Load(const std::string& scene) {
+    Scene* s = SceneManager::LoadNow(scene);
+    Frames(1);
+    return s;
+}
+
+GameObject* Harness::FindPath(const std::string& path) const {
+    auto slash = path.find('/');
+    std::string rootName = path.substr(0, slash);
+    for (Scene* scene : World::Get().AllScenes()) {
+        for (Transform* root : scene->roots) {
+            if (root->gameObject()->name != rootName) continue;
+            if (slash == std::string::npos) return root->gameObject();
+            if (Transform* t = root->Find(path.substr(slash + 1))) return t->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace gh::test
