@@ -42,6 +42,8 @@ requires std::is_integral_v<V> &&
     }
     if (ctx.tolerant && j.is_string()) {
         const std::string& s = j.get_ref<const std::string&>();
+        // An empty sheet cell arrives as an empty text.
+        if (s.empty()) return 0;
         long long value = 0;
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
         if (ec == std::errc() && end == s.data() + s.size()) return value;
