@@ -1,0 +1,156 @@
+#include "engine/services/SimulatedStore.h"
+
+#include "engine/core/ContentError.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
+#include "engine/scene/ContentPath.h"
+#include "engine/services/ServiceQueue.h"
+
+namespace gh {
+
+namespace {
+GH_STATIC_RESET([] { SimulatedStore::Instance().Reset(); });
+
+std::string TextField(const Json& j, const char* key, const std::string& where) {
+    if (!j.contains(key)) return "";
+    if (!j[key].is_string()) throw ContentError(where + ": \"" + key + "\" must be a text");
+    return j[key].get<std::string>();
+}
+
+Product ReadProduct(const Json& j, const std::string& where) {
+    if (!j.is_object()) throw ContentError(where + ": a product must be an object");
+    Product p;
+    p.id = TextField(j, "id", where);
+    if (p.id.empty()) throw ContentError(where + ": a product needs an \"id\"");
+    std::string type = TextField(j, "type", where);
+    if (!type.empty() && !EnumFromName(type, p.type))
+        throw ContentError(where + ": product \"" + p.id + "\" has unknown type \"" + type + "\"");
+    p.title = TextField(j, "title", where);
+    p.description = TextField(j, "description", where);
+    p.priceText = TextField(j, "price", where);
+    return p;
+}
+}  // namespace
+
+Store& Store::Get() { return SimulatedStore::Instance(); }
+
+SimulatedStore& SimulatedStore::Instance() {
+    static SimulatedStore store;
+    return store;
+}
+
+void SimulatedStore::Reset() {
+    listener_ = nullptr;
+    listenerLife_ = nullptr;
+    ++listenerGeneration_;
+    initialized_ = false;
+    products_.clear();
+    settingsOutcome_ = PurchaseOutcome::Complete;
+    outcomeOverride_.reset();
+    failureReason_ = "PaymentDeclined";
+    delaySeconds_ = 0.5;
+    pending_.reset();
+}
+
+template <class Fn>
+void SimulatedStore::Reply(double delay, Fn fn) {
+    unsigned generation = listenerGeneration_;
+    ServiceQueue::After(delay, [this, generation, fn = std::move(fn)] {
+        if (generation != listenerGeneration_ || !listener_) return;
+        if (listenerLife_.IsSet() && !listenerLife_) return;
+        fn(*listener_);
+    });
+}
+
+void SimulatedStore::LoadSettings() {
+    const std::string file = kSettingsFile;
+    if (!ContentPath::Exists(file)) throw ContentError("NoProductsAvailable: " + file + " does not exist");
+    Json j;
+    try {
+        j = Json::parse(ContentPath::ReadText(file), nullptr, true, true);
+    } catch (const Json::parse_error& e) {
+        throw ContentError(file + ": " + e.what());
+    }
+    if (!j.is_object()) throw ContentError(file + ": must hold an object");
+    std::vector<Product> products;
+    if (j.contains("products")) {
+        if (!j["products"].is_array()) throw ContentError(file + ": \"products\" must be a list");
+        for (const auto& item : j["products"]) products.push_back(ReadProduct(item, file));
+    }
+    std::string outcome = TextField(j, "outcome", file);
+    if (!outcome.empty() && !EnumFromName(outcome, settingsOutcome_))
+        throw ContentError(file + ": unknown outcome \"" + outcome + "\" (complete, fail or defer)");
+    if (j.contains("failureReason")) failureReason_ = TextField(j, "failureReason", file);
+    if (j.contains("delaySeconds")) {
+        if (!j["delaySeconds"].is_number()) throw ContentError(file + ": \"delaySeconds\" must be a number");
+        delaySeconds_ = j["delaySeconds"].get<double>();
+    }
+    products_ = std::move(products);
+}
+
+void SimulatedStore::Initialize(StoreListener* listener) {
+    listener_ = listener;
+    listenerLife_ = dynamic_cast<Object*>(listener);
+    ++listenerGeneration_;
+    try {
+        LoadSettings();
+    } catch (const ContentError& e) {
+        std::string reason = e.what();
+        Log::Error("store: initialization failed: " + reason);
+        Reply(0, [reason](StoreListener& l) { l.OnInitializeFailed(reason); });
+        return;
+    }
+    initialized_ = true;
+    Log::Info("store: initialized with " + std::to_string(products_.size()) + " products");
+    Reply(0, [this](StoreListener& l) { l.OnInitialized(products_); });
+}
+
+const Product* SimulatedStore::FindProduct(std::string_view id) const {
+    for (const auto& p : products_)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+void SimulatedStore::InitiatePurchase(std::string_view productId) {
+    Product product;
+    product.id = std::string(productId);
+    auto fail = [this, &product](const std::string& reason) {
+        Log::Warning("store: purchase of " + product.id + " failed: " + reason);
+        Reply(0, [product, reason](StoreListener& l) { l.OnPurchaseFailed(product, reason); });
+    };
+    if (!initialized_) return fail("PurchasingUnavailable");
+    const Product* known = FindProduct(productId);
+    if (!known) return fail("ProductUnavailable");
+    product = *known;
+    if (pending_) return fail("ExistingPurchasePending");
+
+    PurchaseOutcome what = outcome();
+    Log::Info("store: purchase of " + product.id + " started (" + EnumName(what) + ")");
+    pending_ = product.id;
+    std::string reason = failureReason_;
+    // The purchase ends even when nobody is left to hear the answer.
+    ServiceQueue::After(delaySeconds_, [this] { pending_.reset(); });
+    Reply(delaySeconds_, [product, what, reason](StoreListener& l) {
+        switch (what) {
+            case PurchaseOutcome::Complete:
+                Log::Info("store: purchase of " + product.id + " complete");
+                l.OnPurchaseComplete(product);
+                break;
+            case PurchaseOutcome::Fail:
+                Log::Info("store: purchase of " + product.id + " failed: " + reason);
+                l.OnPurchaseFailed(product, reason);
+                break;
+            case PurchaseOutcome::Defer:
+                Log::Info("store: purchase of " + product.id + " deferred");
+                l.OnPurchaseDeferred(product);
+                break;
+        }
+    });
+}
+
+void SimulatedStore::RestorePurchases() {
+    Log::Info("store: restoring purchases");
+    Reply(delaySeconds_, [](StoreListener& l) { l.OnRestoreFinished(true); });
+}
+
+}  // namespace gh

@@ -1,0 +1,71 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/object/Object.h"
+#include "engine/object/Ref.h"
+#include "engine/services/Store.h"
+
+namespace gh {
+
+// What the simulated store does with a purchase.
+enum class PurchaseOutcome { Complete, Fail, Defer };
+
+template <>
+struct EnumNames<PurchaseOutcome> {
+    static const std::vector<std::pair<const char*, PurchaseOutcome>>& Get() {
+        static const std::vector<std::pair<const char*, PurchaseOutcome>> names = {
+            {"complete", PurchaseOutcome::Complete},
+            {"fail", PurchaseOutcome::Fail},
+            {"defer", PurchaseOutcome::Defer},
+        };
+        return names;
+    }
+};
+
+// The store on a desktop. Products and the default behaviour come from settings/store.json:
+//   {"outcome": "complete", "failureReason": "PaymentDeclined", "delaySeconds": 0.5,
+//    "products": [{"id": ..., "type": "Consumable", "title": ..., "description": ..., "price": ...}]}
+// The debug panel and play scripts change the outcome while the game runs (SetOutcome).
+class SimulatedStore : public Store {
+  public:
+    static constexpr const char* kSettingsFile = "settings/store.json";
+
+    static SimulatedStore& Instance();
+
+    void Initialize(StoreListener* listener) override;
+    bool IsInitialized() const override { return initialized_; }
+    const std::vector<Product>& products() const override { return products_; }
+    const Product* FindProduct(std::string_view id) const override;
+    void InitiatePurchase(std::string_view productId) override;
+    void RestorePurchases() override;
+
+    // Overrides the settings' outcome until Reset.
+    void SetOutcome(PurchaseOutcome outcome) { outcomeOverride_ = outcome; }
+    PurchaseOutcome outcome() const { return outcomeOverride_.value_or(settingsOutcome_); }
+    bool purchasePending() const { return pending_.has_value(); }
+
+    void Reset();
+
+  private:
+    void LoadSettings();
+    // Delivers to the listener unless it has gone (its object destroyed, or replaced).
+    template <class Fn>
+    void Reply(double delay, Fn fn);
+
+    StoreListener* listener_ = nullptr;
+    Ref<Object> listenerLife_;  // set when the listener is an engine object
+    unsigned listenerGeneration_ = 0;
+    bool initialized_ = false;
+    std::vector<Product> products_;
+    PurchaseOutcome settingsOutcome_ = PurchaseOutcome::Complete;
+    std::optional<PurchaseOutcome> outcomeOverride_;
+    std::string failureReason_ = "PaymentDeclined";
+    double delaySeconds_ = 0.5;
+    std::optional<std::string> pending_;  // product id of the purchase in flight
+};
+
+}  // namespace gh

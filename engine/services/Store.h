@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/Product.h"
+#include "engine/services/StoreListener.h"
+
+namespace gh {
+
+// In-app purchases. A desktop has no store, so the one in use is the simulated store; the
+// interface is what a real store would offer.
+class Store {
+  public:
+    virtual ~Store() = default;
+    static Store& Get();
+
+    // Reads the product list and reports to `listener` (OnInitialized or OnInitializeFailed).
+    // The listener stays in place for every later answer; a second call replaces it.
+    virtual void Initialize(StoreListener* listener) = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual const std::vector<Product>& products() const = 0;
+    virtual const Product* FindProduct(std::string_view id) const = 0;
+
+    // Answers with OnPurchaseComplete, OnPurchaseFailed or OnPurchaseDeferred.
+    virtual void InitiatePurchase(std::string_view productId) = 0;
+    // Answers with OnRestoreFinished.
+    virtual void RestorePurchases() = 0;
+};
+
+}  // namespace gh

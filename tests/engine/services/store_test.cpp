@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "engine/object/World.h"
+#include "engine/services/SimulatedStore.h"
+#include "tests/support/Harness.h"
+
+namespace gh {
+namespace {
+
+// Records the store's answers as lines, in order.
+struct Recorder : StoreListener {
+    std::vector<std::string> heard;
+    void OnInitialized(const std::vector<Product>& products) override {
+        heard.push_back("initialized " + std::to_string(products.size()));
+    }
+    void OnInitializeFailed(const std::string& reason) override { heard.push_back("init failed " + reason); }
+    void OnPurchaseComplete(const Product& p) override { heard.push_back("complete " + p.id); }
+    void OnPurchaseFailed(const Product& p, const std::string& reason) override {
+        heard.push_back("failed " + p.id + " " + reason);
+    }
+    void OnPurchaseDeferred(const Product& p) override { heard.push_back("deferred " + p.id); }
+    void OnRestoreFinished(bool ok) override { heard.push_back(ok ? "restored" : "restore failed"); }
+};
+
+struct RecorderComponent : Component, Recorder {};
+
+const char* kStoreJson = R"({
+  // comments are allowed in settings files
+  "outcome": "complete", "failureReason": "PaymentDeclined", "delaySeconds": 0.5,
+  "products": [
+    {"id": "hints", "type": "Consumable", "title": "ヒント", "description": "d", "price": "¥120"},
+    {"id": "noads", "type": "NonConsumable", "title": "広告なし", "description": "d", "price": "¥360"}
+  ]
+})";
+
+struct StoreTest : ::testing::Test {
+    test::Harness h;
+    Recorder listener;
+    SimulatedStore& store = SimulatedStore::Instance();
+    void Init(const char* json = kStoreJson) {
+        h.Write("settings/store.json", json);
+        store.Initialize(&listener);
+        h.Frames(1);
+        listener.heard.clear();
+    }
+};
+
+TEST_F(StoreTest, ReadsProductsAndAnswersOnTheFrameLoop) {
+    h.Write("settings/store.json", kStoreJson);
+    store.Initialize(&listener);
+    EXPECT_TRUE(listener.heard.empty()) << "the answer must not come inside the call";
+    h.Frames(1);
+    EXPECT_EQ(listener.heard, std::vector<std::string>{"initialized 2"});
+    const Product* p = store.FindProduct("noads");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->type, ProductType::NonConsumable);
+    EXPECT_EQ(p->title, "広告なし");
+    EXPECT_EQ(p->priceText, "¥360");
+}
+
+TEST_F(StoreTest, OutcomeDecidesTheAnswerAfterTheDelay) {
+    struct Case {
+        PurchaseOutcome outcome;
+        const char* answer;
+    };
+    for (Case c : {Case{PurchaseOutcome::Complete, "complete hints"},
+                   Case{PurchaseOutcome::Fail, "failed hints PaymentDeclined"},
+                   Case{PurchaseOutcome::Defer, "deferred hints"}}) {
+        Init();
+        store.SetOutcome(c.outcome);
+        store.InitiatePurchase("hints");
+        h.Step(0.4);
+        EXPECT_TRUE(listener.heard.empty()) << c.answer;
+        h.Step(0.2);
+        EXPECT_EQ(listener.heard, std::vector<std::string>{c.answer});
+        EXPECT_FALSE(store.purchasePending());
+    }
+}
+
+TEST_F(StoreTest, RefusesWhatARealStoreRefuses) {
+    store.InitiatePurchase("hints");  // before Initialize
+    h.Frames(1);
+    Init();
+    store.InitiatePurchase("nothing-like-this");
+    store.InitiatePurchase("hints");
+    store.InitiatePurchase("noads");  // while the first is in flight
+    h.Step(1);
+    EXPECT_EQ(listener.heard,
+              (std::vector<std::string>{"failed nothing-like-this ProductUnavailable",
+                                        "failed noads ExistingPurchasePending", "complete hints"}));
+    store.RestorePurchases();
+    h.Step(1);
+    EXPECT_EQ(listener.heard.back(), "restored");
+}
+
+TEST_F(StoreTest, BadSettingsFailInitializationWithTheReason) {
+    for (const char* json : {R"({"products": [{"id": "x", "type": "Rental"}]})", R"({"outcome": "maybe"})",
+                             R"({"products": [)"}) {
+        h.Write("settings/store.json", json);
+        store.Initialize(&listener);
+        h.Frames(1);
+        ASSERT_EQ(listener.heard.size(), 1u) << json;
+        EXPECT_NE(listener.heard[0].find("init failed settings/store.json"), std::string::npos)
+            << listener.heard[0];
+        EXPECT_FALSE(store.IsInitialized());
+        listener.heard.clear();
+    }
+}
+
+TEST_F(StoreTest, DestroyedListenerHearsNothingAndTheStoreMovesOn) {
+    h.Write("settings/store.json", kStoreJson);
+    auto* go = GameObject::Create("Shop");
+    auto* shop = go->AddComponent<RecorderComponent>();
+    store.Initialize(shop);
+    h.Frames(1);
+    store.InitiatePurchase("hints");
+    Destroy(go);
+    h.Step(1);  // the answer falls due after the listener is gone
+    EXPECT_FALSE(store.purchasePending());
+    store.Initialize(&listener);
+    store.InitiatePurchase("noads");
+    h.Step(1);
+    EXPECT_EQ(listener.heard.back(), "complete noads");
+}
+
+}  // namespace
+}  // namespace gh
