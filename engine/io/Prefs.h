@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace gh {
+
+// The preference store: texts by key, kept in prefs.json in the data folder. Changes are
+// written at the end of the frame that made them, at quit, and on Save(); each write replaces
+// the whole file atomically. Main thread only.
+class Prefs {
+  public:
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetString(std::string_view key, std::string_view value);
+    // Integers are stored as decimal texts; a text that is not one reads as the default.
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Writes unsaved changes now. A failure is logged and the changes stay pending.
+    static void Save();
+    // Drops the store (unsaved changes included) and reads the file again.
+    static void Reload();
+    static std::filesystem::path FilePath();
+};
+
+}  // namespace gh

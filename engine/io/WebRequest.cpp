@@ -1,0 +1,227 @@
+#include "engine/io/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "engine/io/Folders.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/MainThread.h"
+
+namespace gh {
+
+namespace {
+using Result = WebRequestOperation::Result;
+using Job = std::function<void(const std::atomic<bool>& stopping)>;
+
+// A few threads for blocking transfers. At exit, transfers in flight are aborted and the
+// threads joined, so no worker touches curl or the posting queue after they are gone.
+class Workers {
+  public:
+    Workers() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        // Makes the posting queue exist before this object, so it is destroyed after it.
+        MainThread::Post([] {});
+    }
+    ~Workers() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (auto& thread : threads_) thread.join();
+        curl_global_cleanup();
+    }
+
+    void Run(Job job) {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+        if (idle_ == 0 && threads_.size() < kMaxThreads) threads_.emplace_back([this] { Loop(); });
+        wake_.notify_one();
+    }
+
+  private:
+    static constexpr size_t kMaxThreads = 4;
+
+    void Loop() {
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                ++idle_;
+                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                --idle_;
+                if (stopping_) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job(stopping_);
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    std::vector<std::thread> threads_;
+    size_t idle_ = 0;
+    std::atomic<bool> stopping_{false};
+};
+
+Workers& Pool() {
+    static Workers workers;
+    return workers;
+}
+
+bool HasScheme(const std::string& url, std::string_view scheme) {
+    return url.size() > scheme.size() + 3 && url.compare(0, scheme.size(), scheme) == 0 &&
+           url.compare(scheme.size(), 3, "://") == 0;
+}
+
+// Anything with a scheme other than file:// goes to curl, which refuses what it should not serve.
+bool IsLocal(const std::string& url) {
+    if (HasScheme(url, "file")) return true;
+    return url.find("://") == std::string::npos;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string PercentDecoded(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        int hi = 0, lo = 0;
+        if (text[i] == '%' && i + 2 < text.size() && (hi = HexValue(text[i + 1])) >= 0 &&
+            (lo = HexValue(text[i + 2])) >= 0) {
+            out += static_cast<char>(hi * 16 + lo);
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string LocalPath(const std::string& url) {
+    if (!HasScheme(url, "file")) return url;
+    std::string_view rest = std::string_view(url).substr(7);
+    if (rest.starts_with("localhost/")) rest.remove_prefix(9);
+    return PercentDecoded(rest);
+}
+
+Result ReadLocal(const std::string& url) {
+    Result result;
+    try {
+        result.body = Folders::ReadFile(LocalPath(url));
+        result.responseCode = 200;
+    } catch (const std::system_error& e) {
+        result.networkError = true;
+        result.error = e.what();
+    }
+    return result;
+}
+
+size_t AppendBody(char* data, size_t size, size_t count, void* body) {
+    static_cast<std::string*>(body)->append(data, size * count);
+    return size * count;
+}
+
+// Keeps the status line of the last response (after redirects, the final one).
+size_t KeepStatusLine(char* data, size_t size, size_t count, void* statusLine) {
+    std::string_view line(data, size * count);
+    if (line.starts_with("HTTP/")) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' '))
+            line.remove_suffix(1);
+        *static_cast<std::string*>(statusLine) = line;
+    }
+    return size * count;
+}
+
+int AbortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(stopping)->load() ? 1 : 0;
+}
+
+Result Fetch(const std::string& url, const std::atomic<bool>& stopping) {
+    Result result;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        result.networkError = true;
+        result.error = "cannot start a transfer";
+        return result;
+    }
+    char message[CURL_ERROR_SIZE] = "";
+    std::string statusLine;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
+    // No overall limit, so large downloads finish; a stalled one ends after 30 s.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "glassharbor");
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, KeepStatusLine);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &statusLine);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenStopping);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
+    CURLcode code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.responseCode);
+    curl_easy_cleanup(curl);
+    if (code != CURLE_OK) {
+        result.networkError = true;
+        result.error = message[0] ? message : curl_easy_strerror(code);
+        result.body.clear();  // a partial body must not pass for the resource
+    } else if (result.responseCode >= 400) {
+        result.error = statusLine.empty() ? "HTTP " + std::to_string(result.responseCode) : statusLine;
+    }
+    return result;
+}
+}  // namespace
+
+void WebRequestOperation::OnComplete(std::function<void(WebRequestOperation&)> fn) {
+    if (done_)
+        fn(*this);
+    else
+        onComplete_.push_back(std::move(fn));
+}
+
+void WebRequestOperation::Complete(Result result) {
+    networkError_ = result.networkError;
+    error_ = std::move(result.error);
+    responseCode_ = result.responseCode;
+    body_ = std::move(result.body);
+    done_ = true;
+    auto callbacks = std::move(onComplete_);
+    onComplete_.clear();
+    for (auto& fn : callbacks) FrameLoop::Guard("web request callback", [&] { fn(*this); });
+}
+
+std::shared_ptr<WebRequestOperation> WebRequest::Get(const std::string& url) {
+    auto op = std::make_shared<WebRequestOperation>(url);
+    // The worker hands the operation back rather than dropping it, so the callbacks it holds
+    // are always destroyed on the frame loop.
+    Pool().Run([op, url](const std::atomic<bool>& stopping) mutable {
+        Result result = IsLocal(url) ? ReadLocal(url) : Fetch(url, stopping);
+        if (stopping) return;
+        MainThread::Post(
+            [op = std::move(op), result = std::move(result)]() mutable { op->Complete(std::move(result)); });
+    });
+    return op;
+}
+
+}  // namespace gh

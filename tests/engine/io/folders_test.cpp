@@ -1,0 +1,122 @@
+#include "engine/io/Folders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <system_error>
+
+#include "engine/core/ContentError.h"
+#include "tests/support/Harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PathCase {
+    const char* path;
+    bool refused;
+};
+
+TEST(Folders, ContentPathsCannotLeaveTheContentFolder) {
+    gh::test::Harness harness;
+    const PathCase cases[] = {
+        {"scenes/Title.json", false}, {"a/./b.png", false},  {"..hidden/x", false}, {"a..b/c", false},
+        {"../secret", true},          {"a/../../etc", true}, {"a/..", true},        {"..", true},
+        {"/etc/passwd", true},        {"/", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        if (c.refused) {
+            try {
+                gh::Folders::ResolveContentPath(c.path);
+                ADD_FAILURE() << "accepted";
+            } catch (const gh::ContentError& e) {
+                EXPECT_NE(std::string(e.what()).find(std::string("\"") + c.path + "\""), std::string::npos)
+                    << e.what();
+            }
+        } else {
+            EXPECT_EQ(gh::Folders::ResolveContentPath(c.path), harness.contentDir() / c.path);
+        }
+    }
+}
+
+// Sets environment variables for one scope and puts the old values back.
+class EnvScope {
+  public:
+    void Set(const char* name, std::optional<std::string> value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+        Apply(name, value);
+    }
+    ~EnvScope() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) Apply(it->first, it->second);
+    }
+
+  private:
+    static void Apply(const std::string& name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(Folders, DefaultDataFolderFollowsXdgAndIsCreated) {
+    gh::test::Harness harness;
+    fs::path home = harness.dataDir() / "home";
+    fs::path xdg = harness.dataDir() / "xdg";
+    struct Case {
+        std::optional<std::string> xdgDataHome;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {xdg.string(), xdg / "glassharbor"},
+        {std::nullopt, home / ".local/share/glassharbor"},
+        {"", home / ".local/share/glassharbor"},
+        {"relative/dir", home / ".local/share/glassharbor"},  // XDG ignores relative paths
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.xdgDataHome.value_or("(unset)"));
+        EnvScope env;
+        env.Set("HOME", home.string());
+        env.Set("XDG_DATA_HOME", c.xdgDataHome);
+        EXPECT_EQ(gh::Folders::DataDir(), c.expected);
+        EXPECT_TRUE(fs::is_directory(c.expected));
+    }
+    gh::Folders::SetDataDir(harness.dataDir() / "chosen");
+    EXPECT_EQ(gh::Folders::DataDir(), harness.dataDir() / "chosen");
+    EXPECT_TRUE(fs::is_directory(harness.dataDir() / "chosen"));
+}
+
+TEST(Folders, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
+    gh::test::Harness harness;
+    fs::path dir = harness.dataDir() / "w";
+    fs::create_directories(dir);
+    fs::path file = dir / "save.bin";
+    gh::Folders::WriteFileAtomic(file, "first version, longer than the second");
+    gh::Folders::WriteFileAtomic(file, std::string("sec\0nd", 6));
+    EXPECT_EQ(gh::Folders::ReadFile(file), std::string("sec\0nd", 6));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST(Folders, FileErrorsNameThePath) {
+    gh::test::Harness harness;
+    fs::path missing = harness.dataDir() / "no-such-folder" / "file.txt";
+    try {
+        gh::Folders::WriteFileAtomic(missing, "x");
+        ADD_FAILURE() << "write into a missing folder succeeded";
+    } catch (const std::system_error& e) {
+        EXPECT_NE(std::string(e.what()).find(missing.string()), std::string::npos) << e.what();
+    }
+    try {
+        gh::Folders::ReadFile(missing);
+        ADD_FAILURE() << "read of a missing file succeeded";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
+        EXPECT_NE(std::string(e.what()).find(missing.string()), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace

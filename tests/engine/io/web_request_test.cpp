@@ -1,0 +1,206 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/io/Folders.h"
+#include "engine/io/WebRequest.h"
+#include "engine/task/Run.h"
+#include "engine/time/FrameLoop.h"
+#include "tests/support/Harness.h"
+
+namespace fs = std::filesystem;
+using gh::WebRequest;
+using gh::WebRequestOperation;
+
+namespace {
+
+// Answers one request per connection on 127.0.0.1, from a fixed table of pages.
+class TinyHttpServer {
+  public:
+    TinyHttpServer() {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(listener_, 8);
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~TinyHttpServer() {
+        stop_ = true;
+        thread_.join();
+        ::close(listener_);
+    }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+  private:
+    static std::string Page(const std::string& status, const std::string& body,
+                            const std::string& extra = "") {
+        return "HTTP/1.1 " + status + "\r\nContent-Length: " + std::to_string(body.size()) +
+               "\r\nConnection: close\r\n" + extra + "\r\n" + body;
+    }
+    static std::string Answer(const std::string& request) {
+        std::string path = request.substr(4, request.find(' ', 4) - 4);
+        if (path == "/ok") return Page("200 OK", "hello");
+        if (path == "/moved") return Page("302 Found", "", "Location: /ok\r\n");
+        return Page("404 Not Found", "no such page");
+    }
+    void Serve() {
+        while (!stop_) {
+            pollfd ready{listener_, POLLIN, 0};
+            if (::poll(&ready, 1, 20) <= 0) continue;
+            int connection = ::accept(listener_, nullptr, nullptr);
+            if (connection < 0) continue;
+            std::string request;
+            char chunk[1024];
+            ssize_t n;
+            while (request.find("\r\n\r\n") == std::string::npos &&
+                   (n = ::recv(connection, chunk, sizeof chunk, 0)) > 0)
+                request.append(chunk, static_cast<size_t>(n));
+            std::string answer = Answer(request);
+            ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+            ::close(connection);
+        }
+    }
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+void RunFramesUntilDone(const WebRequestOperation& op) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!op.isDone() && std::chrono::steady_clock::now() < deadline) {
+        gh::FrameLoop::RunFrame(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(op.isDone()) << op.url();
+}
+
+struct Expected {
+    const char* path;
+    long responseCode;
+    const char* text;
+    const char* error;
+};
+
+TEST(WebRequest, HttpStatusIsReportedWithTheBodyAndIsNotANetworkError) {
+    gh::test::Harness harness;
+    TinyHttpServer server;
+    const Expected cases[] = {
+        {"/ok", 200, "hello", ""},
+        {"/moved", 200, "hello", ""},
+        {"/missing", 404, "no such page", "HTTP/1.1 404 Not Found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto op = WebRequest::Get(server.Url(c.path));
+        RunFramesUntilDone(*op);
+        EXPECT_FALSE(op->isNetworkError());
+        EXPECT_EQ(op->responseCode(), c.responseCode);
+        EXPECT_EQ(op->text(), c.text);
+        EXPECT_EQ(op->bytes().size(), op->text().size());
+        EXPECT_EQ(op->error(), c.error);
+    }
+}
+
+TEST(WebRequest, RefusedConnectionIsANetworkErrorWithCurlsMessage) {
+    gh::test::Harness harness;
+    // A bound port that nobody listens on refuses connections, and stays ours for the test.
+    int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(holder, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length);
+    std::string port = std::to_string(ntohs(address.sin_port));
+
+    auto op = WebRequest::Get("http://127.0.0.1:" + port + "/ok");
+    RunFramesUntilDone(*op);
+    ::close(holder);
+    EXPECT_TRUE(op->isNetworkError());
+    EXPECT_EQ(op->responseCode(), 0);
+    EXPECT_TRUE(op->text().empty());
+    EXPECT_NE(op->error().find("port " + port), std::string::npos) << op->error();
+}
+
+TEST(WebRequest, CompletionIsDeliveredOnTheFrameLoop) {
+    gh::test::Harness harness;
+    TinyHttpServer server;
+    auto op = WebRequest::Get(server.Url("/ok"));
+    std::thread::id calledOn;
+    std::string seen;
+    op->OnComplete([&](WebRequestOperation& done) {
+        calledOn = std::this_thread::get_id();
+        seen = done.text();
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(op->isDone()) << "finished outside a frame";
+    RunFramesUntilDone(*op);
+    EXPECT_EQ(calledOn, std::this_thread::get_id());
+    EXPECT_EQ(seen, "hello");
+
+    int late = 0;
+    op->OnComplete([&](WebRequestOperation&) { ++late; });
+    EXPECT_EQ(late, 1) << "a callback added after the end runs at once";
+}
+
+gh::Task<void> FetchInto(std::string url, std::string* text) {
+    auto op = co_await WebRequest::Get(url);
+    *text = op->text();
+}
+
+TEST(WebRequest, ATaskAwaitsTheFinishedRequest) {
+    gh::test::Harness harness;
+    TinyHttpServer server;
+    std::string text;
+    gh::Run(FetchInto(server.Url("/ok"), &text));
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (text.empty() && std::chrono::steady_clock::now() < deadline) {
+        gh::FrameLoop::RunFrame(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(text, "hello");
+}
+
+TEST(WebRequest, FileAddressesAndContentPathsReadFiles) {
+    gh::test::Harness harness;
+    harness.Write("packs/shipped pack.bin", std::string("PK\0\x01", 4));
+    fs::path file = fs::absolute(harness.contentDir() / "packs/shipped pack.bin");
+    std::string encoded = file.string();
+    encoded.replace(encoded.find(' '), 1, "%20");
+    const std::string addresses[] = {
+        "file://" + encoded,
+        "file://localhost" + encoded,
+        (gh::Folders::ContentDir() / "packs/shipped pack.bin").string(),
+    };
+    for (const auto& address : addresses) {
+        SCOPED_TRACE(address);
+        auto op = WebRequest::Get(address);
+        RunFramesUntilDone(*op);
+        EXPECT_FALSE(op->isNetworkError()) << op->error();
+        EXPECT_EQ(op->text(), std::string("PK\0\x01", 4));
+        EXPECT_EQ(op->error(), "");
+    }
+
+    std::string missing = (harness.contentDir() / "packs/none.bin").string();
+    auto op = WebRequest::Get("file://" + missing);
+    RunFramesUntilDone(*op);
+    EXPECT_TRUE(op->isNetworkError());
+    EXPECT_NE(op->error().find(missing), std::string::npos) << op->error();
+}
+
+}  // namespace
