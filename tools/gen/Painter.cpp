@@ -1,0 +1,140 @@
+#include "tools/gen/Painter.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace gh::gen {
+
+Color Darker(Color c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
+Color Brighter(Color c, float amount) {
+    return {std::min(1.f, c.r + amount), std::min(1.f, c.g + amount), std::min(1.f, c.b + amount), c.a};
+}
+Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+
+Painter::Painter(int width, int height, Color background)
+    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, background) {}
+
+void Painter::Blend(int x, int y, Color c, float coverage) {
+    float a = c.a * coverage;
+    if (a <= 0) return;
+    Color& d = pixels_[static_cast<size_t>(y) * width_ + x];
+    float outA = a + d.a * (1 - a);
+    if (outA <= 0) return;
+    auto mix = [&](float src, float dst) { return (src * a + dst * d.a * (1 - a)) / outA; };
+    d = {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), outA};
+}
+
+void Painter::Shape(float x0, float y0, float x1, float y1,
+                    const std::function<float(float, float)>& distance, Color fill, Color outline,
+                    float outlineWidth) {
+    int ix0 = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+    int iy0 = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+    int ix1 = std::min(width_ - 1, static_cast<int>(std::ceil(x1)) + 1);
+    int iy1 = std::min(height_ - 1, static_cast<int>(std::ceil(y1)) + 1);
+    for (int y = iy0; y <= iy1; ++y) {
+        for (int x = ix0; x <= ix1; ++x) {
+            float d = distance(x + 0.5f, y + 0.5f);
+            float outer = Clamp01(0.5f - d);
+            if (outer <= 0) continue;
+            float inner = outlineWidth > 0 ? Clamp01(0.5f - (d + outlineWidth)) : 1.f;
+            Color c{Lerp(outline.r, fill.r, inner), Lerp(outline.g, fill.g, inner),
+                    Lerp(outline.b, fill.b, inner), Lerp(outline.a, fill.a, inner)};
+            Blend(x, y, c, outer);
+        }
+    }
+}
+
+void Painter::FillRect(float x, float y, float w, float h, Color fill) {
+    RoundedRect(x, y, w, h, 0, fill, fill, 0);
+}
+
+void Painter::RoundedRect(float x, float y, float w, float h, float radius, Color fill, Color outline,
+                          float outlineWidth) {
+    float cx = x + w / 2, cy = y + h / 2, bx = w / 2, by = h / 2;
+    radius = std::min({radius, bx, by});
+    Shape(
+        x, y, x + w, y + h,
+        [=](float px, float py) {
+            float qx = std::abs(px - cx) - bx + radius, qy = std::abs(py - cy) - by + radius;
+            float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+            return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - radius;
+        },
+        fill, outline, outlineWidth);
+}
+
+void Painter::Circle(float cx, float cy, float r, Color fill, Color outline, float outlineWidth) {
+    Shape(
+        cx - r, cy - r, cx + r, cy + r, [=](float px, float py) { return std::hypot(px - cx, py - cy) - r; },
+        fill, outline, outlineWidth);
+}
+
+void Painter::Polygon(const std::vector<Vec2>& points, Color fill, Color outline, float outlineWidth) {
+    if (points.size() < 3) return;
+    float area = 0;
+    float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vec2& a = points[i];
+        const Vec2& b = points[(i + 1) % points.size()];
+        area += a.x * b.y - b.x * a.y;
+        x0 = std::min(x0, a.x), y0 = std::min(y0, a.y), x1 = std::max(x1, a.x), y1 = std::max(y1, a.y);
+    }
+    float winding = area > 0 ? 1.f : -1.f;
+    Shape(
+        x0, y0, x1, y1,
+        [&](float px, float py) {
+            // The largest distance outside any edge's line: exact along edges, close enough at corners.
+            float d = -1e9f;
+            for (size_t i = 0; i < points.size(); ++i) {
+                const Vec2& a = points[i];
+                const Vec2& b = points[(i + 1) % points.size()];
+                float ex = b.x - a.x, ey = b.y - a.y;
+                float len = std::hypot(ex, ey);
+                if (len <= 0) continue;
+                float side = ((px - a.x) * ey - (py - a.y) * ex) / len * winding;
+                d = std::max(d, side);
+            }
+            return d;
+        },
+        fill, outline, outlineWidth);
+}
+
+void Painter::Glow(float cx, float cy, float radius, Color color) {
+    int ix0 = std::max(0, static_cast<int>(cx - radius)),
+        ix1 = std::min(width_ - 1, static_cast<int>(cx + radius));
+    int iy0 = std::max(0, static_cast<int>(cy - radius)),
+        iy1 = std::min(height_ - 1, static_cast<int>(cy + radius));
+    for (int y = iy0; y <= iy1; ++y)
+        for (int x = ix0; x <= ix1; ++x) {
+            float t = 1 - std::hypot(x + 0.5f - cx, y + 0.5f - cy) / radius;
+            if (t > 0) Blend(x, y, color, t * t);
+        }
+}
+
+bool Painter::SavePng(const std::filesystem::path& file) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        std::fprintf(stderr, "glassharbor-gen: %s\n", SDL_GetError());
+        return false;
+    }
+    auto* bytes = static_cast<unsigned char*>(surface->pixels);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const Color& c = pixels_[static_cast<size_t>(y) * width_ + x];
+            unsigned char* p = bytes + y * surface->pitch + x * 4;
+            p[0] = static_cast<unsigned char>(std::lround(Clamp01(c.r) * 255));
+            p[1] = static_cast<unsigned char>(std::lround(Clamp01(c.g) * 255));
+            p[2] = static_cast<unsigned char>(std::lround(Clamp01(c.b) * 255));
+            p[3] = static_cast<unsigned char>(std::lround(Clamp01(c.a) * 255));
+        }
+    std::filesystem::create_directories(file.parent_path());
+    bool ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    if (!ok) std::fprintf(stderr, "glassharbor-gen: %s: %s\n", file.string().c_str(), IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+}  // namespace gh::gen

@@ -1,0 +1,27 @@
+// glassharbor-gen: draws the sample game's pictures and synthesizes its sounds into a content
+// folder. The results are committed; run it again after changing the drawings.
+//   glassharbor-gen [CONTENT_DIR]   (default: content)
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "tools/gen/DemoAssets.h"
+
+int main(int argc, char** argv) {
+    if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "--help" || argv[1][0] == '-'))) {
+        std::fprintf(stderr, "usage: glassharbor-gen [CONTENT_DIR]\n");
+        return argc == 2 && std::string_view(argv[1]) == "--help" ? 0 : 1;
+    }
+    std::filesystem::path content = argc == 2 ? argv[1] : "content";
+    if (IMG_Init(IMG_INIT_PNG) == 0) {
+        std::fprintf(stderr, "glassharbor-gen: %s\n", IMG_GetError());
+        return 1;
+    }
+    bool ok = gh::gen::GenerateDemoAssets(content);
+    IMG_Quit();
+    if (!ok) return 1;
+    std::printf("glassharbor-gen: wrote pictures and sounds under %s\n", content.string().c_str());
+    return 0;
+}
