@@ -1,0 +1,3 @@
+#include "escape/EscapeGameDefinsDataStore.h"
+
+GH_DATA_ASSET(Orvo::EscapeFramework::EscapeGameDefinsDataStore, "EscapeGameDefinsDataStore");

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/EscapeFrameworkCore.h"
+#include "escape/IItemDataStore.h"
+#include "escape/ItemDataVO.h"
+
+namespace Orvo::EscapeFramework {
+
+// The item catalogue: pictures, descriptions and composition recipes. Filled by the sheet import
+// at authoring time; only read while the game runs.
+class ItemDataStore : public ADataStore, public IItemDataStore {
+  public:
+    std::vector<const IItemDataVO*> Items() const override;
+    const IItemDataVO* GetItemFromItemName(const std::string& name) const override;
+
+    // Authoring-time import from the sheet at loadingServerUrl; the asset is then saved back.
+    void LoadDataFromServer();
+    // The import's reading step over the sheet's JSON row texts: pictures carry over by id and the
+    // recipes are built. A recipe naming an id that no row has rejects the whole import with a
+    // ContentError, leaving the catalogue as it was.
+    void ImportRows(const std::vector<std::string>& jsonRows);
+
+    std::string loadingServerUrl;
+    std::vector<ItemDataVO> items;
+
+    static void Fields(gh::FieldSet<ItemDataStore>& f) {
+        f("loadingServerUrl", &ItemDataStore::loadingServerUrl)("items", &ItemDataStore::items);
+    }
+};
+
+}  // namespace Orvo::EscapeFramework

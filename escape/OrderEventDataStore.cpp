@@ -1,0 +1,3 @@
+#include "escape/OrderEventDataStore.h"
+
+GH_DATA_ASSET(Orvo::EscapeFramework::OrderEventDataStore, "OrderEventDataStore");
