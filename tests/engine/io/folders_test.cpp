@@ -20,6 +20,7 @@ struct PathCase {
 
 TEST(Folders, ContentPathsCannotLeaveTheContentFolder) {
     gh::test::Harness harness;
+    gh::Folders::SetContentDir(harness.contentDir());
     const PathCase cases[] = {
         {"scenes/Title.json", false}, {"a/./b.png", false},  {"..hidden/x", false}, {"a..b/c", false},
         {"../secret", true},          {"a/../../etc", true}, {"a/..", true},        {"..", true},

@@ -22,6 +22,8 @@ namespace {
 
 class PrefsTest : public ::testing::Test {
   protected:
+    void SetUp() override { gh::Folders::SetDataDir(harness.dataDir()); }
+
     fs::path File() const { return harness.dataDir() / "prefs.json"; }
     // What a fresh run would read from disk.
     nlohmann::json OnDisk() const {

@@ -178,6 +178,7 @@ TEST(WebRequest, ATaskAwaitsTheFinishedRequest) {
 
 TEST(WebRequest, FileAddressesAndContentPathsReadFiles) {
     gh::test::Harness harness;
+    gh::Folders::SetContentDir(harness.contentDir());
     harness.Write("packs/shipped pack.bin", std::string("PK\0\x01", 4));
     fs::path file = fs::absolute(harness.contentDir() / "packs/shipped pack.bin");
     std::string encoded = file.string();
