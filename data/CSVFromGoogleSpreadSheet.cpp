@@ -1,12 +1,35 @@
 #include "data/CSVFromGoogleSpreadSheet.h"
 
+#include <memory>
+
 #include "data/SheetServiceSettings.h"
+#include "engine/core/Log.h"
+#include "engine/io/WebRequest.h"
+#include "engine/task/Awaitables.h"
 
 namespace Orvo::DataUtil {
 namespace {
 constexpr std::string_view kEditMarker = "edit#";
 constexpr std::string_view kExportMarker = "export?format=csv&";
 }  // namespace
+
+gh::Task<void> CSVFromGoogleSpreadSheet::GetCSVFromGoogleSpreadSheetUrl(std::string url, Callback callBack) {
+    if (!IsGoogleSpreadSheetUrl(url)) {
+        gh::Log::Error(NOT_SHEET_URL_MESSAGE);
+        co_return;
+    }
+    url = GetExportUrl(url);
+    std::shared_ptr<gh::WebRequestOperation> request = gh::WebRequest::Get(url);
+    // A named awaiter: GCC 12 destroys temporaries of a co_await expression twice.
+    auto requestDone = gh::WaitUntil([request] { return request->isDone(); });
+    co_await requestDone;
+    if (request->isNetworkError()) {
+        gh::Log::Error(request->error());
+        callBack(request->error());
+        co_return;
+    }
+    callBack(request->text());
+}
 
 bool CSVFromGoogleSpreadSheet::IsGoogleSpreadSheetUrl(std::string_view url) {
     const std::string service = SheetServiceSettings::BaseAddress() + "/spreadsheets";

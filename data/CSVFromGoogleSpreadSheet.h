@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/task/Task.h"
 
 namespace Orvo::DataUtil {
 
@@ -8,6 +11,14 @@ namespace Orvo::DataUtil {
 class CSVFromGoogleSpreadSheet {
   public:
     static constexpr const char* NOT_SHEET_URL_MESSAGE = "GoogleSpreadSheetのurlではないっぽい";
+
+    using Callback = std::function<void(std::string)>;
+
+    // Run it on a host component (StartCoroutine). An address that is not a sheet's editing
+    // address is logged and ends the routine without a call back. Otherwise the export address is
+    // fetched and the callback receives the body, whatever the status; on a transport failure it
+    // receives the request's error text instead, which is also logged.
+    static gh::Task<void> GetCSVFromGoogleSpreadSheetUrl(std::string url, Callback callBack);
 
     // An editing address of one sheet: it holds the service's base address followed by
     // "/spreadsheets", and the marker "edit#".

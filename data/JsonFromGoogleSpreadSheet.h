@@ -1,15 +1,40 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/CSVFromGoogleSpreadSheet.h"
 #include "data/CSVToJsonRows.h"
+#include "data/JsonRows.h"
+#include "engine/task/Task.h"
 
 namespace Orvo::DataUtil {
 
-// The sheet import: a sheet's CSV text as JSON row texts, cleaned by the sheet rules.
+// The sheet import: a sheet's CSV text as JSON row texts, cleaned by the sheet rules, and those
+// rows read into records. The routines run on a host component (see StartCorutinReferrer); each
+// finishes only after the layer below it has called back.
 class JsonFromGoogleSpreadSheet {
   public:
+    using RowsCallback = std::function<void(std::vector<std::string>)>;
+    template <class T>
+    using RecordsCallback = std::function<void(std::vector<T>)>;
+
+    // A transport failure arrives as a one-line text, which is a header only: the callback then
+    // receives no rows.
+    static gh::Task<void> GetJsonArrayFromGoogleSpreadSheetUrl(std::string url, RowsCallback callBack);
+
+    // A row that cannot be read as a T ends the routine with a ContentError naming its CSV line;
+    // the callback is not called.
+    template <gh::HasFields T>
+    static gh::Task<void> GetTeargetTypeDataFromGoogleSpreadSheetUrl(std::string url,
+                                                                     RecordsCallback<T> callBack) {
+        // Built before the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+        gh::Task<void> fetch = GetJsonArrayFromGoogleSpreadSheetUrl(
+            std::move(url), [callBack](std::vector<std::string> rows) { callBack(JsonRows::Read<T>(rows)); });
+        co_await fetch;
+    }
+
     static std::vector<std::string> GetJsonArrayFromCSV(std::string_view csv) {
         return CSVToJsonRows::Convert(csv, CSVRules::Sheet);
     }

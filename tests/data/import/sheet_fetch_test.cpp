@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/CSVFromGoogleSpreadSheet.h"
+#include "data/JsonFromGoogleSpreadSheet.h"
+#include "data/StartCorutinReferrer.h"
+#include "engine/object/World.h"
+#include "tests/data/import/SheetServer.h"
+#include "tests/support/Harness.h"
+
+using Orvo::DataUtil::CSVFromGoogleSpreadSheet;
+using Orvo::DataUtil::JsonFromGoogleSpreadSheet;
+using sheettest::Reply;
+using sheettest::SheetServer;
+using Rows = std::vector<std::string>;
+
+namespace {
+
+constexpr const char* kSheetPath = "/spreadsheets/d/1AbCdEf/edit#gid=42";
+constexpr const char* kExportTarget = "/spreadsheets/d/1AbCdEf/export?format=csv&gid=42";
+
+struct QuestRow {
+    int id = -1;
+    std::string title;
+    static void Fields(gh::FieldSet<QuestRow>& f) {
+        f("id", &QuestRow::id);
+        f("title", &QuestRow::title);
+    }
+};
+
+class SheetFetch : public ::testing::Test {
+  protected:
+    void PointSettingsAt(const std::string& baseAddress) {
+        harness_.Write("settings/sheets.json", "{\"baseAddress\": \"" + baseAddress + "\"}");
+    }
+
+    // The store contract: a temporary object hosts the routine.
+    StartCorutinReferrer* Host() {
+        return gh::GameObject::Create("StartCorutinReferrer")->AddComponent<StartCorutinReferrer>();
+    }
+
+    // Frames until `done` holds; the request's worker needs real time, the game clock does not.
+    bool RunUntil(const std::function<bool()>& done) {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) return false;
+            harness_.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    gh::test::Harness harness_;
+};
+
+}  // namespace
+
+TEST_F(SheetFetch, SheetRowsArriveThroughTheExportAddress) {
+    SheetServer server(
+        {{kExportTarget, {200, "id,title,note\r\n1,\"港,夜\",a\r\n2,\"say \"\"hi\"\"\",\"x\ny\""}}});
+    PointSettingsAt(server.baseAddress());
+
+    std::optional<Rows> rows;
+    std::thread::id callbackThread;
+    Host()->StartCoroutine(JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
+        server.baseAddress() + kSheetPath, [&](Rows r) {
+            rows = std::move(r);
+            callbackThread = std::this_thread::get_id();
+        }));
+    ASSERT_TRUE(RunUntil([&] { return rows.has_value(); }));
+
+    EXPECT_EQ(server.requested(), (std::vector<std::string>{kExportTarget}));
+    EXPECT_EQ(*rows, (Rows{R"({"id":"1","title":"港","note":"夜"})",
+                           "{\"id\":\"2\",\"title\":\"say hi\",\"note\":\"x\xC2\xA5ny\"}"}));
+    EXPECT_EQ(callbackThread, std::this_thread::get_id());
+}
+
+TEST_F(SheetFetch, RecordsAreReadInRowOrderAndTheHostIsDestroyed) {
+    SheetServer server({{kExportTarget, {200, "id,title\r\n3,灯台\r\n1,桟橋\r\n,倉庫"}}});
+    PointSettingsAt(server.baseAddress());
+
+    StartCorutinReferrer* host = Host();
+    gh::Ref<gh::GameObject> temporary = host->gameObject();
+    std::optional<std::vector<QuestRow>> quests;
+    host->StartCoroutine(JsonFromGoogleSpreadSheet::GetTeargetTypeDataFromGoogleSpreadSheetUrl<QuestRow>(
+        server.baseAddress() + kSheetPath, [&quests, temporary](std::vector<QuestRow> list) {
+            quests = std::move(list);
+            gh::Destroy(temporary.get());
+        }));
+    ASSERT_TRUE(RunUntil([&] { return quests.has_value(); }));
+    harness_.Frames(1);
+
+    ASSERT_EQ(quests->size(), 3u);
+    EXPECT_EQ((*quests)[0].id, 3);
+    EXPECT_EQ((*quests)[0].title, "灯台");
+    EXPECT_EQ((*quests)[1].id, 1);
+    EXPECT_EQ((*quests)[2].id, 0);
+    EXPECT_EQ((*quests)[2].title, "倉庫");
+    EXPECT_FALSE(temporary);
+}
+
+TEST_F(SheetFetch, HttpErrorBodyIsHandedOnAsCSV) {
+    SheetServer server({{kExportTarget, {404, "error\r\nsheet missing"}}});
+    PointSettingsAt(server.baseAddress());
+
+    std::optional<std::string> csv;
+    std::optional<Rows> rows;
+    Host()->StartCoroutine(CSVFromGoogleSpreadSheet::GetCSVFromGoogleSpreadSheetUrl(
+        server.baseAddress() + kSheetPath, [&](std::string text) { csv = std::move(text); }));
+    Host()->StartCoroutine(JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
+        server.baseAddress() + kSheetPath, [&](Rows r) { rows = std::move(r); }));
+    ASSERT_TRUE(RunUntil([&] { return csv && rows; }));
+
+    EXPECT_EQ(*csv, "error\r\nsheet missing");
+    EXPECT_EQ(*rows, (Rows{R"({"error":"sheet missing"})"}));
+}
+
+TEST_F(SheetFetch, TransportFailureLogsAndHandsOnTheErrorText) {
+    const std::string base = SheetServer::RefusingBaseAddress();
+    PointSettingsAt(base);
+
+    std::optional<std::string> csv;
+    std::optional<Rows> rows;
+    Host()->StartCoroutine(CSVFromGoogleSpreadSheet::GetCSVFromGoogleSpreadSheetUrl(
+        base + kSheetPath, [&](std::string text) { csv = std::move(text); }));
+    Host()->StartCoroutine(JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
+        base + kSheetPath, [&](Rows r) { rows = std::move(r); }));
+    ASSERT_TRUE(RunUntil([&] { return csv && rows; }));
+
+    ASSERT_FALSE(csv->empty());
+    bool logged = false;
+    for (const auto& line : harness_.Logs()) logged |= line.level == gh::LogLevel::Error && line.text == *csv;
+    EXPECT_TRUE(logged) << "no error line reads: " << *csv;
+    EXPECT_EQ(*rows, Rows{});
+}
+
+TEST_F(SheetFetch, NonSheetAddressIsRefusedWithoutRequestOrCallback) {
+    SheetServer server({});
+    PointSettingsAt(server.baseAddress());
+
+    for (std::string url : {server.baseAddress() + "/spreadsheets/d/1AbCdEf/edit",
+                            std::string("http://127.0.0.2:1/spreadsheets/d/1AbCdEf/edit#gid=42")}) {
+        SCOPED_TRACE(url);
+        gh::Log::ClearLines();
+        bool called = false;
+        Host()->StartCoroutine(JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
+            url, [&](Rows) { called = true; }));
+        harness_.Frames(3);
+        EXPECT_TRUE(harness_.Logged("GoogleSpreadSheetのurlではないっぽい"));
+        EXPECT_FALSE(called);
+    }
+    EXPECT_EQ(server.requested(), std::vector<std::string>{});
+}
