@@ -11,7 +11,7 @@ namespace gh {
 class Folders {
   public:
     // The player sets this from --data-dir. Default: $XDG_DATA_HOME/glassharbor, else
-    // ~/.local/share/glassharbor. The folder is created on demand.
+    // ~/.local/share/glassharbor (also what an empty path selects). Created on demand.
     static void SetDataDir(const std::filesystem::path& dir);
     static std::filesystem::path DataDir();
     // Counts changes of the data folder, so holders of files inside it notice a switch.

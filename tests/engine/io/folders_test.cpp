@@ -78,6 +78,7 @@ TEST(Folders, DefaultDataFolderFollowsXdgAndIsCreated) {
         {"", home / ".local/share/glassharbor"},
         {"relative/dir", home / ".local/share/glassharbor"},  // XDG ignores relative paths
     };
+    gh::Folders::SetDataDir({});  // the default
     for (const auto& c : cases) {
         SCOPED_TRACE(c.xdgDataHome.value_or("(unset)"));
         EnvScope env;
