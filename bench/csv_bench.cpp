@@ -13,9 +13,8 @@
 namespace {
 
 constexpr int kRows = 10000;
-constexpr int kColumns = 12;
 
-// A sheet shaped like the game's tables: numbers, short Japanese names, longer texts with line
+// A 12-column sheet shaped like the game's tables: numbers, short Japanese names, longer texts with line
 // markers, the odd quoted cell with an in-cell line break, and empty cells.
 std::string MakeSheet() {
     std::string csv = "id,itemName,説明,合成1,合成2,画像,種類,価格,選択肢1,選択肢1飛び先,備考,flag";
