@@ -11,7 +11,7 @@ enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 // The log: standard error and log.txt in the data folder. Every line is also kept in memory so
 // tests and play scripts can ask what was written.
 class Log {
-public:
+  public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);

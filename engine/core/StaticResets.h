@@ -6,7 +6,7 @@ namespace gh {
 // Process-wide state (caches, the shared loader) registers how to return to its start, so each
 // test and each engine start begins clean.
 class StaticResets {
-public:
+  public:
     static void Register(std::function<void()> reset);
     static void RunAll();
 };

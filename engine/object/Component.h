@@ -59,6 +59,7 @@ class Component : public Object {
     bool skipUpdate_ = false;
     bool skipLateUpdate_ = false;
     int updateSlot_ = -1;
+    int lateUpdateSlot_ = -1;
 };
 
 }  // namespace gh

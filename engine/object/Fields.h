@@ -309,7 +309,7 @@ struct FieldTraits<Ref<C>> {
             found = FindComponentByTypeName(go, j["component"].get<std::string>());
             if (!found) ctx.Fail("the object has no component " + j["component"].get<std::string>());
         } else {
-            found = FirstComponentOf<C>(go);
+            found = FirstComponentOf(go);
         }
         auto* typed = dynamic_cast<C*>(found);
         if (!typed) ctx.Fail("the referenced object has no component of the field's type");
@@ -322,15 +322,10 @@ struct FieldTraits<Ref<C>> {
     }
 
   private:
-    static Component* FirstComponentOf(GameObject* go);
+    // Generic so that GameObject need only be complete where a reference is read.
+    static Component* FirstComponentOf(auto* go) { return go->template GetComponent<C>(); }
 };
 
 }  // namespace gh
 
 #include "engine/object/GameObject.h"
-
-template <class C>
-requires std::is_base_of_v<gh::Component, C> gh::Component* gh::FieldTraits<gh::Ref<C>>::FirstComponentOf(
-    GameObject* go) {
-    return go->template GetComponent<C>();
-}

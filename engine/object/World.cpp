@@ -153,16 +153,54 @@ void World::ApplyComponentState(Component* c) {
 
 void World::Register(Component* c) {
     if (!c->started_) pendingStart_.push_back(c);
-    if (c->skipUpdate_ && c->skipLateUpdate_) return;
-    c->updateSlot_ = static_cast<int>(updatables_.size());
-    updatables_.push_back(c);
+    if (!c->skipUpdate_) {
+        c->updateSlot_ = static_cast<int>(updatables_.size());
+        updatables_.push_back(c);
+    }
+    if (!c->skipLateUpdate_) {
+        c->lateUpdateSlot_ = static_cast<int>(lateUpdatables_.size());
+        lateUpdatables_.push_back(c);
+    }
 }
 
 void World::Unregister(Component* c) {
     if (c->updateSlot_ >= 0) updatables_[c->updateSlot_] = nullptr;
-    c->updateSlot_ = -1;
+    if (c->lateUpdateSlot_ >= 0) lateUpdatables_[c->lateUpdateSlot_] = nullptr;
+    c->updateSlot_ = c->lateUpdateSlot_ = -1;
     pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
 }
+
+namespace {
+// Runs one pass over a list, then squeezes out removed slots and components that turned out to
+// have nothing to do in this pass.
+template <class Call>
+void RunPass(std::vector<Component*>& list, int Component::*slot, bool Component::*skip, Call call) {
+    size_t n = list.size();
+    size_t holes = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (i + 8 < n && list[i + 8]) __builtin_prefetch(list[i + 8]);
+        Component* c = list[i];
+        if (!c) {
+            ++holes;
+            continue;
+        }
+        if (!c->*skip) call(c);
+        if (c->*skip) ++holes;  // checked after the call: the base version sets it
+    }
+    if (holes == 0) return;
+    size_t w = 0;
+    for (Component* c : list) {
+        if (!c) continue;
+        if (c->*skip) {
+            c->*slot = -1;
+            continue;
+        }
+        c->*slot = static_cast<int>(w);
+        list[w++] = c;
+    }
+    list.resize(w);
+}
+}  // namespace
 
 void World::UpdatePass() {
     std::vector<Component*> starts;
@@ -172,39 +210,15 @@ void World::UpdatePass() {
         c->started_ = true;
         FrameLoop::Guard("Start", [c] { c->Start(); });
     }
-    size_t n = updatables_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updatables_[i];
-        if (!c || !c->started_ || c->skipUpdate_) continue;
-        FrameLoop::Guard("Update", [c] { c->Update(); });
-    }
+    RunPass(updatables_, &Component::updateSlot_, &Component::skipUpdate_, [](Component* c) {
+        if (c->started_) FrameLoop::Guard("Update", [c] { c->Update(); });
+    });
 }
 
 void World::LateUpdatePass() {
-    size_t n = updatables_.size();
-    size_t holes = 0;
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updatables_[i];
-        if (!c) {
-            ++holes;
-            continue;
-        }
-        if (!c->started_ || c->skipLateUpdate_) continue;
-        FrameLoop::Guard("LateUpdate", [c] { c->LateUpdate(); });
-    }
-    // Compact removed slots and components that turned out to have no per-frame work.
-    if (holes * 4 < updatables_.size() && Time::frameCount() % 64 != 0) return;
-    size_t w = 0;
-    for (Component* c : updatables_) {
-        if (!c) continue;
-        if (c->started_ && c->skipUpdate_ && c->skipLateUpdate_) {
-            c->updateSlot_ = -1;
-            continue;
-        }
-        c->updateSlot_ = static_cast<int>(w);
-        updatables_[w++] = c;
-    }
-    updatables_.resize(w);
+    RunPass(lateUpdatables_, &Component::lateUpdateSlot_, &Component::skipLateUpdate_, [](Component* c) {
+        if (c->started_) FrameLoop::Guard("LateUpdate", [c] { c->LateUpdate(); });
+    });
 }
 
 void World::Destroy(Object* target, double delaySeconds) {

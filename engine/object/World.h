@@ -63,7 +63,10 @@ class World {
     Scene* active_ = nullptr;
     int nextHandle_ = 1;
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> updatables_;  // nullptr marks a removed slot
+    // Components in the Update and the LateUpdate pass; nullptr marks a removed slot. A component
+    // found not to override the pass's function leaves that list for good.
+    std::vector<Component*> updatables_;
+    std::vector<Component*> lateUpdatables_;
     std::vector<Component*> pendingStart_;
     struct PendingDestroy {
         Ref<Object> target;

@@ -62,14 +62,11 @@ void RemoveFrameHook(FrameHookId id) {
                 hooks.end());
 }
 
-void FrameLoop::Guard(const char* where, const std::function<void()>& body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("exception in ") + where + ": " + e.what());
-    } catch (...) {
+void FrameLoop::LogEscaped(const char* where, const char* what) {
+    if (what)
+        Log::Error(std::string("exception in ") + where + ": " + what);
+    else
         Log::Error(std::string("unknown exception in ") + where);
-    }
 }
 
 void FrameLoop::RunFrame(double unscaledDelta) {

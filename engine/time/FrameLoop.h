@@ -16,7 +16,7 @@ void RemoveFrameHook(FrameHookId id);
 class Clock;
 
 class FrameLoop {
-public:
+  public:
     // Runs one frame whose duration is `unscaledDelta` seconds.
     static void RunFrame(double unscaledDelta);
     // Runs one frame timed by the clock.
@@ -25,7 +25,17 @@ public:
     static void RunFor(Clock& clock, double seconds);
 
     // Exceptions escaping a hook or a component are logged here and the frame goes on.
-    static void Guard(const char* where, const std::function<void()>& body);
+    template <class F>
+    static void Guard(const char* where, F&& body) {
+        try {
+            body();
+        } catch (const std::exception& e) {
+            LogEscaped(where, e.what());
+        } catch (...) {
+            LogEscaped(where, nullptr);
+        }
+    }
+    static void LogEscaped(const char* where, const char* what);
 
     static bool QuitRequested();
     static void RequestQuit();

@@ -5,9 +5,9 @@ namespace gh {
 
 // Frame time as the game reads it. Advanced once per frame by the frame loop.
 class Time {
-public:
-    static double time() { return time_; }                // scaled game time, seconds
-    static double deltaTime() { return deltaTime_; }      // scaled, this frame
+  public:
+    static double time() { return time_; }            // scaled game time, seconds
+    static double deltaTime() { return deltaTime_; }  // scaled, this frame
     static double unscaledTime() { return unscaledTime_; }
     static double unscaledDeltaTime() { return unscaledDeltaTime_; }
     static double realtimeSinceStartup() { return realtime_; }
@@ -19,7 +19,7 @@ public:
     static void Advance(double unscaledDelta, double realtimeNow);
     static void Reset();
 
-private:
+  private:
     static inline double time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0;
     static inline double realtime_ = 0, timeScale_ = 1;
     static inline int64_t frameCount_ = 0;

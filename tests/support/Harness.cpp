@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/StaticResets.h"
+#include "engine/io/Folders.h"
 #include "engine/object/World.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/time/FrameLoop.h"
@@ -33,7 +34,8 @@ Harness::Harness(const std::filesystem::path& content) {
     Log::SetConsoleLevel(LogLevel::Warning);
     ResetEngine();
     ContentPath::SetRoot(content_);
-    // The data folder joins once the storage layer is in (Folders::SetDataDir).
+    Folders::SetDataDir(data_);
+    Folders::SetContentDir(content_);
 }
 
 Harness::~Harness() {
