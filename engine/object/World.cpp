@@ -184,7 +184,7 @@ void RunPass(std::vector<Component*>& list, int Component::*slot, bool Component
             ++holes;
             continue;
         }
-        if (!c->*skip) call(c);
+        if (!(c->*skip)) call(c);
         if (c->*skip) ++holes;  // checked after the call: the base version sets it
     }
     if (holes == 0) return;

@@ -4,28 +4,20 @@
 #include <sstream>
 
 #include "engine/core/ContentError.h"
+#include "engine/io/Folders.h"
 
 namespace gh {
 
-namespace {
-std::filesystem::path& RootPath() {
-    static std::filesystem::path root = "content";
-    return root;
-}
-}  // namespace
-
-void ContentPath::SetRoot(const std::filesystem::path& root) { RootPath() = root; }
-const std::filesystem::path& ContentPath::Root() { return RootPath(); }
+// The content folder itself is kept by Folders; this is the scene layer's view of it.
+void ContentPath::SetRoot(const std::filesystem::path& root) { Folders::SetContentDir(root); }
+std::filesystem::path ContentPath::Root() { return Folders::ContentDir(); }
 
 std::filesystem::path ContentPath::Resolve(const std::string& relative) {
     if (relative.empty()) throw ContentError("empty content path");
-    if (relative.front() == '/' || relative.find('\\') != std::string::npos ||
-        relative.find(':') != std::string::npos)
-        throw ContentError("content path \"" + relative + "\" must be relative to the content folder");
     std::filesystem::path p(relative);
     for (const auto& part : p)
         if (part == "..") throw ContentError("content path \"" + relative + "\" leaves the content folder");
-    return RootPath() / p;
+    return Folders::ResolveContentPath(relative);
 }
 
 bool ContentPath::Exists(const std::string& relative) {

@@ -8,7 +8,7 @@ namespace gh {
 class ContentPath {
   public:
     static void SetRoot(const std::filesystem::path& root);
-    static const std::filesystem::path& Root();
+    static std::filesystem::path Root();
     // A content path ("images/items/key.png") as a file path. Refuses absolute paths and any
     // ".." part with a ContentError naming the path, so no file can reach outside the folder.
     static std::filesystem::path Resolve(const std::string& relative);
