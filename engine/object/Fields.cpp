@@ -135,7 +135,9 @@ GameObject* ReadObjectRef(const Json& j, ReadContext& ctx) {
 Component* FindComponentByTypeName(GameObject* go, const std::string& typeName) {
     const ComponentType* type = ComponentRegistry::Find(typeName);
     for (auto& c : go->components()) {
-        if (type && std::type_index(typeid(*c)) == type->type) return c.get();
+        if (!type) break;
+        const Component& component = *c;
+        if (std::type_index(typeid(component)) == type->type) return c.get();
     }
     // Also accept a registered base name for a derived component ("Transform" for a RectTransform).
     for (auto& c : go->components()) {

@@ -36,7 +36,8 @@ Json SerializeObject(GameObject* go, WriteContext& ctx,
     Json comps = Json::array();
     for (auto& c : go->components()) {
         if (c.get() == t) continue;
-        const ComponentType* ct = ComponentRegistry::Find(std::type_index(typeid(*c)));
+        const Component& component = *c;
+        const ComponentType* ct = ComponentRegistry::Find(std::type_index(typeid(component)));
         if (!ct) continue;  // code-only components are not part of the copy
         Json cj = Json::object();
         cj["type"] = ct->name;
