@@ -5,6 +5,7 @@
 
 #include "engine/core/StaticResets.h"
 #include "engine/io/Folders.h"
+#include "engine/io/Prefs.h"
 #include "engine/object/World.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/time/FrameLoop.h"
@@ -62,6 +63,8 @@ Scene* Harness::Load(const std::string& scene) {
     Frames(1);
     return s;
 }
+
+std::string Harness::Prefs(const std::string& key) const { return gh::Prefs::GetString(key, ""); }
 
 GameObject* Harness::FindPath(const std::string& path) const {
     auto slash = path.find('/');

@@ -42,6 +42,9 @@ public:
     // An object by path from a scene root ("Canvas/Room/Door"), in the loaded scenes.
     GameObject* FindPath(const std::string& path) const;
 
+    // The text stored in the preference store under `key` ("" when absent).
+    std::string Prefs(const std::string& key) const;
+
     const std::vector<Log::Line>& Logs() const { return Log::Lines(); }
     bool Logged(const std::string& fragment) const { return Log::Contains(fragment); }
 
