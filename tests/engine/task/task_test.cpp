@@ -269,25 +269,26 @@ TEST_F(Tasks, RunWithAnOwnerEndsOnlyWithItsDestruction) {
     EXPECT_FALSE(reached);
 }
 
-TEST_F(Tasks, EndingAChainDestroysTheChildItAwaits) {
-    auto child = [](bool* childDestroyed, bool* childReached) -> Task<> {
-        Sentinel s{childDestroyed};
-        co_await gh::Delay(500);
-        *childReached = true;
+TEST_F(Tasks, EndingAChainDestroysTheChildrenItAwaits) {
+    auto parent = [](bool viaWhenAll, bool* destroyed, bool* reached) -> Task<> {
+        if (viaWhenAll)
+            co_await gh::WhenAll(GuardedWait(500, reached, destroyed),
+                                 GuardedWait(0, reached + 1, destroyed + 1));
+        else
+            co_await GuardedWait(500, reached, destroyed);
     };
-    auto parent = [](decltype(child) make, bool* childDestroyed, bool* childReached) -> Task<> {
-        co_await make(childDestroyed, childReached);
-    };
-    auto* go = gh::GameObject::Create("Host");
-    auto* host = go->AddComponent<Host>();
-    bool childDestroyed = false, childReached = false;
-    host->StartCoroutine(parent(child, &childDestroyed, &childReached));
-    Frames(1);
-    go->SetActive(false);
-    Frames(1);
-    EXPECT_TRUE(childDestroyed);
-    Frames(40);
-    EXPECT_FALSE(childReached);
+    for (bool viaWhenAll : {false, true}) {
+        gh::test::ResetEngine();
+        auto* go = gh::GameObject::Create("Host");
+        bool destroyed[2] = {false, false}, reached[2] = {false, false};
+        go->AddComponent<Host>()->StartCoroutine(parent(viaWhenAll, destroyed, reached));
+        Frames(1);
+        go->SetActive(false);
+        Frames(1);
+        EXPECT_TRUE(destroyed[0]) << "WhenAll " << viaWhenAll;
+        Frames(40);
+        EXPECT_FALSE(reached[0]) << "WhenAll " << viaWhenAll;
+    }
 }
 
 TEST_F(Tasks, ATaskThatDeactivatesItsObjectIsNotResumed) {
