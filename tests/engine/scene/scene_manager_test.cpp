@@ -3,6 +3,9 @@
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/task/Awaitables.h"
+#include "engine/task/Run.h"
+#include "engine/task/Task.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -75,4 +78,31 @@ TEST_F(Scenes, UnknownSceneIsLoggedAndTheGameGoesOn) {
     h.Frames(1);
     EXPECT_TRUE(h.Logged("scene \"Nowhere\" not found"));
     EXPECT_EQ(Loaded(), (std::vector<std::string>{"One"}));
+}
+
+namespace {
+struct Ticker : gh::Component {
+    static inline int ticks = 0;
+    static gh::Task<void> Count() {
+        for (;;) {
+            co_await gh::Delay(100);
+            ++ticks;
+        }
+    }
+    void Start() override { StartCoroutine(Count()); }
+};
+}  // namespace
+GH_COMPONENT(Ticker, "Ticker");
+
+TEST_F(Scenes, UnloadingASceneEndsTheTasksOfItsObjects) {
+    Ticker::ticks = 0;
+    h.Write("scenes/Busy.json", R"({"objects": [{"name": "Clock", "components": [{"type": "Ticker"}]}]})");
+    h.Load("Busy");
+    h.Step(0.55);
+    int before = Ticker::ticks;
+    EXPECT_GE(before, 4);
+    h.Load("One");
+    h.Step(1.0);
+    EXPECT_EQ(Ticker::ticks, before);
+    EXPECT_EQ(gh::RunningTaskCount(), 0u);
 }
