@@ -1,8 +1,11 @@
 #include "escape/ItemDataStore.h"
 
+#include "data/JsonFromGoogleSpreadSheet.h"
+#include "data/StartCorutinReferrer.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/object/JsonRecord.h"
+#include "engine/object/World.h"
 
 GH_DATA_ASSET(Orvo::EscapeFramework::ItemDataStore, "ItemDataStore");
 
@@ -20,14 +23,16 @@ ItemDataVO ReadRow(const std::string& text, size_t index) {
     } catch (const std::exception& e) {
         throw gh::ContentError(RowName(index) + ": not valid JSON: " + e.what());
     }
+    // The second ingredient is read only for items made by composition.
+    gh::Json second;
+    if (row.is_object() && row.contains("合成2")) {
+        second = gh::Json::object({{"合成2", row["合成2"]}});
+        row.erase("合成2");
+    }
     ItemDataVO item;
     gh::JsonRecord::FromJsonValue(row, item, RowName(index));
-    // The second ingredient is read only for items made by composition.
-    if (item.compostionIdA() == 0 && row.is_object() && row.contains("合成2")) {
-        row.erase("合成2");
-        item = ItemDataVO{};
-        gh::JsonRecord::FromJsonValue(row, item, RowName(index));
-    }
+    if (item.compostionIdA() != 0 && !second.is_null())
+        gh::JsonRecord::FromJsonValue(second, item, RowName(index));
     return item;
 }
 
@@ -52,7 +57,20 @@ const IItemDataVO* ItemDataStore::GetItemFromItemName(const std::string& name) c
     return nullptr;
 }
 
+void ItemDataStore::LoadDataFromServer(std::function<void()> loaded) {
+    auto* host = gh::GameObject::Create("StartCorutinReferrer")->AddComponent<StartCorutinReferrer>();
+    gh::Ref<gh::GameObject> temporary = host->gameObject();
+    host->StartCoroutine(DataUtil::JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
+        loadingServerUrl, [this, temporary, loaded](std::vector<std::string> rows) {
+            gh::Destroy(temporary.get());
+            ImportRows(rows);
+            if (loaded) loaded();
+        }));
+}
+
 void ItemDataStore::ImportRows(const std::vector<std::string>& jsonRows) {
+    // A failed download reaches here as a sheet without rows; it must not wipe the catalogue.
+    if (jsonRows.empty()) throw gh::ContentError("The item sheet gave no rows; the item catalogue was kept");
     std::vector<ItemDataVO> fresh;
     fresh.reserve(jsonRows.size());
     for (size_t i = 0; i < jsonRows.size(); ++i) fresh.push_back(ReadRow(jsonRows[i], i));

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,12 @@ class ItemDataStore : public ADataStore, public IItemDataStore {
     std::vector<const IItemDataVO*> Items() const override;
     const IItemDataVO* GetItemFromItemName(const std::string& name) const override;
 
-    // Authoring-time import from the sheet at loadingServerUrl; the asset is then saved back.
-    void LoadDataFromServer();
+    // Authoring-time import from the sheet at loadingServerUrl, run on the frame loop; `loaded`
+    // follows a successful import (the caller saves the asset). The store must outlive the import.
+    void LoadDataFromServer(std::function<void()> loaded = {});
     // The import's reading step over the sheet's JSON row texts: pictures carry over by id and the
-    // recipes are built. A recipe naming an id that no row has rejects the whole import with a
-    // ContentError, leaving the catalogue as it was.
+    // recipes are built. No rows at all, or a recipe naming an id that no row has, rejects the
+    // whole import with a ContentError, leaving the catalogue as it was.
     void ImportRows(const std::vector<std::string>& jsonRows);
 
     std::string loadingServerUrl;

@@ -1,0 +1,109 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/media/Sprite.h"
+#include "engine/object/Ref.h"
+#include "engine/scene/DataAsset.h"
+#include "escape/AEvent.h"
+#include "escape/AudioCommandType.h"
+#include "escape/CountEventProgress.h"
+#include "escape/CountEventVO.h"
+#include "escape/DisplayEventProgress.h"
+#include "escape/EventExecuteTiming.h"
+#include "escape/EventFlag.h"
+#include "escape/EventFlagVO.h"
+#include "escape/EventType.h"
+#include "escape/ItemEventProgress.h"
+#include "escape/ItemVO.h"
+#include "escape/ItemWinodwEvent.h"
+#include "escape/OrderEventJudge.h"
+#include "escape/SceneTransitionWinodwEvent.h"
+#include "escape/ScreenEffectName.h"
+
+namespace gh {
+class Image;
+}
+
+namespace Orvo::EscapeFramework {
+
+class ItemDropable;
+
+// A room's event: what it does (EventType and that type's fields), when it fires
+// (EventExecuteTiming) and, through AEvent, under which conditions.
+class GameEvent : public AEvent {
+  public:
+    GameEvent* ChainEvent() const { return chainEvent.get(); }
+    const std::vector<std::string>& Texts() const { return texts; }
+    // The story scene's scenario asset.
+    const std::shared_ptr<gh::DataAsset>& AdvData() const { return advData; }
+    Orvo::EscapeFramework::ItemDropable* DropableView() const;
+    Orvo::EscapeFramework::EventFlagVO EventFlagVO() const {
+        return {EventName, EventFlag == Orvo::EscapeFramework::EventFlag::ON};
+    }
+    Orvo::EscapeFramework::CountEventVO CountEventVO() const {
+        return Orvo::EscapeFramework::CountEventVO(CountEventName);
+    }
+    Orvo::EscapeFramework::ItemVO ItemVO() const { return Orvo::EscapeFramework::ItemVO(ItemName); }
+    Orvo::EscapeFramework::EventFlagVO TargetOrderEventEventFlagVO() const {
+        return {TargetOrderFlagName, TargetOrderEventFlag == Orvo::EscapeFramework::EventFlag::ON};
+    }
+    Orvo::EscapeFramework::ItemVO TargetOrderItemVO() const {
+        return Orvo::EscapeFramework::ItemVO(TargetOrderItemName);
+    }
+
+    // A fresh token on every wake: it names this event among the loaded scene's events.
+    void Awake() override;
+
+    Orvo::EscapeFramework::EventType EventType =
+        Orvo::EscapeFramework::EventType::イベントの種類を設定してくださいまし;
+    Orvo::EscapeFramework::EventExecuteTiming EventExecuteTiming =
+        Orvo::EscapeFramework::EventExecuteTiming::Update実行;
+    std::string TargetItemName;
+    gh::Ref<GameEvent> chainEvent;
+    std::string EventToken;
+    std::vector<std::string> texts;
+    std::shared_ptr<gh::TextAsset> advMacro;
+    std::shared_ptr<gh::DataAsset> advData;
+    std::shared_ptr<gh::AudioClip> BGMClip;
+    Orvo::EscapeFramework::AudioCommandType BGMAudioCommandType =
+        Orvo::EscapeFramework::AudioCommandType::再生する;
+    Orvo::EscapeFramework::DisplayEventProgress DisplayEventProgress =
+        Orvo::EscapeFramework::DisplayEventProgress::表示する;
+    gh::Ref<gh::GameObject> TargetSceneObject;
+    std::string EventName;
+    Orvo::EscapeFramework::EventFlag EventFlag = Orvo::EscapeFramework::EventFlag::ON;
+    std::string CountEventName;
+    Orvo::EscapeFramework::CountEventProgress CountEventProgress =
+        Orvo::EscapeFramework::CountEventProgress::増やす;
+    std::string ItemName;
+    Orvo::EscapeFramework::ItemEventProgress ItemEventProgress =
+        Orvo::EscapeFramework::ItemEventProgress::増やす;
+    std::string SceneName;
+    ScreenEffectName ScreenEffect = ScreenEffectName::画面暗転;
+    std::shared_ptr<gh::AudioClip> SEClip;
+    Orvo::EscapeFramework::AudioCommandType SEAudioCommandType =
+        Orvo::EscapeFramework::AudioCommandType::再生する;
+    std::shared_ptr<gh::Sprite> ChangeSprite;
+    gh::Ref<gh::Image> TargetImage;
+    Orvo::EscapeFramework::ItemWinodwEvent ItemWinodwEvent =
+        Orvo::EscapeFramework::ItemWinodwEvent::アイテム欄を表示する;
+    Orvo::EscapeFramework::SceneTransitionWinodwEvent SceneTransitionWinodwEvent =
+        Orvo::EscapeFramework::SceneTransitionWinodwEvent::シーン遷移欄を表示する;
+    std::string AddOrderEventName;
+    std::string AddOrderString;
+    std::string ResetOrderEventName;
+    std::string TargetOrderEventName;
+    Orvo::EscapeFramework::OrderEventJudge OrderEventJudge = Orvo::EscapeFramework::OrderEventJudge::正解の時;
+    std::string TargetOrderFlagName;
+    Orvo::EscapeFramework::EventFlag TargetOrderEventFlag = Orvo::EscapeFramework::EventFlag::ON;
+    std::string TargetOrderItemName;
+    Orvo::EscapeFramework::ItemEventProgress TargetOrderItemEventProgress =
+        Orvo::EscapeFramework::ItemEventProgress::増やす;
+    std::string AddTransitionSceneName;
+
+    static void Fields(gh::FieldSet<GameEvent>& f);
+};
+
+}  // namespace Orvo::EscapeFramework
