@@ -1,9 +1,13 @@
 #include "engine/media/Sprite.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <cstdint>
 #include <fstream>
 #include <unordered_map>
 
+#include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/scene/ContentPath.h"
 
@@ -73,6 +77,37 @@ std::shared_ptr<Sprite> Sprite::Make(const std::string& name, Vec2 size) {
     sprite->name = name;
     sprite->size = size;
     return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromPixels(const std::string& name, int width, int height,
+                                           const unsigned char* rgba) {
+    auto sprite = Make(name, {static_cast<float>(width), static_cast<float>(height)});
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return sprite;
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < width; ++x) {
+            const unsigned char* p = rgba + (static_cast<size_t>(y) * width + x) * 4;
+            row[x] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+        }
+    }
+    sprite->pixels_.reset(s, SDL_FreeSurface);
+    return sprite;
+}
+
+SDL_Surface* Sprite::Pixels() const {
+    if (pixels_ || decodeFailed_ || path.empty()) return pixels_.get();
+    std::string file = ContentPath::Resolve(path).string();
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!argb) {
+        decodeFailed_ = true;
+        Log::Error("cannot decode picture " + path + ": " + IMG_GetError());
+        return nullptr;
+    }
+    pixels_.reset(argb, SDL_FreeSurface);
+    return argb;
 }
 
 void Sprite::ClearCache() { SpriteCache().clear(); }

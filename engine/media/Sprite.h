@@ -5,10 +5,12 @@
 #include "engine/core/Math.h"
 #include "engine/object/Fields.h"
 
+struct SDL_Surface;
+
 namespace gh {
 
 // A picture from the content folder: scene files name it "items/key" for images/items/key.png.
-// Pixels are loaded by the renderer on first draw; the size is read from the file at once.
+// The size is read from the file at once; the pixels are decoded when first drawn.
 class Sprite {
   public:
     std::string name;  // file name without extension
@@ -17,19 +19,28 @@ class Sprite {
 
     // Cached per content path; throws ContentError when the picture does not exist.
     static std::shared_ptr<Sprite> Load(const std::string& ref);
-    // A sprite made in code (tests, generated pictures) with no file behind it.
+    // A sprite made in code with no pixels: it draws as a plain rectangle of the image's colour.
     static std::shared_ptr<Sprite> Make(const std::string& name, Vec2 size);
+    // A sprite from pixels made in code: `rgba` holds width * height pixels, 4 bytes each (R, G,
+    // B, A), rows from the top.
+    static std::shared_ptr<Sprite> FromPixels(const std::string& name, int width, int height,
+                                              const unsigned char* rgba);
     static void ClearCache();
 
-    // Renderer-owned pixel data (decoded surface); opaque here.
-    std::shared_ptr<void> pixels;
+    // The decoded picture (32-bit ARGB), loaded from the file on first use; nullptr when the
+    // sprite has no pixels or the file cannot be decoded (logged once).
+    SDL_Surface* Pixels() const;
+
+  private:
+    mutable std::shared_ptr<SDL_Surface> pixels_;
+    mutable bool decodeFailed_ = false;
 };
 
 class AudioClip {
   public:
     std::string name;
     std::string path;  // content path of the OGG or WAV file
-    // Length in seconds (decoded lazily from the file when first asked).
+    // Length in seconds, read from the file's headers when first asked (0 when unknown).
     double length() const;
 
     static std::shared_ptr<AudioClip> Load(const std::string& ref);
@@ -37,7 +48,7 @@ class AudioClip {
     static void ClearCache();
 
     mutable double length_ = -1;
-    std::shared_ptr<void> samples;  // mixer-owned decoded data
+    std::shared_ptr<void> samples;  // decoded sound, owned by the mixer that plays it
 };
 
 // A text file from the content folder: "macros/opening" is macros/opening.txt.

@@ -1,0 +1,133 @@
+#include "engine/backend/Renderer.h"
+
+#include <SDL.h>
+
+#include <memory>
+
+#include "engine/backend/headless/SoftwareTarget.h"
+#include "engine/backend/sdl/CanvasPainter.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/GraphicTree.h"
+#include "engine/ui/Input.h"
+
+namespace gh {
+
+namespace {
+struct RendererState {
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<SoftwareTarget> picture;  // the headless screen, or the window's screenshots
+    std::unique_ptr<CanvasPainter> painter;
+    std::unique_ptr<CanvasPainter> picturePainter;  // window runs only
+    FrameHookId inputHook = 0, drawHook = 0;
+    RenderStats none;
+};
+RendererState& S() {
+    static RendererState s;
+    return s;
+}
+GH_STATIC_RESET([] { Renderer::Shutdown(); });
+
+Color Background() {
+    auto cameras = Camera::allCameras();
+    return cameras.empty() ? Color::black() : cameras.front()->backgroundColor;
+}
+
+bool MakePicture(std::string* error) {
+    auto target = std::make_unique<SoftwareTarget>();
+    if (!target->Create(error)) return false;
+    S().picture = std::move(target);
+    return true;
+}
+}  // namespace
+
+bool Renderer::InitWindow(int width, int height, const std::string& title) {
+    Shutdown();
+    auto window = std::make_unique<SdlWindow>();
+    std::string error;
+    if (!window->Open(width, height, title, &error)) {
+        Log::Error("cannot open a window: " + error);
+        return false;
+    }
+    S().painter = std::make_unique<CanvasPainter>(window->renderer());
+    S().window = std::move(window);
+    return true;
+}
+
+bool Renderer::InitHeadless() {
+    Shutdown();
+    std::string error;
+    if (!MakePicture(&error)) {
+        Log::Error("cannot make the headless screen: " + error);
+        return false;
+    }
+    S().painter = std::make_unique<CanvasPainter>(S().picture->renderer());
+    return true;
+}
+
+void Renderer::Shutdown() {
+    auto& s = S();
+    if (s.inputHook) RemoveFrameHook(s.inputHook);
+    if (s.drawHook) RemoveFrameHook(s.drawHook);
+    s.inputHook = s.drawHook = 0;
+    // Painters first: their textures belong to the renderers below.
+    s.painter.reset();
+    s.picturePainter.reset();
+    s.picture.reset();
+    s.window.reset();
+}
+
+bool Renderer::IsInitialized() { return S().painter != nullptr; }
+bool Renderer::IsHeadless() { return S().painter && !S().window; }
+
+void Renderer::AttachToFrameLoop() {
+    auto& s = S();
+    Input::AttachToFrameLoop();
+    if (!s.window || s.inputHook) return;
+    s.inputHook = AddFrameHook(FramePhase::Input, [] {
+        if (PumpEvents()) FrameLoop::RequestQuit();
+    });
+    s.drawHook = AddFrameHook(FramePhase::Draw, [] { DrawFrame(); });
+}
+
+void Renderer::DrawFrame() {
+    auto& s = S();
+    if (!s.painter) return;
+    GraphicTree::Prepare();
+    s.painter->Paint(GraphicTree::Collect(), Background());
+    if (s.window) s.window->Present();
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
+    auto& s = S();
+    if (!s.painter) {
+        Log::Error("screenshot " + file.string() + ": the renderer is not started");
+        return false;
+    }
+    std::string error;
+    if (!s.picture && !MakePicture(&error)) {
+        Log::Error("screenshot " + file.string() + ": " + error);
+        return false;
+    }
+    CanvasPainter* painter = s.painter.get();
+    if (s.window) {
+        if (!s.picturePainter) s.picturePainter = std::make_unique<CanvasPainter>(s.picture->renderer());
+        painter = s.picturePainter.get();
+    }
+    GraphicTree::Prepare();
+    painter->Paint(GraphicTree::Collect(), Background());
+    if (!s.picture->SavePng(file, &error)) {
+        Log::Error("screenshot " + file.string() + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+bool Renderer::PumpEvents() { return S().window ? S().window->Pump() : false; }
+
+const RenderStats& Renderer::stats() { return S().painter ? S().painter->stats() : S().none; }
+
+}  // namespace gh

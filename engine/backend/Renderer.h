@@ -1,0 +1,42 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "engine/backend/RenderStats.h"
+
+namespace gh {
+
+// Draws the user interface: in a window (the 1080 x 1920 reference screen scaled to fit,
+// letterboxed, vsync) or headless on a software picture of the reference size, with the same
+// drawing code, so screenshots exist without a display.
+//
+//   Renderer::InitWindow(540, 960, "GlassHarbor") or Renderer::InitHeadless();
+//   Renderer::AttachToFrameLoop();   // events in the Input phase, drawing in the Draw phase
+//   ... frames ...
+//   Renderer::SaveScreenshot("shots/title.png");
+//   Renderer::Shutdown();
+class Renderer {
+  public:
+    // False (with the reason logged) when no window can be opened, e.g. without a display.
+    static bool InitWindow(int width, int height, const std::string& title);
+    static bool InitHeadless();
+    static void Shutdown();
+    static bool IsInitialized();
+    static bool IsHeadless();
+
+    // In a window: pumps events into Input each frame (a close request ends the frame loop) and
+    // draws each frame. Headless frames are drawn only when a screenshot or DrawFrame asks, so
+    // long headless runs cost no drawing.
+    static void AttachToFrameLoop();
+
+    // Draws the current state of the loaded scenes now (and shows it, in a window).
+    static void DrawFrame();
+    // Draws the current state and writes it as a 1080 x 1920 PNG; false (logged) on failure.
+    static bool SaveScreenshot(const std::filesystem::path& file);
+    // Hands pending window events to Input; true when the window was asked to close.
+    static bool PumpEvents();
+
+    static const RenderStats& stats();
+};
+
+}  // namespace gh

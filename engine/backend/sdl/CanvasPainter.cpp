@@ -1,0 +1,205 @@
+#include "engine/backend/sdl/CanvasPainter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/media/Font.h"
+#include "engine/media/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace gh {
+
+namespace {
+constexpr int kSweepEvery = 120;     // paints between cache sweeps
+constexpr int64_t kLabelIdle = 600;  // paints a label picture may go unused before it is dropped
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
+
+SDL_FRect ToScreen(float x0, float y0, float x1, float y1) {
+    float top = std::max(y0, y1);
+    return {std::min(x0, x1), RectTransform::kReferenceSize.y - top, std::abs(x1 - x0), std::abs(y1 - y0)};
+}
+
+template <class T>
+void Put(std::string& key, const T& v) {
+    key.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// Everything a label's picture depends on; position, scale and alpha are not part of it.
+std::string LabelKey(const Text& text, const TextSettings& s) {
+    std::string key;
+    key.reserve(text.text.size() + 48);
+    Put(key, s.style.size);
+    Put(key, s.style.fontStyle);
+    Put(key, Byte(s.style.color.r));
+    Put(key, Byte(s.style.color.g));
+    Put(key, Byte(s.style.color.b));
+    Put(key, s.lineSpacing);
+    Put(key, s.richText);
+    Put(key, s.wrapWidth);
+    Put(key, s.maxHeight);
+    Put(key, static_cast<int>(text.alignment) % 3);
+    key += text.text;
+    return key;
+}
+
+SDL_Surface* RenderBlock(const TextBlock& block, TextAnchor alignment) {
+    int w = static_cast<int>(std::ceil(block.width)), h = static_cast<int>(std::ceil(block.height));
+    if (w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, 0);
+    for (const TextLine& line : block.lines) {
+        float lineX = (block.width - line.width) * AnchorAlongX(alignment);
+        for (const TextRun& run : line.runs) {
+            TTF_Font* font = Font::Get(run.style.size, run.style.fontStyle);
+            if (!font || run.text.empty()) continue;
+            const Color& c = run.style.color;
+            SDL_Surface* glyphs =
+                TTF_RenderUTF8_Blended(font, run.text.c_str(), {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
+            if (!glyphs) continue;
+            // Runs sit side by side, so copying (not blending) keeps their edge alpha exact.
+            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+            SDL_Rect at{static_cast<int>(std::lround(lineX + run.x)),
+                        static_cast<int>(std::lround(line.top + line.ascent - TTF_FontAscent(font))),
+                        glyphs->w, glyphs->h};
+            SDL_BlitSurface(glyphs, nullptr, out, &at);
+            SDL_FreeSurface(glyphs);
+        }
+    }
+    return out;
+}
+}  // namespace
+
+CanvasPainter::CanvasPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+CanvasPainter::~CanvasPainter() {
+    for (auto& [sprite, entry] : sprites_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [id, label] : labels_)
+        if (label.texture) SDL_DestroyTexture(label.texture);
+}
+
+void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color background) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);  // the letterbox bars
+    SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+    SDL_FRect screen{0, 0, RectTransform::kReferenceSize.x, RectTransform::kReferenceSize.y};
+    SDL_RenderFillRectF(renderer_, &screen);
+    for (const GraphicEntry& e : entries) {
+        if (auto* image = dynamic_cast<const Image*>(e.graphic))
+            DrawImage(*image, e.alpha);
+        else if (auto* text = dynamic_cast<const Text*>(e.graphic))
+            DrawText(*text, e.alpha);
+    }
+    SDL_RenderFlush(renderer_);
+    if (++stats_.frames % kSweepEvery == 0) Sweep();
+}
+
+void CanvasPainter::DrawImage(const Image& image, float alpha) {
+    Color c = image.drawColor();
+    float a = c.a * alpha;
+    if (a <= 0) return;
+    Rect r = image.DrawRect();
+    if (r.width <= 0 || r.height <= 0) return;
+    SDL_FRect dst = ToScreen(r.x, r.y, r.xMax(), r.yMax());
+    const auto& sprite = image.activeSprite();
+    SDL_Texture* texture = sprite ? TextureFor(sprite) : nullptr;
+    if (texture) {
+        Vec3 scale = image.transform()->lossyScale();
+        int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
+        SDL_SetTextureAlphaMod(texture, Byte(a));
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(a));
+        SDL_RenderFillRectF(renderer_, &dst);
+    }
+    ++stats_.images;
+}
+
+void CanvasPainter::DrawText(const Text& text, float alpha) {
+    Color tint = text.tint;
+    float a = text.color.a * tint.a * alpha;
+    if (a <= 0 || text.text.empty()) return;
+    auto* rt = text.rectTransform();
+    if (!rt) return;
+    Label& label = LabelFor(text);
+    if (!label.texture) return;
+    Vec2 origin = text.BlockOrigin(label.size);
+    Vec3 pivot = rt->position();
+    Vec3 scale = rt->lossyScale();
+    SDL_FRect dst = ToScreen(pivot.x + origin.x * scale.x, pivot.y + origin.y * scale.y,
+                             pivot.x + (origin.x + label.size.x) * scale.x,
+                             pivot.y + (origin.y + label.size.y) * scale.y);
+    SDL_SetTextureColorMod(label.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(label.texture, Byte(a));
+    SDL_RenderCopyF(renderer_, label.texture, nullptr, &dst);
+    ++stats_.labels;
+}
+
+SDL_Texture* CanvasPainter::TextureFor(const std::shared_ptr<Sprite>& sprite) {
+    SpriteTexture& entry = sprites_[sprite.get()];
+    bool same =
+        !entry.sprite.owner_before(sprite) && !sprite.owner_before(entry.sprite) && !entry.sprite.expired();
+    if (same) return entry.texture;
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.sprite = sprite;
+    entry.texture = nullptr;
+    if (SDL_Surface* pixels = sprite->Pixels()) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+        if (entry.texture) {
+            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+            ++stats_.spriteTexturesMade;
+        }
+    }
+    return entry.texture;
+}
+
+CanvasPainter::Label& CanvasPainter::LabelFor(const Text& text) {
+    Label& label = labels_[text.GetInstanceID()];
+    label.lastUsed = stats_.frames;
+    TextSettings settings = text.Settings();
+    std::string key = LabelKey(text, settings);
+    if (label.life && label.key == key) return label;
+    if (label.texture) SDL_DestroyTexture(label.texture);
+    label.life = text.life();
+    label.key = std::move(key);
+    label.texture = nullptr;
+    label.size = {};
+    TextBlock block = TextLayout::Layout(text.text, settings);
+    if (SDL_Surface* surface = RenderBlock(block, text.alignment)) {
+        label.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        label.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        SDL_FreeSurface(surface);
+        if (label.texture) {
+            SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(label.texture, SDL_ScaleModeLinear);
+        }
+    }
+    ++stats_.textTexturesMade;
+    return label;
+}
+
+void CanvasPainter::Sweep() {
+    for (auto it = labels_.begin(); it != labels_.end();) {
+        bool dead =
+            !it->second.life || !it->second.life->alive || stats_.frames - it->second.lastUsed > kLabelIdle;
+        if (dead && it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = dead ? labels_.erase(it) : std::next(it);
+    }
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        bool dead = it->second.sprite.expired();
+        if (dead && it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = dead ? sprites_.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace gh

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend/RenderStats.h"
+#include "engine/core/Math.h"
+#include "engine/ui/GraphicTree.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace gh {
+
+class Image;
+class Sprite;
+class Text;
+struct Life;
+
+// Draws the user interface on an SDL renderer whose output is the 1080 x 1920 reference screen
+// (a window with a logical size, or a software surface). Sprite and label pictures are kept per
+// renderer; a label's picture is made again only when what it shows changes (text, size, style,
+// colour, wrapping width), never for moves, scale or fades.
+class CanvasPainter {
+  public:
+    explicit CanvasPainter(SDL_Renderer* renderer);
+    ~CanvasPainter();
+    CanvasPainter(const CanvasPainter&) = delete;
+    CanvasPainter& operator=(const CanvasPainter&) = delete;
+
+    // Clears to `background` and draws the entries in order.
+    void Paint(const std::vector<GraphicEntry>& entries, Color background);
+    const RenderStats& stats() const { return stats_; }
+
+  private:
+    struct SpriteTexture {
+        std::weak_ptr<Sprite> sprite;
+        SDL_Texture* texture = nullptr;
+    };
+    struct Label {
+        std::shared_ptr<Life> life;  // of the Text component
+        std::string key;             // what the picture shows
+        SDL_Texture* texture = nullptr;
+        Vec2 size;  // of the laid-out block, in pixels
+        int64_t lastUsed = 0;
+    };
+
+    void DrawImage(const Image& image, float alpha);
+    void DrawText(const Text& text, float alpha);
+    SDL_Texture* TextureFor(const std::shared_ptr<Sprite>& sprite);
+    Label& LabelFor(const Text& text);
+    void Sweep();
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<const Sprite*, SpriteTexture> sprites_;
+    std::unordered_map<uint64_t, Label> labels_;
+    RenderStats stats_;
+};
+
+}  // namespace gh

@@ -1,0 +1,76 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+
+namespace gh {
+
+SdlWindow::~SdlWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (window_ || renderer_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::Open(int width, int height, const std::string& title, std::string* error) {
+    auto fail = [&] {
+        if (error) *error = SDL_GetError();
+        return false;
+    };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return fail();
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return fail();
+    // The logical size letterboxes the reference screen and maps mouse events into it.
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(RectTransform::kReferenceSize.x),
+                             static_cast<int>(RectTransform::kReferenceSize.y));
+    SDL_StopTextInput();
+    return true;
+}
+
+void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
+
+Vec2 SdlWindow::ToReference(float x, float y) { return {x, RectTransform::kReferenceSize.y - y}; }
+
+bool SdlWindow::Pump() {
+    bool editing = Input::focusedField() != nullptr;
+    if (editing != static_cast<bool>(SDL_IsTextInputActive()))
+        editing ? SDL_StartTextInput() : SDL_StopTextInput();
+    bool quit = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                quit = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) Input::Press(ToReference(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) Input::Release(ToReference(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                Input::Move(ToReference(e.motion.x, e.motion.y));
+                break;
+            case SDL_KEYDOWN:
+                Input::KeyDown(SDL_GetKeyName(e.key.keysym.sym));
+                break;
+            case SDL_KEYUP:
+                Input::KeyUp(SDL_GetKeyName(e.key.keysym.sym));
+                break;
+            case SDL_TEXTINPUT:
+                Input::TypeCharacters(e.text.text);
+                break;
+            default:
+                break;
+        }
+    }
+    return quit;
+}
+
+}  // namespace gh

@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace gh {
+
+// The player's window: the 1080 x 1920 reference screen scaled to fit, letterboxed, drawn with
+// vsync. Its events go to Input: the left button (and touch) as the pointer, keys by name, and
+// typed text while an input field is being edited.
+class SdlWindow {
+  public:
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool Open(int width, int height, const std::string& title, std::string* error);
+    SDL_Renderer* renderer() const { return renderer_; }
+    void Present();
+    // Hands pending events to Input; true when the window was asked to close.
+    bool Pump();
+
+    // A point in the renderer's logical (reference, y down) pixels as a reference point (y up).
+    static Vec2 ToReference(float x, float y);
+
+  private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace gh

@@ -1,0 +1,28 @@
+#include "engine/ui/Image.h"
+
+#include "engine/object/Registry.h"
+
+namespace gh {
+
+GH_COMPONENT(Image, "Image");
+
+void Image::SetNativeSize() {
+    auto* rt = rectTransform();
+    const auto& s = activeSprite();
+    if (rt && s) rt->SetSize(s->size);
+}
+
+Rect Image::DrawRect() const {
+    auto* rt = rectTransform();
+    if (!rt) return {};
+    Rect r = rt->WorldRect();
+    const auto& s = activeSprite();
+    if (!preserveAspect || !s || s->size.x <= 0 || s->size.y <= 0 || r.width <= 0 || r.height <= 0) return r;
+    float aspect = s->size.x / s->size.y;
+    Vec2 fit =
+        r.width / r.height > aspect ? Vec2{r.height * aspect, r.height} : Vec2{r.width, r.width / aspect};
+    Vec2 c = r.center();
+    return {c.x - fit.x / 2, c.y - fit.y / 2, fit.x, fit.y};
+}
+
+}  // namespace gh

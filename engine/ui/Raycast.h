@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace gh {
+
+class GameObject;
+class Graphic;
+
+struct RaycastResult {
+    GameObject* gameObject = nullptr;
+    Graphic* graphic = nullptr;
+};
+
+// Every raycast-target graphic under a screen point (reference units, origin lower left, y up),
+// topmost first. Graphics under a canvas group that does not block raycasts are passed over.
+std::vector<RaycastResult> Raycast(Vec2 point);
+
+// The object's path of names from its scene root: "Canvas/Room/Door".
+std::string HierarchyPath(const GameObject* go);
+
+}  // namespace gh

@@ -1,0 +1,76 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/media/Font.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextAnchor.h"
+#include "engine/ui/TextLayout.h"
+
+namespace gh {
+
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+template <>
+struct EnumNames<HorizontalWrapMode> {
+    static const std::vector<std::pair<const char*, HorizontalWrapMode>>& Get() {
+        static const std::vector<std::pair<const char*, HorizontalWrapMode>> names = {
+            {"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}};
+        return names;
+    }
+};
+template <>
+struct EnumNames<VerticalWrapMode> {
+    static const std::vector<std::pair<const char*, VerticalWrapMode>>& Get() {
+        static const std::vector<std::pair<const char*, VerticalWrapMode>> names = {
+            {"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}};
+        return names;
+    }
+};
+
+// A label: UTF-8 text (Japanese included) in one font, wrapped to its rectangle's width and
+// placed by `alignment`. With richText the tags <size=N>, <color=#RRGGBB>, <b> and <i> style
+// parts of it (see TextLayout). Lines that do not fit the rectangle's height still show unless
+// verticalOverflow is Truncate.
+class Text : public Graphic {
+  public:
+    Text() { color = Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1); }
+
+    std::string text;
+    int fontSize = 14;
+    FontStyle fontStyle = FontStyle::Normal;
+    float lineSpacing = 1;
+    bool richText = true;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
+
+    static void Fields(FieldSet<Text>& f) {
+        f("text", &Text::text);
+        f("fontSize", &Text::fontSize);
+        f("fontStyle", &Text::fontStyle);
+        f("color", &Text::color);
+        f("alignment", &Text::alignment);
+        f("lineSpacing", &Text::lineSpacing);
+        f("richText", &Text::richText);
+        f("horizontalOverflow", &Text::horizontalOverflow);
+        f("verticalOverflow", &Text::verticalOverflow);
+        f("raycastTarget", &Text::raycastTarget);
+    }
+
+    // What the label lays out with: its style, and its rectangle's width and height as limits.
+    TextSettings Settings() const;
+    TextBlock Layout() const { return TextLayout::Layout(text, Settings()); }
+    // The size the text needs with no rectangle to wrap it (width) or wrapped to the rectangle
+    // (height), in reference units.
+    float preferredWidth() const;
+    float preferredHeight() const;
+    // Where a laid-out block of `blockSize` lands inside the rectangle, in the rectangle's local
+    // units relative to its pivot (lower-left corner).
+    Vec2 BlockOrigin(Vec2 blockSize) const;
+};
+
+}  // namespace gh
