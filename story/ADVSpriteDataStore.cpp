@@ -1,0 +1,103 @@
+#include "story/ADVSpriteDataStore.h"
+
+#include "engine/core/ContentError.h"
+#include "engine/object/JsonRecord.h"
+#include "story/StorySheetImport.h"
+
+GH_DATA_ASSET(Orvo::ADVGame::ADVSpriteDataStore, "ADVSpriteDataStore");
+
+namespace Orvo::ADVGame {
+
+namespace {
+
+// Pictures are attached by hand: a "sprite" column in the sheet is not read.
+ADVSpriteVO ReadRow(const std::string& text, size_t index) {
+    const std::string line = "CSV line " + std::to_string(index + 2);
+    gh::Json row;
+    try {
+        row = gh::Json::parse(text);
+    } catch (const std::exception& e) {
+        throw gh::ContentError(line + ": not valid JSON: " + e.what());
+    }
+    if (row.is_object()) row.erase("sprite");
+    ADVSpriteVO record;
+    gh::JsonRecord::FromJsonValue(row, record, line);
+    return record;
+}
+
+}  // namespace
+
+std::vector<const ICharacterBodySpriteVO*> ADVSpriteDataStore::BodySpriteList() const {
+    std::vector<const ICharacterBodySpriteVO*> out;
+    out.reserve(bodySpriteList.size());
+    for (auto& body : bodySpriteList) out.push_back(&body);
+    return out;
+}
+
+std::vector<const ICharacterFaceSpriteVO*> ADVSpriteDataStore::FaceSpriteList() const {
+    std::vector<const ICharacterFaceSpriteVO*> out;
+    out.reserve(faceSpriteList.size());
+    for (auto& face : faceSpriteList) out.push_back(&face);
+    return out;
+}
+
+std::vector<const IADVSpriteVO*> ADVSpriteDataStore::BackgroundSpriteList() const {
+    std::vector<const IADVSpriteVO*> out;
+    for (auto& row : backgroundSpriteList)
+        if (row.Sprite()) out.push_back(&row);
+    return out;
+}
+
+std::vector<CharacterPostionVO> ADVSpriteDataStore::CharacterBodyPostionList() const {
+    std::vector<CharacterPostionVO> out;
+    out.reserve(characterEntities.size());
+    for (auto& entity : characterEntities) out.push_back(entity.CharacterBodyPostion());
+    return out;
+}
+
+std::vector<CharacterPostionVO> ADVSpriteDataStore::CharacterFacePostionList() const {
+    std::vector<CharacterPostionVO> out;
+    out.reserve(characterEntities.size());
+    for (auto& entity : characterEntities) out.push_back(entity.CharacterFacePostion());
+    return out;
+}
+
+NewCharacterEntity* ADVSpriteDataStore::FindCharacterEntity(Character character) {
+    for (auto& entity : characterEntities)
+        if (entity.Character() == character) return &entity;
+    return nullptr;
+}
+
+const CharacterFaceSpriteVO* ADVSpriteDataStore::FindFaceSprite(Character character,
+                                                                Expression expression) const {
+    for (auto& face : faceSpriteList)
+        if (face.Character() == character && face.Expression() == expression) return &face;
+    return nullptr;
+}
+
+std::shared_ptr<gh::Sprite> ADVSpriteDataStore::FindBackgroundSprite(std::string_view name) const {
+    for (const IADVSpriteVO* row : BackgroundSpriteList())
+        if (row->Sprite()->name == name) return row->Sprite();
+    return nullptr;
+}
+
+void ADVSpriteDataStore::LoadDataFromServer(std::function<void()> loadedCallback) {
+    std::shared_ptr<ADVSpriteDataStore> self = weak_from_this().lock();
+    if (!self) self = std::shared_ptr<ADVSpriteDataStore>(std::shared_ptr<void>(), this);
+    StorySheetImport::Start(backGroundDataUrl, [self, loadedCallback](const std::vector<std::string>& rows) {
+        self->ImportRows(rows);
+        if (loadedCallback) loadedCallback();
+    });
+}
+
+void ADVSpriteDataStore::ImportRows(const std::vector<std::string>& jsonRows) {
+    std::vector<ADVSpriteVO> fresh;
+    fresh.reserve(jsonRows.size());
+    for (size_t i = 0; i < jsonRows.size(); ++i) fresh.push_back(ReadRow(jsonRows[i], i));
+    for (auto& old : backgroundSpriteList)
+        for (auto& row : fresh)
+            if (row.ID() == old.ID()) row.SetSprite(old.Sprite());
+    backgroundSpriteList = std::move(fresh);
+}
+
+}  // namespace Orvo::ADVGame

@@ -1,0 +1,26 @@
+#include "story/AdvDatastore.h"
+
+#include "data/JsonRows.h"
+#include "story/StorySheetImport.h"
+
+GH_DATA_ASSET(Orvo::ADVGame::AdvDatastore, "AdvDatastore");
+
+namespace Orvo::ADVGame {
+
+void AdvDatastore::LoadDataFromServer(std::function<void()> loadedCallback) {
+    if (loadingGoogleSpreadSheetUrl.empty()) return;
+    // A store owned by a shared pointer stays alive until its import has ended.
+    std::shared_ptr<AdvDatastore> self = weak_from_this().lock();
+    if (!self) self = std::shared_ptr<AdvDatastore>(std::shared_ptr<void>(), this);
+    StorySheetImport::Start(loadingGoogleSpreadSheetUrl,
+                            [self, loadedCallback](const std::vector<std::string>& rows) {
+                                self->ImportRows(rows);
+                                if (loadedCallback) loadedCallback();
+                            });
+}
+
+void AdvDatastore::ImportRows(const std::vector<std::string>& jsonRows) {
+    advScenarioData = DataUtil::JsonRows::Read<NewCutVO>(jsonRows);
+}
+
+}  // namespace Orvo::ADVGame

@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ArchitectureCoreADVGame.h"
+#include "story/ILoaderable.h"
+#include "story/NewCutVO.h"
+
+namespace Orvo::ADVGame {
+
+// One scenario: its rows in sheet order, imported from the sheet at loadingGoogleSpreadSheetUrl.
+class AdvDatastore : public ArchitectureCore::ADVGame::ADataStore,
+                     public ILoaderable,
+                     public std::enable_shared_from_this<AdvDatastore> {
+  public:
+    const std::vector<NewCutVO>& AdvScenarioData() const { return advScenarioData; }
+
+    // Without a sheet address nothing happens and the callback is never called.
+    void LoadDataFromServer(std::function<void()> loadedCallback) override;
+    // The import's reading step: the sheet's JSON row texts replace the rows. A row that cannot
+    // be read throws a ContentError naming its line and changes nothing.
+    void ImportRows(const std::vector<std::string>& jsonRows);
+
+    std::string loadingGoogleSpreadSheetUrl;
+    std::vector<NewCutVO> advScenarioData;
+
+    static void Fields(gh::FieldSet<AdvDatastore>& f) {
+        f("loadingGoogleSpreadSheetUrl", &AdvDatastore::loadingGoogleSpreadSheetUrl)(
+            "advScenarioData", &AdvDatastore::advScenarioData);
+    }
+};
+
+}  // namespace Orvo::ADVGame

@@ -1,0 +1,31 @@
+#include "story/StorySheetImport.h"
+
+#include "data/JsonFromGoogleSpreadSheet.h"
+#include "data/StartCorutinReferrer.h"
+#include "engine/object/World.h"
+#include "engine/task/Task.h"
+
+namespace Orvo::ADVGame {
+
+namespace {
+
+gh::Task<void> Fetch(gh::Ref<gh::GameObject> host, std::string url, StorySheetImport::RowsCallback onRows) {
+    gh::Task<void> fetch = DataUtil::JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
+        std::move(url), [onRows](std::vector<std::string> rows) { onRows(rows); });
+    try {
+        co_await fetch;
+    } catch (...) {
+        gh::Destroy(host.get());
+        throw;
+    }
+    gh::Destroy(host.get());
+}
+
+}  // namespace
+
+void StorySheetImport::Start(const std::string& url, RowsCallback onRows) {
+    auto* host = gh::GameObject::Create("StartCorutinReferrer")->AddComponent<StartCorutinReferrer>();
+    host->StartCoroutine(Fetch(host->gameObject(), url, std::move(onRows)));
+}
+
+}  // namespace Orvo::ADVGame
