@@ -77,7 +77,8 @@ TEST_F(SheetAddress, WithoutSettingsFileThePublicServiceIsUsed) {
 
 TEST_F(SheetAddress, MalformedSettingsFileIsAContentError) {
     for (const char* text : {"{\"baseAddress\": 3}", "{\"base\": \"x\"}", "{not json"}) {
-        gh::StaticResets::RunAll();
+        gh::StaticResets::RunAll();  // forgets the address read before, and the content folder
+        gh::ContentPath::SetRoot(dir_);
         WriteSettings(text);
         EXPECT_THROW(SheetServiceSettings::BaseAddress(), gh::ContentError) << text;
     }
