@@ -14,9 +14,9 @@ namespace {
 bool Room(const std::filesystem::path& file) {
     Painter p(1080, 1920, kNavy);
     // Window onto the harbour.
-    p.RoundedRect(140, 220, 800, 640, 28, Darker(kNavy, 0.7f), Darker(kSlate, 0.8f), 18);
-    p.Circle(790, 360, 60, kPaper, Darker(kPaper, 0.85f), 6);
-    p.Glow(790, 360, 170, WithAlpha(kPaper, 0.18f));
+    p.RoundedRect(140, 300, 800, 560, 28, Darker(kNavy, 0.7f), Darker(kSlate, 0.8f), 18);
+    p.Circle(790, 410, 60, kPaper, Darker(kPaper, 0.85f), 6);
+    p.Glow(790, 410, 170, WithAlpha(kPaper, 0.18f));
     for (auto [x, w, h] :
          {std::tuple{170, 120, 150}, {300, 90, 210}, {400, 150, 120}, {560, 100, 250}, {670, 170, 160}}) {
         float top = 700.f - h;
@@ -27,8 +27,8 @@ bool Room(const std::filesystem::path& file) {
     p.FillRect(158, 700, 764, 142, Darker(kTeal, 0.45f));
     for (int i = 0; i < 6; ++i)
         p.RoundedRect(200 + i * 120, 740 + (i % 2) * 40, 70, 8, 4, WithAlpha(kAmber, 0.6f), kAmber, 0);
-    p.FillRect(532, 232, 16, 616, Darker(kSlate, 0.8f));
-    p.FillRect(152, 532, 776, 16, Darker(kSlate, 0.8f));
+    p.FillRect(532, 312, 16, 536, Darker(kSlate, 0.8f));
+    p.FillRect(152, 580, 776, 16, Darker(kSlate, 0.8f));
     // Shelf with a few boxes.
     p.RoundedRect(120, 1180, 840, 44, 12, kSlate, Darker(kSlate), 6);
     p.RoundedRect(170, 1060, 150, 124, 14, Darker(kSlate, 0.9f), Darker(kSlate, 0.6f), 6);

@@ -1,0 +1,72 @@
+#include "app/Frontend.h"
+
+#include "engine/backend/Renderer.h"
+#include "engine/backend/sdl/SdlMixer.h"
+#include "engine/media/Mixer.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Raycast.h"
+#include "engine/ui/Text.h"
+
+namespace gh::app {
+
+bool Frontend::InitWindow(int width, int height) {
+    if (!Renderer::InitWindow(width, height, "GlassHarbor")) return false;
+    Renderer::AttachToFrameLoop();
+    SdlMixer::Open();
+    return true;
+}
+
+bool Frontend::InitHeadless() {
+    Mixer::UseSilent();
+    if (!Renderer::InitHeadless()) return false;
+    Renderer::AttachToFrameLoop();
+    return true;
+}
+
+void Frontend::Shutdown() {
+    Renderer::Shutdown();
+    Mixer::UseSilent();
+}
+
+bool Frontend::SaveScreenshot(const std::filesystem::path& file, std::string* reason) {
+    if (Renderer::SaveScreenshot(file)) return true;
+    *reason = "cannot write " + file.string() + " (the log says why)";
+    return false;
+}
+
+bool Frontend::Tap(GameObject* target, std::string* reason) { return Input::Tap(target, reason); }
+
+bool Frontend::Drag(GameObject* from, GameObject* to, std::string* reason) {
+    return Input::Drag(from, to, reason);
+}
+
+void Frontend::KeyRelease(const std::string& key) {
+    // A release follows a press; both count for the coming frame.
+    Input::KeyDown(key);
+    Input::KeyUp(key);
+}
+
+bool Frontend::Type(GameObject* field, const std::string& text, std::string* reason) {
+    auto* input = field->GetComponent<InputField>();
+    if (!input) {
+        *reason = HierarchyPath(field) + " has no InputField";
+        return false;
+    }
+    return Input::TypeText(input, text, reason);
+}
+
+bool Frontend::TextOf(GameObject* target, std::string* text) {
+    if (auto* input = target->GetComponent<InputField>()) {
+        *text = input->text();
+        return true;
+    }
+    if (auto* label = target->GetComponent<Text>()) {
+        *text = label->text;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace gh::app

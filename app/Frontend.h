@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace gh {
+class GameObject;
+}
+
+namespace gh::app {
+
+// What the player needs from the window, the drawing, the sound and the input system.
+class Frontend {
+  public:
+    // A window with sound (silent when there is no audio device). False when no window opens;
+    // the renderer has logged why.
+    static bool InitWindow(int width, int height);
+    // Software drawing, the silent mixer.
+    static bool InitHeadless();
+    static void Shutdown();
+
+    // The current frame as a PNG file.
+    static bool SaveScreenshot(const std::filesystem::path& file, std::string* reason);
+
+    // Simulated input, as a player would give it. False with the reason when it cannot happen
+    // (the object is covered, not pressable, no input field...).
+    static bool Tap(GameObject* target, std::string* reason);
+    static bool Drag(GameObject* from, GameObject* to, std::string* reason);
+    static void KeyRelease(const std::string& key);
+    static bool Type(GameObject* field, const std::string& text, std::string* reason);
+    // The text an object shows (its InputField's text, or its Text). False when it shows none.
+    static bool TextOf(GameObject* target, std::string* text);
+};
+
+}  // namespace gh::app

@@ -1,0 +1,110 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace gh::app {
+
+namespace {
+double ParseSeconds(const std::string& text) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0)
+        throw OptionError("--seconds needs a number of seconds, not \"" + text + "\"");
+    return value;
+}
+
+void ParseWindow(const std::string& text, int& w, int& h) {
+    int width = 0, height = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &width, &x, &height, &extra) != 3 || (x != 'x' && x != 'X') ||
+        width < 64 || height < 64 || width > 16384 || height > 16384)
+        throw OptionError("--window needs WIDTHxHEIGHT (each 64 to 16384), not \"" + text + "\"");
+    w = width;
+    h = height;
+}
+
+LogLevel ParseLevel(const std::string& text) {
+    for (LogLevel level : {LogLevel::Info, LogLevel::Warning, LogLevel::Error})
+        if (text == LogLevelName(level)) return level;
+    throw OptionError("--log-level is info, warning or error, not \"" + text + "\"");
+}
+}  // namespace
+
+const char* Options::Usage() {
+    return "usage: glassharbor [--content DIR] [--data-dir DIR] [--headless] [--scene NAME]\n"
+           "                   [--script FILE] [--seconds S] [--screenshot-dir DIR] [--window WxH]\n"
+           "                   [--offline] [--debug] [--log-level info|warning|error]\n"
+           "\n"
+           "  --content DIR         the content folder to play (default: the sample game)\n"
+           "  --data-dir DIR        the folder for saved data and log.txt\n"
+           "  --headless            no window and no sound; game time advances 1/60 s a frame\n"
+           "  --scene NAME          jump to scene NAME once the start scene has set the game up\n"
+           "  --script FILE         run a play script (headless), then quit\n"
+           "  --seconds S           headless: play S seconds of game time, then quit\n"
+           "  --screenshot-dir DIR  where screenshots go (headless without a script: start.png\n"
+           "                        and final.png)\n"
+           "  --window WxH          window size in pixels (default 540x960)\n"
+           "  --offline             behave as if there were no network\n"
+           "  --debug               show the debug panel\n"
+           "  --log-level LEVEL     the least important log lines printed (default info)\n";
+}
+
+void Options::Parse(const std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        auto value = [&]() -> std::string {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= args.size()) throw OptionError(name + " needs a value");
+            return args[++i];
+        };
+        auto flag = [&]() {
+            if (inlineValue) throw OptionError(name + " takes no value");
+            return true;
+        };
+        if (name == "--content")
+            content = value();
+        else if (name == "--data-dir")
+            dataDir = value();
+        else if (name == "--headless")
+            headless = flag();
+        else if (name == "--scene")
+            scene = value();
+        else if (name == "--script")
+            script = value();
+        else if (name == "--seconds")
+            seconds = ParseSeconds(value());
+        else if (name == "--screenshot-dir")
+            screenshotDir = value();
+        else if (name == "--window")
+            ParseWindow(value(), windowWidth, windowHeight);
+        else if (name == "--offline")
+            offline = flag();
+        else if (name == "--debug")
+            debug = flag();
+        else if (name == "--log-level")
+            logLevel = ParseLevel(value());
+        else if (name == "--help" || name == "-h")
+            help = flag();
+        else
+            throw OptionError("unknown option \"" + name + "\"");
+    }
+}
+
+Options Options::FromArgs(const std::vector<std::string>& args) {
+    Options o;
+    o.Parse(args);
+    return o;
+}
+
+void Options::ResolvePaths(const std::filesystem::path& root) {
+    for (std::filesystem::path* p : {&content, &dataDir, &script, &screenshotDir})
+        if (!p->empty() && p->is_relative()) *p = root / *p;
+}
+
+}  // namespace gh::app

@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace gh::app {
+
+class OptionError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The player's command line. Later options override earlier ones, so options from a play
+// script's first line can be placed before the command line's.
+struct Options {
+    std::filesystem::path content;  // empty: the sample game
+    std::filesystem::path dataDir;  // empty: the default data folder
+    bool headless = false;
+    std::string scene;
+    std::filesystem::path script;
+    std::optional<double> seconds;
+    std::filesystem::path screenshotDir;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool offline = false;
+    bool debug = false;
+    LogLevel logLevel = LogLevel::Info;
+    bool help = false;
+
+    // Throws OptionError naming the option at fault.
+    void Parse(const std::vector<std::string>& args);
+    static Options FromArgs(const std::vector<std::string>& args);
+
+    // Makes the path-valued options that are relative absolute against `root`.
+    void ResolvePaths(const std::filesystem::path& root);
+
+    static const char* Usage();
+};
+
+}  // namespace gh::app

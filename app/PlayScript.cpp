@@ -1,0 +1,180 @@
+#include "app/PlayScript.h"
+
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace gh::app {
+
+namespace {
+
+struct Syntax {
+    int args;
+    bool restOfLine;  // the last argument takes the rest of the line
+    const char* usage;
+};
+
+const std::map<std::string, Syntax>& Commands() {
+    static const std::map<std::string, Syntax> commands = {
+        {"wait", {1, false, "wait SECONDS"}},
+        {"frames", {1, false, "frames N"}},
+        {"tap", {1, false, "tap PATH"}},
+        {"type", {2, true, "type PATH TEXT"}},
+        {"key", {1, false, "key NAME"}},
+        {"drag", {2, false, "drag PATH PATH"}},
+        {"screenshot", {1, false, "screenshot FILE"}},
+        {"expect-scene", {1, false, "expect-scene NAME"}},
+        {"expect-active", {1, false, "expect-active PATH"}},
+        {"expect-inactive", {1, false, "expect-inactive PATH"}},
+        {"expect-text", {2, true, "expect-text PATH TEXT"}},
+        {"expect-pref", {3, true, "expect-pref KEY JSON-POINTER VALUE"}},
+        {"expect-log", {1, true, "expect-log TEXT"}},
+        {"set-offline", {1, false, "set-offline on|off"}},
+        {"set-store", {1, false, "set-store complete|fail|defer"}},
+        {"set-ad-ready", {1, false, "set-ad-ready on|off"}},
+    };
+    return commands;
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Reads the words of one line, left to right.
+class LineReader {
+  public:
+    LineReader(const std::string& text, int line) : text_(text), line_(line) {}
+
+    // Skips spaces; true when only a comment or nothing is left.
+    bool AtEnd() {
+        while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
+        return pos_ >= text_.size() || text_[pos_] == '#';
+    }
+
+    std::string Word() {
+        if (text_[pos_] == '"') return Quoted();
+        size_t start = pos_;
+        while (pos_ < text_.size() && !IsSpace(text_[pos_])) ++pos_;
+        return text_.substr(start, pos_ - start);
+    }
+
+    std::string Rest() {
+        if (text_[pos_] == '"') {
+            std::string word = Quoted();
+            if (!AtEnd()) throw ScriptError(line_, "unexpected text after the quoted argument");
+            return word;
+        }
+        size_t end = text_.size();
+        for (size_t i = pos_; i < text_.size(); ++i)
+            if (text_[i] == '#' && IsSpace(text_[i - 1])) {
+                end = i;
+                break;
+            }
+        while (end > pos_ && IsSpace(text_[end - 1])) --end;
+        std::string rest = text_.substr(pos_, end - pos_);
+        pos_ = text_.size();
+        return rest;
+    }
+
+  private:
+    std::string Quoted() {
+        std::string out;
+        for (++pos_; pos_ < text_.size(); ++pos_) {
+            char c = text_[pos_];
+            if (c == '"') {
+                ++pos_;
+                if (pos_ < text_.size() && !IsSpace(text_[pos_]))
+                    throw ScriptError(line_, "a space must follow a closing quote");
+                return out;
+            }
+            if (c == '\\' && pos_ + 1 < text_.size() && (text_[pos_ + 1] == '"' || text_[pos_ + 1] == '\\'))
+                c = text_[++pos_];
+            out += c;
+        }
+        throw ScriptError(line_, "unterminated quote");
+    }
+
+    const std::string& text_;
+    int line_;
+    size_t pos_ = 0;
+};
+
+bool IsNumber(const std::string& s, bool integer) {
+    if (integer) {
+        long v = 0;
+        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        return ec == std::errc() && end == s.data() + s.size() && v >= 0;
+    }
+    double v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && end == s.data() + s.size() && v >= 0;
+}
+
+void CheckArguments(const ScriptCommand& c) {
+    auto oneOf = [&](std::initializer_list<const char*> words) {
+        for (const char* w : words)
+            if (c.args[0] == w) return;
+        std::string list;
+        for (const char* w : words) list += (list.empty() ? "" : "|") + std::string(w);
+        throw ScriptError(c.line, c.name + " takes " + list + ", not \"" + c.args[0] + "\"");
+    };
+    if (c.name == "wait" && !IsNumber(c.args[0], false))
+        throw ScriptError(c.line, "wait needs a number of seconds, not \"" + c.args[0] + "\"");
+    if (c.name == "frames" && !IsNumber(c.args[0], true))
+        throw ScriptError(c.line, "frames needs a whole number, not \"" + c.args[0] + "\"");
+    if (c.name == "set-offline" || c.name == "set-ad-ready") oneOf({"on", "off"});
+    if (c.name == "set-store") oneOf({"complete", "fail", "defer"});
+    if (c.name == "expect-pref" && !c.args[1].empty() && c.args[1][0] != '/')
+        throw ScriptError(c.line, "a JSON pointer is empty or starts with '/', not \"" + c.args[1] + "\"");
+}
+
+std::vector<std::string> ShebangOptions(const std::string& text) {
+    std::vector<std::string> words;
+    LineReader reader(text, 1);
+    while (!reader.AtEnd()) words.push_back(reader.Word());
+    return words;
+}
+
+}  // namespace
+
+PlayScript PlayScript::Parse(const std::string& text) {
+    PlayScript script;
+    std::istringstream in(text);
+    std::string line;
+    const std::string shebang = "#!glassharbor";
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (number == 1 && line.rfind(shebang, 0) == 0) {
+            script.options = ShebangOptions(line.substr(shebang.size()));
+            continue;
+        }
+        LineReader reader(line, number);
+        if (reader.AtEnd()) continue;
+        ScriptCommand command;
+        command.line = number;
+        command.name = reader.Word();
+        auto found = Commands().find(command.name);
+        if (found == Commands().end()) throw ScriptError(number, "unknown command \"" + command.name + "\"");
+        const Syntax& syntax = found->second;
+        for (int i = 0; i < syntax.args; ++i) {
+            if (reader.AtEnd())
+                throw ScriptError(number, command.name + " needs " + std::to_string(syntax.args) +
+                                              (syntax.args == 1 ? " argument" : " arguments") + ": " +
+                                              syntax.usage);
+            bool last = i == syntax.args - 1;
+            command.args.push_back(last && syntax.restOfLine ? reader.Rest() : reader.Word());
+        }
+        if (!reader.AtEnd()) throw ScriptError(number, "too many arguments: " + std::string(syntax.usage));
+        CheckArguments(command);
+        script.commands.push_back(std::move(command));
+    }
+    return script;
+}
+
+PlayScript PlayScript::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ScriptError(0, "cannot read the play script");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return Parse(ss.str());
+}
+
+}  // namespace gh::app

@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace gh::app {
+
+// A play script failed: at a line of the file (0 when no line is to blame).
+class ScriptError : public std::runtime_error {
+  public:
+    ScriptError(int line, const std::string& reason) : std::runtime_error(reason), line(line) {}
+    int line;
+};
+
+struct ScriptCommand {
+    int line = 0;
+    std::string name;
+    std::vector<std::string> args;
+};
+
+// A play script: one command a line. Arguments are separated by spaces; an argument with spaces
+// (or a '#') is written in double quotes, with \" and \\ inside. The last argument of `type`,
+// `expect-text`, `expect-pref` and `expect-log` takes the rest of the line as it stands, unless
+// quoted. A '#' at the start of a line or after a space starts a comment. The first line may be
+// `#!glassharbor OPTIONS`, the options to run the script with.
+class PlayScript {
+  public:
+    // Checks every line (command names, argument counts and forms) before anything runs.
+    static PlayScript Parse(const std::string& text);
+    static PlayScript Load(const std::filesystem::path& file);
+
+    std::vector<std::string> options;  // from the #!glassharbor line
+    std::vector<ScriptCommand> commands;
+};
+
+}  // namespace gh::app

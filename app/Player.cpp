@@ -1,0 +1,197 @@
+#include "app/Player.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/Frontend.h"
+#include "app/PlayScriptRunner.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Log.h"
+#include "engine/io/Folders.h"
+#include "engine/io/Network.h"
+#include "engine/object/World.h"
+#include "engine/scene/ContentPath.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/DebugPanel.h"
+#include "engine/services/LinkOpener.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
+
+namespace gh::app {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr double kDefaultHeadlessSeconds = 2.0;
+// How long --scene waits for the start scene to make the persistent controllers.
+constexpr double kSceneJumpLimit = 5.0;
+
+void Fail(const std::string& message) { std::cerr << "glassharbor: " << message << "\n"; }
+
+// Paths on a script's #!glassharbor line are relative to the repository the script lives in.
+fs::path RepositoryRoot(const fs::path& script) {
+    std::error_code ec;
+    fs::path source = fs::weakly_canonical(GH_SOURCE_DIR, ec);
+    fs::path file = fs::weakly_canonical(fs::absolute(script), ec);
+    auto [s, f] = std::mismatch(source.begin(), source.end(), file.begin(), file.end());
+    return s == source.end() ? source : fs::current_path();
+}
+
+// The sample game: the content folder here if there is one, else the repository's.
+fs::path DefaultContent() {
+    std::error_code ec;
+    if (fs::is_regular_file("content/settings/build.json", ec)) return "content";
+    return fs::path(GH_SOURCE_DIR) / "content";
+}
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+}  // namespace
+
+bool Player::Configure(const std::vector<std::string>& args) {
+    options_.Parse(args);
+    if (options_.help || options_.script.empty()) return true;
+    fs::path file = options_.script;
+    try {
+        script_ = PlayScript::Load(file);
+    } catch (const ScriptError& e) {
+        Fail(file.string() + (e.line ? ":" + std::to_string(e.line) : "") + ": " + e.what());
+        return false;
+    }
+    hasScript_ = true;
+    if (!script_.options.empty()) {
+        Options merged;
+        try {
+            merged.Parse(script_.options);
+        } catch (const OptionError& e) {
+            Fail(file.string() + ":1: " + e.what());
+            return false;
+        }
+        merged.ResolvePaths(RepositoryRoot(file));
+        merged.Parse(args);  // the command line has the last word
+        options_ = merged;
+    }
+    return true;
+}
+
+void Player::StartEngine() {
+    Log::SetConsoleLevel(options_.logLevel);
+    fs::path content = options_.content.empty() ? DefaultContent() : options_.content;
+    std::error_code ec;
+    if (!fs::is_directory(content, ec))
+        throw ContentError("the content folder " + content.string() + " does not exist");
+    ContentPath::SetRoot(content);
+    Folders::SetContentDir(content);
+    if (!options_.dataDir.empty()) Folders::SetDataDir(options_.dataDir);
+    Log::SetFile(Folders::DataDir() / "log.txt");
+    Network::ForceOffline(options_.offline);
+    LinkOpener::SetLaunchEnabled(!options_.headless);
+}
+
+void Player::Frame(Clock& clock) {
+    FrameLoop::RunFrame(clock);
+    if (options_.headless && !SceneManager::lastError().empty())
+        throw std::runtime_error("scene load failed: " + SceneManager::lastError());
+}
+
+void Player::StartScene(Clock& clock) {
+    const auto& scenes = SceneManager::BuildScenes();
+    if (scenes.empty()) throw ContentError("settings/build.json lists no scenes");
+    Log::Info("start scene: " + scenes.front());
+    SceneManager::LoadNow(scenes.front());
+    if (!options_.scene.empty()) {
+        // The start scene sets the game up (its persistent controllers) before any room can run.
+        Scene* persistent = World::Get().persistentScene();
+        double limit = Time::unscaledTime() + kSceneJumpLimit;
+        while (persistent->roots.empty() && Time::unscaledTime() < limit && !FrameLoop::QuitRequested())
+            Frame(clock);
+        Log::Info("jump to scene: " + options_.scene);
+        SceneManager::LoadNow(options_.scene);
+    }
+    if (options_.debug) DebugPanel::Show();
+}
+
+void Player::Screenshot(const std::string& name) {
+    fs::path file = options_.screenshotDir / name;
+    std::string reason;
+    if (!Frontend::SaveScreenshot(file, &reason))
+        throw std::runtime_error("screenshot " + file.string() + ": " + reason);
+    Log::Info("screenshot: " + file.string());
+}
+
+int Player::RunScript(Clock& clock) {
+    fs::path shots = options_.screenshotDir.empty() ? Folders::DataDir() : options_.screenshotDir;
+    PlayScriptRunner runner({[&] { Frame(clock); }, shots});
+    try {
+        runner.Run(script_);
+    } catch (const ScriptError& e) {
+        Fail(options_.script.string() + ":" + std::to_string(e.line) + ": " + e.what());
+        return 1;
+    }
+    return 0;
+}
+
+int Player::Play(Clock& clock) {
+    StartScene(clock);
+    Frame(clock);  // Start has run and the first frame is drawn
+    if (hasScript_) return RunScript(clock);
+    if (!options_.headless) {
+        while (!FrameLoop::QuitRequested()) Frame(clock);
+        return 0;
+    }
+    bool shots = !options_.screenshotDir.empty();
+    if (shots) Screenshot("start.png");
+    double end = Time::unscaledTime() + options_.seconds.value_or(kDefaultHeadlessSeconds) - 1e-9;
+    while (Time::unscaledTime() < end && !FrameLoop::QuitRequested()) Frame(clock);
+    if (shots) Screenshot("final.png");
+    return 0;
+}
+
+int Player::Run(const std::vector<std::string>& args) {
+    try {
+        if (!Configure(args)) return 1;
+    } catch (const OptionError& e) {
+        Fail(std::string(e.what()) + " (glassharbor --help lists the options)");
+        return 1;
+    }
+    if (options_.help) {
+        std::cout << Options::Usage();
+        return 0;
+    }
+    int code = 1;
+    try {
+        StartEngine();
+        if (options_.headless) {
+            if (!Frontend::InitHeadless()) throw std::runtime_error("cannot start the software drawing");
+        } else if (!HasDisplay()) {
+            Fail(
+                "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
+                "run with --headless to play without one");
+            return 1;
+        } else if (!Frontend::InitWindow(options_.windowWidth, options_.windowHeight)) {
+            Fail("no window could be opened; run with --headless to play without one");
+            return 1;
+        }
+        if (options_.headless) {
+            ManualClock clock;
+            code = Play(clock);
+        } else {
+            RealClock clock;
+            code = Play(clock);
+        }
+    } catch (const std::exception& e) {
+        Fail(e.what());
+        code = 1;
+    }
+    // Quit as the game would: unsaved preferences reach the disk.
+    FrameLoop::Shutdown();
+    Frontend::Shutdown();
+    Log::SetFile({});
+    return code;
+}
+
+}  // namespace gh::app
