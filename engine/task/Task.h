@@ -6,6 +6,11 @@
 #include <stdexcept>
 #include <utility>
 
+// GCC 12 destroys a temporary with a destructor twice when it sits inside a co_await expression
+// (`co_await WaitUntil([p] {...})`, `co_await Fetch(url, callback)`). Build the awaiter or the task
+// in a named local first, then co_await the local:
+//     auto ready = gh::WaitUntil([op] { return op->isDone; });
+//     co_await ready;
 namespace gh {
 
 template <class T = void>
