@@ -40,14 +40,23 @@ const char* Options::Usage() {
            "  --data-dir DIR        the folder for saved data and log.txt\n"
            "  --headless            no window and no sound; game time advances 1/60 s a frame\n"
            "  --scene NAME          jump to scene NAME once the start scene has set the game up\n"
-           "  --script FILE         run a play script (headless), then quit\n"
-           "  --seconds S           headless: play S seconds of game time, then quit\n"
-           "  --screenshot-dir DIR  where screenshots go (headless without a script: start.png\n"
-           "                        and final.png)\n"
+           "  --script FILE         run a play script, then quit\n"
+           "  --seconds S           play S seconds of game time, then quit (headless default: 2)\n"
+           "  --screenshot-dir DIR  where screenshots go; without a script, start.png and\n"
+           "                        final.png are taken\n"
            "  --window WxH          window size in pixels (default 540x960)\n"
            "  --offline             behave as if there were no network\n"
            "  --debug               show the debug panel\n"
-           "  --log-level LEVEL     the least important log lines printed (default info)\n";
+           "  --log-level LEVEL     the least important log lines printed (default info)\n"
+           "\n"
+           "Play scripts: one command a line, '#' starts a comment, \"quotes\" keep spaces.\n"
+           "  wait SECONDS | frames N | tap PATH | type PATH TEXT | key NAME | drag PATH PATH\n"
+           "  screenshot FILE (relative: into --screenshot-dir, else the data folder)\n"
+           "  expect-scene NAME | expect-active PATH | expect-inactive PATH | expect-text PATH TEXT\n"
+           "  expect-pref KEY JSON-POINTER VALUE | expect-log TEXT\n"
+           "  set-offline on|off | set-store complete|fail|defer | set-ad-ready on|off\n"
+           "PATH names an object from a scene root (Canvas/Room/Door). A first line\n"
+           "'#!glassharbor OPTIONS' gives options, paths relative to the repository.\n";
 }
 
 void Options::Parse(const std::vector<std::string>& args) {

@@ -1,7 +1,9 @@
 #include "app/Player.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "app/Frontend.h"
 #include "app/PlayScriptRunner.h"
@@ -34,8 +36,8 @@ fs::path RepositoryRoot(const fs::path& script) {
     std::error_code ec;
     fs::path source = fs::weakly_canonical(GH_SOURCE_DIR, ec);
     fs::path file = fs::weakly_canonical(fs::absolute(script), ec);
-    auto [s, f] = std::mismatch(source.begin(), source.end(), file.begin(), file.end());
-    return s == source.end() ? source : fs::current_path();
+    bool inside = std::mismatch(source.begin(), source.end(), file.begin(), file.end()).first == source.end();
+    return inside ? source : fs::current_path();
 }
 
 // The sample game: the content folder here if there is one, else the repository's.
@@ -139,14 +141,13 @@ int Player::Play(Clock& clock) {
     StartScene(clock);
     Frame(clock);  // Start has run and the first frame is drawn
     if (hasScript_) return RunScript(clock);
-    if (!options_.headless) {
-        while (!FrameLoop::QuitRequested()) Frame(clock);
-        return 0;
-    }
     bool shots = !options_.screenshotDir.empty();
     if (shots) Screenshot("start.png");
-    double end = Time::unscaledTime() + options_.seconds.value_or(kDefaultHeadlessSeconds) - 1e-9;
-    while (Time::unscaledTime() < end && !FrameLoop::QuitRequested()) Frame(clock);
+    // A window plays until it is closed, unless a time was given.
+    std::optional<double> seconds = options_.seconds;
+    if (!seconds && options_.headless) seconds = kDefaultHeadlessSeconds;
+    double end = seconds ? Time::unscaledTime() + *seconds - 1e-9 : 0;
+    while (!FrameLoop::QuitRequested() && (!seconds || Time::unscaledTime() < end)) Frame(clock);
     if (shots) Screenshot("final.png");
     return 0;
 }

@@ -88,7 +88,9 @@ void Build() {
     list->AddComponent<Image>()->color = kBack;
     list->SetActive(s.open);
     Ref<GameObject> listRef = list;
-    MakeButton(root, "Toggle", "DEBUG", {kWidth, kRowHeight - 8}, {right, top}, [listRef] {
+    const float toggleWidth = 220;
+    const float toggleX = RectTransform::kReferenceSize.x / 2 - toggleWidth / 2 - 20;
+    MakeButton(root, "Toggle", "DEBUG", {toggleWidth, kRowHeight - 8}, {toggleX, top}, [listRef] {
         State().open = !State().open;
         if (listRef) listRef->SetActive(State().open);
     });
@@ -106,10 +108,16 @@ void AddBuiltIns() {
     auto& s = State();
     if (s.builtIns) return;
     s.builtIns = true;
-    for (auto [label, outcome] :
-         {std::pair{"Store: complete", PurchaseOutcome::Complete},
-          std::pair{"Store: fail", PurchaseOutcome::Fail}, std::pair{"Store: defer", PurchaseOutcome::Defer}})
-        s.options.push_back({label, [outcome] { SimulatedStore::Instance().SetOutcome(outcome); }});
+    struct Choice {
+        const char* label;
+        PurchaseOutcome outcome;
+    };
+    for (Choice c :
+         {Choice{"Store: complete", PurchaseOutcome::Complete}, Choice{"Store: fail", PurchaseOutcome::Fail},
+          Choice{"Store: defer", PurchaseOutcome::Defer}}) {
+        PurchaseOutcome outcome = c.outcome;
+        s.options.push_back({c.label, [outcome] { SimulatedStore::Instance().SetOutcome(outcome); }});
+    }
     s.options.push_back({"Ads ready: on", [] { SimulatedAdvertising::Instance().SetReady(true); }});
     s.options.push_back({"Ads ready: off", [] { SimulatedAdvertising::Instance().SetReady(false); }});
 }
