@@ -1,0 +1,46 @@
+#include "escape/view/ADVWindowView.h"
+
+#include "engine/object/Registry.h"
+#include "engine/ui/UiEvent.h"
+#include "escape/GameEvent.h"
+
+GH_COMPONENT(Orvo::EscapeFramework::ADVWindowView, "ADVWindowView");
+GH_METHOD(Orvo::EscapeFramework::ADVWindowView, "NextText", &Orvo::EscapeFramework::ADVWindowView::NextText);
+
+namespace Orvo::EscapeFramework {
+
+void ADVWindowView::Show() { gameObject()->SetActive(true); }
+
+void ADVWindowView::SetText(GameEvent* event, std::function<void(GameEvent*)> callback) {
+    Show();
+    gameEvent = event;
+    texts = event ? event->Texts() : std::vector<std::string>{};
+    currentCount = 0;
+    closeCallBack = std::move(callback);
+    NextText();
+}
+
+void ADVWindowView::NextText() {
+    if (Typing()) {
+        textAnimation->ShowAllText();
+        return;
+    }
+    if (currentCount >= texts.size()) {
+        Close();
+        return;
+    }
+    if (textAnimation) textAnimation->SetNextLine(texts[currentCount]);
+    ++currentCount;
+}
+
+void ADVWindowView::Close() {
+    if (Typing()) {
+        textAnimation->ShowAllText();
+        return;
+    }
+    if (textAnimation) textAnimation->SetText("");
+    if (auto callback = std::exchange(closeCallBack, nullptr)) callback(gameEvent.get());
+    gameObject()->SetActive(false);
+}
+
+}  // namespace Orvo::EscapeFramework

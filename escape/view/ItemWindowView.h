@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/EscapeFrameworkCore.h"
+#include "engine/object/Fields.h"
+#include "engine/object/Ref.h"
+#include "engine/scene/Template.h"
+#include "engine/task/Task.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "escape/IItemDataVO.h"
+#include "escape/IItemVO.h"
+#include "escape/IItemWindowView.h"
+#include "escape/view/ItemColumnView.h"
+#include "escape/view/ItemCompositView.h"
+#include "escape/view/ItemDetailView.h"
+
+namespace Orvo::EscapeFramework {
+
+// The strip of held items: a cell per item, topped up with empty cells, plus the detail and
+// composition displays. It rebuilds its cells only when the held items changed.
+class ItemWindowView : public gh::Component, public IView, public IItemWindowView {
+  public:
+    static constexpr double kCompositionMilliseconds = 3000;
+
+    gh::Prefab<ItemColumnView> itemColumnViewTemplate;
+    gh::Prefab<gh::GameObject> emptyItemColumnViewTemplate;
+    gh::Prefab<ItemDetailView> itemDetailViewTemplate;
+    gh::Prefab<ItemCompositView> itemCompositViewTemplate;
+    gh::Ref<gh::GridLayoutGroup> grid;
+
+    void Hide() override { gameObject()->SetActive(false); }
+    void Show() override { gameObject()->SetActive(true); }
+    void UseItem(const std::string& itemName) override;
+    void DisSelectDisplay() override;
+
+    // With a list equal entry for entry to the one shown, nothing changes; an empty list rebuilds.
+    void Refresh(const std::vector<const IItemDataVO*>& items);
+    void SetItems(const std::vector<const IItemDataVO*>& items);
+    ItemDetailView* CreateItemDetailView();
+
+    // The cells in grid order: item cells first, then the empty ones.
+    const std::vector<gh::Ref<gh::GameObject>>& Cells() const { return itemColumnViews; }
+    ItemDetailView* CurrentDetail() const { return itemDetailView.get(); }
+
+    // Connects to the controller: item lists, compositions and items given by events.
+    void Awake() override;
+
+    static void Fields(gh::FieldSet<ItemWindowView>& f);
+
+  private:
+    static gh::Task<void> ShowComposition(gh::Ref<ItemWindowView> self, const IItemDataVO* a,
+                                          const IItemDataVO* b, const IItemDataVO* result);
+    void ShowGotItem(const IItemVO& item);
+    void OpenDetail(const IItemDataVO* item);
+
+    std::vector<gh::Ref<gh::GameObject>> itemColumnViews;
+    std::vector<const IItemDataVO*> currentItems;
+    gh::Ref<ItemDetailView> itemDetailView;
+};
+
+}  // namespace Orvo::EscapeFramework
