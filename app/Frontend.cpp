@@ -1,5 +1,9 @@
 #include "app/Frontend.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
+
 #include "engine/backend/Renderer.h"
 #include "engine/backend/sdl/SdlMixer.h"
 #include "engine/media/Mixer.h"
@@ -11,8 +15,19 @@
 
 namespace gh::app {
 
-bool Frontend::InitWindow(int width, int height) {
-    if (!Renderer::InitWindow(width, height, "GlassHarbor")) return false;
+bool Frontend::InitWindow(int width, int height, std::string* reason) {
+    if (!Renderer::InitWindow(width, height, "GlassHarbor")) {
+        *reason = "no window could be opened";
+        return false;
+    }
+    // When the display cannot be reached SDL quietly picks a driver that shows nothing; a
+    // window nobody sees is no window (unless that driver was asked for).
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+        Renderer::Shutdown();
+        *reason = "the display could not be reached";
+        return false;
+    }
     Renderer::AttachToFrameLoop();
     SdlMixer::Open();
     return true;

@@ -11,9 +11,9 @@ namespace gh::app {
 // What the player needs from the window, the drawing, the sound and the input system.
 class Frontend {
   public:
-    // A window with sound (silent when there is no audio device). False when no window opens;
-    // the renderer has logged why.
-    static bool InitWindow(int width, int height);
+    // A window with sound (silent when there is no audio device). False with the reason when
+    // no window opens or none would be seen.
+    static bool InitWindow(int width, int height, std::string* reason);
     // Software drawing, the silent mixer.
     static bool InitHeadless();
     static void Shutdown();

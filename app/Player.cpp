@@ -173,8 +173,9 @@ int Player::Run(const std::vector<std::string>& args) {
                 "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
                 "run with --headless to play without one");
             return 1;
-        } else if (!Frontend::InitWindow(options_.windowWidth, options_.windowHeight)) {
-            Fail("no window could be opened; run with --headless to play without one");
+        } else if (std::string reason;
+                   !Frontend::InitWindow(options_.windowWidth, options_.windowHeight, &reason)) {
+            Fail(reason + "; run with --headless to play without a window");
             return 1;
         }
         if (options_.headless) {
