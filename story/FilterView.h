@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/object/Fields.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/Image.h"
+#include "story/ADVGameView.h"
+#include "story/FilterType.h"
+
+namespace Orvo::ADVGame {
+
+// Screen filters over the story (a sepia tone). It remembers one filter: setting NONE over
+// SEPIA leaves the sepia shown, and only HideFilter removes it.
+class FilterView : public ADVGameView {
+  public:
+    gh::Ref<gh::Image> sepiaImage;
+    FilterType currentFilter = FilterType::NONE;
+
+    void SetFilter(FilterType filterType);
+    void HideFilter();
+
+    static void Fields(gh::FieldSet<FilterView>& f) {
+        f("sepiaImage", &FilterView::sepiaImage)("currentFilter", &FilterView::currentFilter);
+    }
+};
+
+}  // namespace Orvo::ADVGame
