@@ -13,6 +13,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/GraphicTree.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Screen.h"
 
 namespace gh {
 
@@ -54,6 +55,7 @@ bool Renderer::InitWindow(int width, int height, const std::string& title) {
     }
     S().painter = std::make_unique<CanvasPainter>(window->renderer());
     S().window = std::move(window);
+    Screen::SetSize(width, height);
     return true;
 }
 
