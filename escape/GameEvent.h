@@ -5,7 +5,6 @@
 
 #include "engine/media/Sprite.h"
 #include "engine/object/Ref.h"
-#include "engine/scene/DataAsset.h"
 #include "escape/AEvent.h"
 #include "escape/AudioCommandType.h"
 #include "escape/CountEventProgress.h"
@@ -21,6 +20,7 @@
 #include "escape/OrderEventJudge.h"
 #include "escape/SceneTransitionWinodwEvent.h"
 #include "escape/ScreenEffectName.h"
+#include "story/AdvDatastore.h"
 
 namespace gh {
 class Image;
@@ -36,8 +36,7 @@ class GameEvent : public AEvent {
   public:
     GameEvent* ChainEvent() const { return chainEvent.get(); }
     const std::vector<std::string>& Texts() const { return texts; }
-    // The story scene's scenario asset.
-    const std::shared_ptr<gh::DataAsset>& AdvData() const { return advData; }
+    const std::shared_ptr<Orvo::ADVGame::AdvDatastore>& AdvData() const { return advData; }
     Orvo::EscapeFramework::ItemDropable* DropableView() const;
     Orvo::EscapeFramework::EventFlagVO EventFlagVO() const {
         return {EventName, EventFlag == Orvo::EscapeFramework::EventFlag::ON};
@@ -65,7 +64,7 @@ class GameEvent : public AEvent {
     std::string EventToken;
     std::vector<std::string> texts;
     std::shared_ptr<gh::TextAsset> advMacro;
-    std::shared_ptr<gh::DataAsset> advData;
+    std::shared_ptr<Orvo::ADVGame::AdvDatastore> advData;
     std::shared_ptr<gh::AudioClip> BGMClip;
     Orvo::EscapeFramework::AudioCommandType BGMAudioCommandType =
         Orvo::EscapeFramework::AudioCommandType::再生する;

@@ -95,7 +95,9 @@ bool GameEventExecutorUseCase::ExcuteADVEvent(GameEvent& gameEvent, CloseCallBac
         Missing(gameEvent, "story runner on the runner template");
         return true;
     }
-    runner->Initialize(gameEvent.AdvData(), audioPlayer.get(), &gameEvent, std::move(closeCallBack));
+    static const std::vector<Orvo::ADVGame::NewCutVO> none;
+    const auto& rows = gameEvent.AdvData() ? gameEvent.AdvData()->AdvScenarioData() : none;
+    runner->Initialize(rows, audioPlayer.get(), &gameEvent, std::move(closeCallBack));
     return true;
 }
 

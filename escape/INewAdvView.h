@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
-#include <memory>
+#include <vector>
 
-#include "engine/scene/DataAsset.h"
+#include "story/NewCutVO.h"
 
 namespace Orvo::EscapeFramework {
 
@@ -14,9 +14,9 @@ class GameEvent;
 class INewAdvView {
   public:
     virtual ~INewAdvView() = default;
-    // advData: the event's scenario asset, whose rows the runner plays.
-    virtual void Initialize(std::shared_ptr<gh::DataAsset> advData, EscapeGameAudioPlayer* audioPlayer,
-                            GameEvent* gameEvent, std::function<void(GameEvent*)> closeCallBack) = 0;
+    virtual void Initialize(const std::vector<Orvo::ADVGame::NewCutVO>& advScenarioData,
+                            EscapeGameAudioPlayer* audioPlayer, GameEvent* gameEvent,
+                            std::function<void(GameEvent*)> closeCallBack) = 0;
 };
 
 }  // namespace Orvo::EscapeFramework

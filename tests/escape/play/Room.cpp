@@ -30,7 +30,8 @@ Room::Room() {
         "itemDataStore": {"asset": "assets/Items"}, "escapeGameDefinsDataStore": {"asset": "assets/Defins"},
         "orderEventDataStore": {"asset": "assets/Orders"}, "gameSceneDataStore": {"asset": "assets/Scenes"}}})");
     h.Write("templates/Story.json", R"({"name": "Story", "components": [{"type": "TestStoryRunner"}]})");
-    h.Write("assets/Scenario.json", R"({"type": "OrderEventDataStore", "fields": {}})");
+    h.Write("assets/Scenario.json", R"({"type": "AdvDatastore", "fields": {"advScenarioData": [
+        {"コマンド": "TEXT", "文章": "一行目"}, {"コマンド": "TEXT", "文章": "二行目"}]}})");
 }
 
 void Room::WriteScene(const std::string& name, const std::vector<EventObject>& events, bool withController) {

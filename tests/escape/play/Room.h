@@ -39,13 +39,13 @@ struct TestMessageWindow : gh::Component, IADVWindowView {
 };
 
 struct TestStoryRunner : gh::Component, INewAdvView {
-    std::shared_ptr<gh::DataAsset> advData;
+    std::vector<Orvo::ADVGame::NewCutVO> rows;
     EscapeGameAudioPlayer* audioPlayer = nullptr;
     gh::Ref<GameEvent> event;
     std::function<void(GameEvent*)> close;
-    void Initialize(std::shared_ptr<gh::DataAsset> data, EscapeGameAudioPlayer* audio, GameEvent* gameEvent,
-                    std::function<void(GameEvent*)> closeCallBack) override {
-        advData = std::move(data);
+    void Initialize(const std::vector<Orvo::ADVGame::NewCutVO>& advScenarioData, EscapeGameAudioPlayer* audio,
+                    GameEvent* gameEvent, std::function<void(GameEvent*)> closeCallBack) override {
+        rows = advScenarioData;
         audioPlayer = audio;
         event = gameEvent;
         close = std::move(closeCallBack);

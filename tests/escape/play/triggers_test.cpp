@@ -117,7 +117,7 @@ TEST(ChainTrigger, AStoryEventHandsItsScenarioToANewRunnerAndChainsOnItsClose) {
     auto* runner = r.h.Find<TestStoryRunner>();
     ASSERT_NE(runner, nullptr);
     EXPECT_EQ(runner->gameObject()->transform()->parent(), nullptr) << "made at the scene root";
-    EXPECT_EQ(runner->advData, r.event("Story").AdvData());
+    EXPECT_EQ(runner->rows.size(), 2u) << "the scenario's rows";
     EXPECT_EQ(runner->audioPlayer, r.h.Find<EscapeGameAudioPlayer>());
     EXPECT_EQ(runner->event.get(), &r.event("Story"));
     runner->close(runner->event.get());
