@@ -1,0 +1,153 @@
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/Utf16.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using gh::text::Utf16Length;
+using gh::text::Utf16Prefix;
+
+TEST(TextUnits, CountAndCutInSixteenBitUnitsNeverSplittingACharacter) {
+    struct Case {
+        const char* text;
+        size_t length;
+        size_t units;
+        const char* prefix;
+    };
+    // かな (3 bytes, 1 unit), 漢字 (3 bytes, 1 unit), ASCII (1, 1), 𠮷 (4 bytes, 2 units).
+    const std::vector<Case> cases = {
+        {"", 0, 3, ""},
+        {"Door", 4, 2, "Do"},
+        {"鍵を3つ見つけた", 8, 4, "鍵を3つ"},
+        {"ABCかな漢字", 7, 5, "ABCかな"},
+        {"ABCかな漢字", 7, 0, ""},
+        {"ABCかな漢字", 7, 99, "ABCかな漢字"},
+        {"𠮷野家です", 6, 2, "𠮷"},
+        {"𠮷野家です", 6, 1, ""},  // half of the pair would not be a character
+        {"a𠮷b", 4, 2, "a"},
+        {"\xE3\x81", 2, 2, "\xE3\x81"},  // a cut-off character counts byte by byte
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Utf16Length(c.text), c.length);
+        EXPECT_EQ(Utf16Prefix(c.text, c.units), c.prefix);
+    }
+}
+
+TEST(RichText, SizeAndColourTagsStyleSpansAndUnknownTagsStayText) {
+    gh::TextStyle base{30, gh::Color::white(), gh::FontStyle::Normal};
+    auto spans = gh::TextLayout::Parse(
+        "鍵は<size=50>大きい</size>と<color=#FF0000>赤<b>い</b></color> <x>3<4", base, true);
+    ASSERT_EQ(spans.size(), 6u);
+    EXPECT_EQ(spans[0].text, "鍵は");
+    EXPECT_EQ(spans[1].text, "大きい");
+    EXPECT_EQ(spans[1].style.size, 50);
+    EXPECT_EQ(spans[2].text, "と");
+    EXPECT_EQ(spans[2].style.size, 30);
+    EXPECT_EQ(spans[3].text, "赤");
+    EXPECT_EQ(spans[3].style.color, gh::Color(1, 0, 0, 1));
+    EXPECT_EQ(spans[4].text, "い");
+    EXPECT_EQ(spans[4].style.fontStyle, gh::FontStyle::Bold);
+    EXPECT_EQ(spans[5].text, " <x>3<4");
+    EXPECT_EQ(spans[5].style, base);
+
+    auto plain = gh::TextLayout::Parse("<size=50>大</size>", base, false);
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].text, "<size=50>大</size>");
+    EXPECT_EQ(gh::TextLayout::PlainText("<color=red>赤</color></size>"), "赤</size>");
+}
+
+std::vector<std::string> Lines(const gh::TextBlock& block) {
+    std::vector<std::string> out;
+    for (auto& line : block.lines) {
+        std::string s;
+        for (auto& run : line.runs) s += run.text;
+        out.push_back(s);
+    }
+    return out;
+}
+
+TEST(TextLayoutWrap, BreaksBetweenWordsAndJapaneseCharactersKeepingPunctuationOffLineStarts) {
+    gh::test::Harness h;
+    gh::TextSettings s;
+    s.style.size = 40;
+    // Full-width characters are one em (40 px) wide in the Gothic face.
+    s.wrapWidth = 40 * 5 + 1;
+    EXPECT_EQ(Lines(gh::TextLayout::Layout("灯台の鍵を見つけた", s)),
+              (std::vector<std::string>{"灯台の鍵を", "見つけた"}));
+    EXPECT_EQ(Lines(gh::TextLayout::Layout("灯台の鍵を。見つけた", s)),
+              (std::vector<std::string>{"灯台の鍵", "を。見つけ", "た"}))
+        << "the full stop goes down with the character before it";
+    EXPECT_EQ(Lines(gh::TextLayout::Layout("一行目\n二行目", s)),
+              (std::vector<std::string>{"一行目", "二行目"}));
+
+    s.wrapWidth = 0;  // measure on one line
+    s.wrapWidth = gh::TextLayout::Layout("the old harbour", s).width + 1;
+    EXPECT_EQ(Lines(gh::TextLayout::Layout("the old harbour lamp", s)),
+              (std::vector<std::string>{"the old harbour", "lamp"}));
+    s.wrapWidth = 60;
+    auto cut = gh::TextLayout::Layout("lighthouse", s);
+    EXPECT_GT(cut.lines.size(), 2u) << "a word wider than the line is cut";
+    std::string joined;
+    for (auto& line : Lines(cut)) joined += line;
+    EXPECT_EQ(joined, "lighthouse");
+    for (auto& line : cut.lines) EXPECT_LE(line.width, 60);
+
+    auto block = gh::TextLayout::Layout("<size=80>扉</size>と鍵", gh::TextSettings{{40}, 1, true, 0, 0});
+    ASSERT_EQ(block.lines.size(), 1u);
+    EXPECT_GT(block.lines[0].height, gh::TextLayout::Layout("と鍵", gh::TextSettings{{40}}).height * 1.5f)
+        << "a larger run makes its line taller";
+}
+
+TEST(TextLayoutWrap, TruncateDropsLinesThatDoNotFit) {
+    gh::test::Harness h;
+    auto* go = gh::GameObject::Create("Label", nullptr, true);
+    auto* label = go->AddComponent<gh::Text>();
+    label->fontSize = 40;
+    label->text = "一\n二\n三\n四";
+    static_cast<gh::RectTransform*>(go->transform())->sizeDelta = {400, 130};
+    EXPECT_EQ(label->Layout().lines.size(), 4u);
+    label->verticalOverflow = gh::VerticalWrapMode::Truncate;
+    size_t fitting = label->Layout().lines.size();
+    EXPECT_GE(fitting, 2u);
+    EXPECT_LT(fitting, 4u);
+    EXPECT_GT(label->preferredHeight(), 130);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Fonts, ContentMayNameItsFontAndAMissingOneFallsBackWithAnError) {
+    {
+        gh::test::Harness h;
+        EXPECT_EQ(gh::Font::Path(), gh::Font::kSystemFonts[0]);
+    }
+    const std::pair<const char*, const char*> bad[] = {
+        {"fonts/none.ttf", "settings/font.json: font file not found: fonts/none.ttf"},
+        {"../outside.ttf", "leaves the content folder"}};
+    for (auto [path, logged] : bad) {
+        gh::test::Harness h;
+        h.Write("settings/font.json", std::string(R"({"path": ")") + path + "\"}");
+        EXPECT_EQ(gh::Font::Path(), gh::Font::kSystemFonts[0]) << path;
+        EXPECT_TRUE(h.Logged(logged)) << path;
+    }
+    {
+        gh::test::Harness h;
+        std::filesystem::create_directories(h.contentDir() / "fonts");
+        std::filesystem::copy_file(gh::Font::kSystemFonts[1], h.contentDir() / "fonts/Own.ttf");
+        h.Write("settings/font.json", R"({"path": "fonts/Own.ttf"})");
+        EXPECT_EQ(gh::Font::Path(), (h.contentDir() / "fonts/Own.ttf").string());
+        EXPECT_NE(gh::Font::Get(20), nullptr);
+    }
+}
+
+}  // namespace
