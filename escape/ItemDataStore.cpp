@@ -95,4 +95,17 @@ void ItemDataStore::ImportRows(const std::vector<std::string>& jsonRows) {
     items = std::move(fresh);
 }
 
+DataUtil::SheetImportSummary ItemDataStore::ImportFromJsonRows(const std::vector<std::string>& jsonRows) {
+    std::vector<int> pictured;
+    for (auto& item : items)
+        if (item.Sprite()) pictured.push_back(item.ID());
+    ImportRows(jsonRows);
+    DataUtil::SheetImportSummary summary;
+    summary.rowsRead = items.size();
+    for (int id : pictured) ++(FindById(items, id) ? summary.picturesKept : summary.picturesLost);
+    for (auto& item : items)
+        if (!item.ItemCompostionInfos().empty()) ++summary.recipesBuilt;
+    return summary;
+}
+
 }  // namespace Orvo::EscapeFramework

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/EscapeFrameworkCore.h"
+#include "data/ISheetImportable.h"
 #include "escape/IItemDataStore.h"
 #include "escape/ItemDataVO.h"
 
@@ -11,7 +12,7 @@ namespace Orvo::EscapeFramework {
 
 // The item catalogue: pictures, descriptions and composition recipes. Filled by the sheet import
 // at authoring time; only read while the game runs.
-class ItemDataStore : public ADataStore, public IItemDataStore {
+class ItemDataStore : public ADataStore, public IItemDataStore, public DataUtil::ISheetImportable {
   public:
     std::vector<const IItemDataVO*> Items() const override;
     const IItemDataVO* GetItemFromItemName(const std::string& name) const override;
@@ -23,6 +24,11 @@ class ItemDataStore : public ADataStore, public IItemDataStore {
     // recipes are built. No rows at all, or a recipe naming an id that no row has, rejects the
     // whole import with a ContentError, leaving the catalogue as it was.
     void ImportRows(const std::vector<std::string>& jsonRows);
+
+    // The import for the authoring tool: ImportRows, counting the pictures that stayed with their
+    // id or left with a deleted row, and the recipes built.
+    std::string SheetUrl() const override { return loadingServerUrl; }
+    DataUtil::SheetImportSummary ImportFromJsonRows(const std::vector<std::string>& jsonRows) override;
 
     std::string loadingServerUrl;
     std::vector<ItemDataVO> items;

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "tests/data/import/SheetServer.h"
+#include "tests/data/tool/ToolProcess.h"
+
+using nlohmann::json;
+using tooltest::ToolFolder;
+using tooltest::ToolRun;
+
+namespace {
+
+constexpr const char* kHeader = "id,itemName,fileName,合成1,合成2,itemDescription\r\n";
+constexpr const char* kSheetPath = "/spreadsheets/d/sheet1/edit#gid=7";
+constexpr const char* kExportTarget = "/spreadsheets/d/sheet1/export?format=csv&gid=7";
+
+// A catalogue whose rope and stick have pictures set by hand.
+void WriteCatalogue(const ToolFolder& folder, const std::string& sheetUrl = "") {
+    for (const char* picture : {"rope", "stick"})
+        folder.Write(std::string("content/images/items/") + picture + ".png", tooltest::TinyPng());
+    json items = json::array({
+        {{"id", 1}, {"itemName", "紐"}, {"sprite", "items/rope"}},
+        {{"id", 2}, {"itemName", "棒"}, {"sprite", "items/stick"}},
+        {{"id", 3}, {"itemName", "箱"}},
+    });
+    json asset = {{"type", "ItemDataStore"}, {"fields", {{"loadingServerUrl", sheetUrl}, {"items", items}}}};
+    folder.Write("content/assets/Items.json", asset.dump(2));
+}
+
+// The stick's row is deleted; the rope's row moves; a fishing rod is composed of rope and box. The
+// quoted cell with a line break is written the way the sheet service exports it, and like its
+// export the text does not end in a line break.
+std::string NextSheet() {
+    return std::string(kHeader) + "3,箱,box,0,,古い箱\r\n1,紐,rope,0,,長い紐\r\n4,釣竿,rod,1,3,\"紐と\n箱\"";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
+// The stage lines in order, then the summary.
+void ExpectStagesAndSummary(const ToolRun& run, const std::string& summary) {
+    std::vector<std::string> lines = Lines(run.out);
+    const std::vector<std::string> stages = {"fetch: ", "convert: ", "read: ", "carry over: ", "write: "};
+    ASSERT_EQ(lines.size(), stages.size() + 1) << run.out;
+    for (size_t i = 0; i < stages.size(); ++i) EXPECT_TRUE(lines[i].starts_with(stages[i])) << lines[i];
+    EXPECT_EQ(lines.back(), summary);
+}
+
+json ItemsIn(const ToolFolder& folder) {
+    return json::parse(folder.Read("content/assets/Items.json"))["fields"]["items"];
+}
+
+}  // namespace
+
+TEST(ImportTool, AReimportKeepsPicturesOfRemainingIdsAndDropsThoseOfDeletedOnes) {
+    ToolFolder folder;
+    WriteCatalogue(folder);
+    const std::string content = " --content " + folder.content().string();
+
+    // Saved as a file, the table ends in a line break; that is no row of its own.
+    std::string csv = folder.Write("sheets/Items.csv", NextSheet() + "\r\n");
+    ToolRun first = folder.Tool("import assets/Items --csv " + csv + content);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+    ExpectStagesAndSummary(first, "rows read: 3, pictures kept: 1, pictures lost: 1, recipes built: 1");
+
+    json items = ItemsIn(folder);
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[0]["id"], 3);
+    EXPECT_TRUE(items[0]["sprite"].is_null());
+    EXPECT_EQ(items[1]["sprite"], "items/rope") << "the picture follows the id to its new row";
+    EXPECT_EQ(items[2]["itemCompostionInfos"], json::parse(R"([{"itemA":"紐","itemB":"箱"}])"));
+    EXPECT_EQ(items[2]["itemDescription"], "紐と\xC2\xA5n箱");
+    EXPECT_EQ(folder.Read("content/assets/Items.json").find("stick"), std::string::npos);
+
+    // The picture kept in the rewritten file carries on through the next import.
+    csv = folder.Write("sheets/Items.csv", std::string(kHeader) + "1,太い紐,rope,0,,\r\n5,灯り,lamp,0,,\r\n");
+    ToolRun second = folder.Tool("import assets/Items.json --csv " + csv + content);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    ExpectStagesAndSummary(second, "rows read: 2, pictures kept: 1, pictures lost: 0, recipes built: 0");
+    items = ItemsIn(folder);
+    EXPECT_EQ(items[0]["itemName"], "太い紐");
+    EXPECT_EQ(items[0]["sprite"], "items/rope");
+}
+
+TEST(ImportTool, BadInputExitsOneWithOneLineReasonAndLeavesTheAsset) {
+    ToolFolder folder;
+    WriteCatalogue(folder);
+    folder.Write("content/assets/Order.json", R"({"type": "OrderEventDataStore", "fields": {}})");
+    folder.Write("content/assets/NoSheet.json", R"({"type": "ItemDataStore", "fields": {}})");
+    const std::string before = folder.Read("content/assets/Items.json");
+    const std::string content = " --content " + folder.content().string();
+    const std::string lfOnly = folder.Write("lf.csv", "id,itemName\n1,紐\n");
+    const std::string unknownId =
+        folder.Write("bad.csv", std::string(kHeader) + "1,紐,rope,0,,\r\n4,釣竿,rod,1,9,\r\n");
+    const std::string noRows = folder.Write("empty.csv", kHeader);
+
+    struct Case {
+        std::string args;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"import" + content, "no ASSET given"},
+        {"import assets/Items --bogus" + content, "unknown option \"--bogus\""},
+        {"import assets/Items --csv", "--csv needs a value"},
+        {"import assets/Items --content " + (folder.dir() / "nowhere").string(), "does not exist"},
+        {"import assets/Missing" + content, "unknown asset \"assets/Missing\""},
+        {"import ../outside" + content, "leaves the content folder"},
+        {"import assets/Order" + content,
+         "assets/Order is of type OrderEventDataStore, which does not import from a sheet"},
+        {"import assets/NoSheet" + content, "assets/NoSheet has no sheet address"},
+        {"import assets/Items --csv " + (folder.dir() / "missing.csv").string() + content,
+         "cannot read the CSV file"},
+        {"import assets/Items --csv " + lfOnly + content, "has no CR LF line breaks"},
+        {"import assets/Items --csv " + unknownId + content,
+         "rejected, assets/Items is unchanged: CSV line 3 (釣竿): 合成2 names the id 9, which no row has"},
+        {"import assets/Items --csv " + noRows + content, "The item sheet gave no rows"},
+    };
+    for (const Case& c : cases) {
+        ToolRun run = folder.Tool(c.args);
+        EXPECT_EQ(run.exitCode, 1) << c.args;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": " << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.args << ": " << run.err;
+    }
+    EXPECT_EQ(folder.Read("content/assets/Items.json"), before);
+
+    ToolRun help = folder.Tool("import --help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("import ASSET [--csv FILE] [--content DIR]"), std::string::npos);
+}
+
+TEST(ImportTool, FetchesTheAssetsSheetFromTheService) {
+    sheettest::SheetServer server({{kExportTarget, {200, NextSheet()}}});
+    ToolFolder folder;
+    folder.Write("content/settings/sheets.json", R"({"baseAddress": ")" + server.baseAddress() + R"("})");
+    WriteCatalogue(folder, server.baseAddress() + kSheetPath);
+
+    ToolRun run = folder.Tool("import assets/Items --content " + folder.content().string());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(server.requested(), std::vector<std::string>{kExportTarget});
+    ExpectStagesAndSummary(run, "rows read: 3, pictures kept: 1, pictures lost: 1, recipes built: 1");
+    EXPECT_TRUE(run.out.starts_with("fetch: " + server.baseAddress() + kExportTarget)) << run.out;
+    EXPECT_EQ(ItemsIn(folder)[1]["sprite"], "items/rope");
+}
+
+TEST(ImportTool, AFailedFetchLeavesTheAsset) {
+    sheettest::SheetServer server({});  // every sheet is missing: 404 with a one-line body
+    struct Case {
+        std::string baseAddress;
+        std::string sheetUrl;
+        std::string reason;
+    };
+    const std::string refusing = sheettest::SheetServer::RefusingBaseAddress();
+    const std::vector<Case> cases = {
+        {refusing, refusing + kSheetPath, "cannot fetch the sheet: "},
+        {server.baseAddress(), server.baseAddress() + kSheetPath, "The item sheet gave no rows"},
+        {server.baseAddress(), server.baseAddress() + "/spreadsheets/d/sheet1/edit",
+         "GoogleSpreadSheetのurlではないっぽい"},
+    };
+    for (const Case& c : cases) {
+        ToolFolder folder;
+        folder.Write("content/settings/sheets.json", R"({"baseAddress": ")" + c.baseAddress + R"("})");
+        WriteCatalogue(folder, c.sheetUrl);
+        const std::string before = folder.Read("content/assets/Items.json");
+        ToolRun run = folder.Tool("import assets/Items --content " + folder.content().string());
+        EXPECT_EQ(run.exitCode, 1) << c.sheetUrl;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_EQ(folder.Read("content/assets/Items.json"), before);
+    }
+}
