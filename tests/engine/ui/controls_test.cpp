@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -74,6 +76,16 @@ TEST(SceneCalls, ButtonsRunTheCallsWrittenInTheSceneFile) {
     button->onClick.RemoveAllListeners();
     EXPECT_EQ(button->onClick.GetPersistentEventCount(), 2);
 
+    // A copy's calls point into the copy; calls to objects outside it stay with those.
+    gh::GameObject* copy = gh::Instantiate(h.FindPath("Canvas"));
+    copy->name = "Copy";
+    h.FindPath("Canvas/Panel")->SetActive(true);
+    ASSERT_TRUE(gh::Input::Tap(h.FindPath("Copy/Close")));
+    EXPECT_FALSE(h.FindPath("Copy/Panel")->activeSelf());
+    EXPECT_TRUE(h.FindPath("Canvas/Panel")->activeSelf());
+    gh::Destroy(copy);
+    h.Frames(1);
+
     struct Bad {
         const char* call;
         const char* message;
@@ -99,6 +111,20 @@ TEST(SceneCalls, ButtonsRunTheCallsWrittenInTheSceneFile) {
             EXPECT_NE(std::string(e.what()).find("scenes/Bad.json"), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(SceneCalls, AOneArgumentCallWithoutArgumentReceivesTheEventsOwn) {
+    gh::test::Harness h;
+    h.Write("scenes/Field.json", R"({"objects": [
+      {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+        {"name": "State", "rect": {"size": [300, 100]}, "components": [{"type": "Image"},
+          {"type": "InputField", "onEndEdit": [{"target": {"ref": "stage", "component": "Animator"}, "method": "Play"}]}]},
+        {"name": "Stage", "id": "stage", "rect": {}, "components": [
+          {"type": "Animator", "states": [{"name": "Open", "tracks": []}, {"name": "Shut", "tracks": []}]}]}]}]})");
+    h.Load("Field");
+    auto* animator = h.FindPath("Canvas/Stage")->GetComponent<gh::Animator>();
+    gh::Input::TypeText(h.FindPath("Canvas/State")->GetComponent<gh::InputField>(), "Shut");
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Shut"));
 }
 
 TEST(AnimatorStates, PlayNamedClipsOfAlphaPositionScaleAndActiveTracks) {
