@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/task/Run.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "tests/story/support/StoryScreen.h"
+
+using namespace storytest;
+
+namespace {
+
+class Choices : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        s.Start();
+        s.Play({{"WAIT", "100"}});
+        s.h.Step(1.0);
+    }
+    NewChoiceSelectView* Panel() {
+        gh::Prefab<NewChoiceSelectView> prefab;
+        prefab.tmpl = gh::Template::Load("templates/ChoicePanel");
+        prefab.component = "NewChoiceSelectView";
+        return Orvo::ArchitectureCore::ADVGame::TemplateFolder::InstantiateTo<NewChoiceSelectView>(
+            prefab, s.runner->_choiceSelectViewEmitter->transform());
+    }
+    // What each choice button shows: "label>jump", or "-" when the button is not shown.
+    std::vector<std::string> Shown(NewChoiceSelectView* panel) {
+        std::vector<std::string> out;
+        for (auto& item : panel->selectItems)
+            out.push_back(item->gameObject()->activeSelf() ? item->text->text + ">" + item->JumpValue()
+                                                           : "-");
+        return out;
+    }
+    static float Alpha(const SelectItemView& item) {
+        auto* group = item.GetComponent<gh::CanvasGroup>();
+        return group ? group->alpha : 1;
+    }
+    StoryScreen s;
+};
+
+struct SetupCase {
+    std::vector<std::string> titles, jumps;
+    std::vector<std::string> shown;
+};
+
+class ChoiceSetup : public Choices, public ::testing::WithParamInterface<SetupCase> {};
+
+TEST_P(ChoiceSetup, ShowsTheTitledChoicesWithJumpLabelsFromTheFront) {
+    NewChoiceSelectView* panel = Panel();
+    panel->Initialize(GetParam().titles, GetParam().jumps, "");
+    EXPECT_EQ(Shown(panel), GetParam().shown);
+    EXPECT_TRUE(panel->background->gameObject()->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChoiceSetup,
+                         ::testing::Values(SetupCase{{"A", "B", ""}, {"a", "b", "c"}, {"A>a", "B>b", "-"}},
+                                           SetupCase{{"A", "", "C"}, {"a", "b", "c"}, {"A>a", "C>c", "-"}},
+                                           SetupCase{{"A", "B", "C"}, {"a", "", "c"}, {"A>a", "-", "C>c"}},
+                                           SetupCase{{"", "", ""}, {"a", "b", "c"}, {"-", "-", "-"}}));
+
+TEST_F(Choices, ThePanelTitleFrameShowsOnlyWithATitle) {
+    NewChoiceSelectView* panel = Panel();
+    panel->Initialize({"A"}, {"a"}, "");
+    EXPECT_FALSE(panel->titleView->activeSelf());
+    panel->Initialize({"A"}, {"a"}, "扉を開ける?");
+    EXPECT_TRUE(panel->titleView->activeSelf());
+    EXPECT_EQ(panel->selectTitleText->text, "扉を開ける?");
+}
+
+TEST_F(Choices, ThePressedChoiceStaysTwoSecondsAndThePanelGoesAfterTheLastAnimation) {
+    NewChoiceSelectView* panel = Panel();
+    panel->Initialize({"A", "B", "C"}, {"a", "b", "c"}, "");
+    gh::Ref<NewChoiceSelectView> alive = panel;
+    std::vector<std::string> reported;
+    panel->SelectTrigger().Subscribe([&](const std::string& label) {
+        reported.push_back(label);
+        if (reported.size() == 1) gh::Run(panel->HideView());
+    });
+    s.h.Step(0.5);
+    s.Tap("StoryScreen/Emitter/ChoicePanel/Choice2");
+    EXPECT_EQ(reported, (std::vector<std::string>{"b"}));
+    EXPECT_EQ(s.Played("decision"), 1);
+    EXPECT_TRUE(panel->selectItems[1]->IsSelected);
+    EXPECT_FALSE(s.CanTap("StoryScreen/Emitter/ChoicePanel/Choice1"));
+
+    s.h.Step(1.9);
+    EXPECT_LT(Alpha(*panel->selectItems[0]), 0.01f);
+    EXPECT_FLOAT_EQ(Alpha(*panel->selectItems[1]), 1);
+    // 2 s after the press the chosen one hides (0.3 s); the panel goes 200 ms after that.
+    s.h.Step(0.45);
+    EXPECT_TRUE(alive);
+    EXPECT_LT(Alpha(*panel->selectItems[1]), 0.01f);
+    s.h.Step(0.25);
+    EXPECT_FALSE(alive);
+}
+
+TEST_F(Choices, AHeldBackChoiceFadesInAfterItsSecondsByAFiftiethEachFrame) {
+    s.Play({{"SELECT", "", "3-5sec", "", "", "", {"A", "a", "B", "b", "C", "c"}}});
+    NewChoiceSelectView* panel = s.panel();
+    ASSERT_NE(panel, nullptr);
+    SelectItemView& third = *panel->selectItems[2];
+    s.h.Step(4.9);
+    EXPECT_FALSE(third.gameObject()->activeSelf());
+    s.h.Step(0.2);
+    ASSERT_TRUE(third.gameObject()->activeSelf());
+    float before = third.gameObject()->GetComponents<gh::CanvasGroup>().back()->alpha;
+    s.h.Frames(1);
+    EXPECT_NEAR(third.gameObject()->GetComponents<gh::CanvasGroup>().back()->alpha - before, 0.02f, 1e-4f);
+    s.h.Frames(50);
+    EXPECT_FLOAT_EQ(third.gameObject()->GetComponents<gh::CanvasGroup>().back()->alpha, 1);
+    EXPECT_TRUE(third.Button()->interactable);
+}
+
+TEST_F(Choices, AChoiceStillHeldBackNeverAppearsOnceAnotherIsChosen) {
+    s.Play({{"SELECT", "", "2-3sec", "", "", "", {"A", "a", "B", "b"}}, {"DESTINATION", "a"}});
+    gh::Ref<NewChoiceSelectView> panel = s.panel();
+    s.h.Step(0.5);
+    s.Tap("StoryScreen/Emitter/ChoicePanel/Choice1");
+    s.h.Step(2.2);
+    ASSERT_TRUE(panel);
+    EXPECT_FALSE(panel->selectItems[1]->gameObject()->activeSelf());
+}
+
+}  // namespace
