@@ -29,6 +29,12 @@ ItemDataVO ReadRow(const std::string& text, size_t index) {
         second = gh::Json::object({{"合成2", row["合成2"]}});
         row.erase("合成2");
     }
+    // Pictures are set by hand and recipes built by the import: sheet columns of these names are
+    // read into nothing.
+    if (row.is_object()) {
+        row.erase("sprite");
+        row.erase("itemCompostionInfos");
+    }
     ItemDataVO item;
     gh::JsonRecord::FromJsonValue(row, item, RowName(index));
     if (item.compostionIdA() != 0 && !second.is_null())
