@@ -85,19 +85,30 @@ void ADVSpriteDataStore::LoadDataFromServer(std::function<void()> loadedCallback
     std::shared_ptr<ADVSpriteDataStore> self = weak_from_this().lock();
     if (!self) self = std::shared_ptr<ADVSpriteDataStore>(std::shared_ptr<void>(), this);
     StorySheetImport::Start(backGroundDataUrl, [self, loadedCallback](const std::vector<std::string>& rows) {
-        self->ImportRows(rows);
+        self->ImportFromJsonRows(rows);
         if (loadedCallback) loadedCallback();
     });
 }
 
-void ADVSpriteDataStore::ImportRows(const std::vector<std::string>& jsonRows) {
+DataUtil::SheetImportSummary ADVSpriteDataStore::ImportFromJsonRows(
+    const std::vector<std::string>& jsonRows) {
     std::vector<ADVSpriteVO> fresh;
     fresh.reserve(jsonRows.size());
     for (size_t i = 0; i < jsonRows.size(); ++i) fresh.push_back(ReadRow(jsonRows[i], i));
-    for (auto& old : backgroundSpriteList)
+
+    DataUtil::SheetImportSummary summary;
+    summary.rowsRead = fresh.size();
+    for (auto& old : backgroundSpriteList) {
+        bool kept = false;
         for (auto& row : fresh)
-            if (row.ID() == old.ID()) row.SetSprite(old.Sprite());
+            if (row.ID() == old.ID()) {
+                row.SetSprite(old.Sprite());
+                kept = true;
+            }
+        if (old.Sprite()) ++(kept ? summary.picturesKept : summary.picturesLost);
+    }
     backgroundSpriteList = std::move(fresh);
+    return summary;
 }
 
 }  // namespace Orvo::ADVGame

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ArchitectureCoreADVGame.h"
+#include "data/ISheetImportable.h"
 #include "story/ADVSpriteVO.h"
 #include "story/IADVSpriteDataStore.h"
 
@@ -16,6 +17,7 @@ namespace Orvo::ADVGame {
 // the pictures attached by hand.
 class ADVSpriteDataStore : public ArchitectureCore::ADVGame::ADataStore,
                            public IADVSpriteDataStore,
+                           public DataUtil::ISheetImportable,
                            public std::enable_shared_from_this<ADVSpriteDataStore> {
   public:
     std::vector<const ICharacterBodySpriteVO*> BodySpriteList() const override;
@@ -33,10 +35,11 @@ class ADVSpriteDataStore : public ArchitectureCore::ADVGame::ADataStore,
 
     // Authoring-time import of the background table from backGroundDataUrl.
     void LoadDataFromServer(std::function<void()> loadedCallback);
+    std::string SheetUrl() const override { return backGroundDataUrl; }
     // The import's reading step: the sheet's JSON row texts replace the table, and each new row
     // takes the picture of the old row with its id (of the last such row when ids repeat).
     // A row that cannot be read throws a ContentError naming its line and changes nothing.
-    void ImportRows(const std::vector<std::string>& jsonRows);
+    DataUtil::SheetImportSummary ImportFromJsonRows(const std::vector<std::string>& jsonRows) override;
 
     std::vector<CharacterBodySpriteVO> bodySpriteList;
     std::vector<CharacterFaceSpriteVO> faceSpriteList;

@@ -14,13 +14,16 @@ void AdvDatastore::LoadDataFromServer(std::function<void()> loadedCallback) {
     if (!self) self = std::shared_ptr<AdvDatastore>(std::shared_ptr<void>(), this);
     StorySheetImport::Start(loadingGoogleSpreadSheetUrl,
                             [self, loadedCallback](const std::vector<std::string>& rows) {
-                                self->ImportRows(rows);
+                                self->ImportFromJsonRows(rows);
                                 if (loadedCallback) loadedCallback();
                             });
 }
 
-void AdvDatastore::ImportRows(const std::vector<std::string>& jsonRows) {
+DataUtil::SheetImportSummary AdvDatastore::ImportFromJsonRows(const std::vector<std::string>& jsonRows) {
     advScenarioData = DataUtil::JsonRows::Read<NewCutVO>(jsonRows);
+    DataUtil::SheetImportSummary summary;
+    summary.rowsRead = advScenarioData.size();
+    return summary;
 }
 
 }  // namespace Orvo::ADVGame

@@ -97,8 +97,12 @@ TEST(ADVSpriteDataStore, ReimportKeepsPicturesByIdAndDropsDeletedRows) {
     auto pier = Picture("pier"), lamp = Picture("lamp"), later = Picture("later");
     store.backgroundSpriteList = {Background(1, pier), Background(2, lamp), Background(2, later)};
 
-    store.ImportRows({R"({"id":"2","fileName":"lamp","memo":"灯り"})", R"({"id":"3","fileName":"new"})",
-                      R"({"id":"2","fileName":"again","sprite":"ignored/path"})"});
+    auto summary = store.ImportFromJsonRows({R"({"id":"2","fileName":"lamp","memo":"灯り"})",
+                                             R"({"id":"3","fileName":"new"})",
+                                             R"({"id":"2","fileName":"again","sprite":"ignored/path"})"});
+    EXPECT_EQ(summary.rowsRead, 3u);
+    EXPECT_EQ(summary.picturesKept, 2u);
+    EXPECT_EQ(summary.picturesLost, 1u);
     EXPECT_EQ(Ids(store.backgroundSpriteList), (std::vector<int>{2, 3, 2}));
     // The later of two old rows with the same id gives the picture; a sprite column is not read.
     EXPECT_EQ(store.backgroundSpriteList[0].Sprite(), later);
@@ -108,7 +112,7 @@ TEST(ADVSpriteDataStore, ReimportKeepsPicturesByIdAndDropsDeletedRows) {
     EXPECT_EQ(store.FindBackgroundSprite("pier"), nullptr);
 
     // A row that cannot be read leaves the table as it was.
-    EXPECT_THROW(store.ImportRows({R"({"id":"4"})", "not json"}), gh::ContentError);
+    EXPECT_THROW(store.ImportFromJsonRows({R"({"id":"4"})", "not json"}), gh::ContentError);
     EXPECT_EQ(Ids(store.backgroundSpriteList), (std::vector<int>{2, 3, 2}));
 }
 
