@@ -1,0 +1,182 @@
+// scenario ASSET [--json] [--content DIR]: lists an imported scenario's rows as the runner reads
+// them, and fails naming every row whose jump label no DESTINATION row carries.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/ContentError.h"
+#include "engine/scene/ContentPath.h"
+#include "engine/scene/DataAsset.h"
+#include "story/AdvDatastore.h"
+#include "tools/ToolCommands.h"
+
+namespace tool {
+namespace {
+
+using Orvo::ADVGame::AdvDatastore;
+using Orvo::ADVGame::NewCommand;
+using Orvo::ADVGame::NewCutVO;
+
+struct ScenarioArgs {
+    std::string asset;
+    std::string content = "content";
+    bool json = false;
+};
+
+ScenarioArgs ParseArgs(const std::vector<std::string>& args) {
+    ScenarioArgs out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--json") {
+            out.json = true;
+        } else if (arg == "--content") {
+            if (i + 1 == args.size()) throw ToolError("--content needs a value");
+            out.content = args[++i];
+        } else if (arg.starts_with("-")) {
+            throw ToolError("unknown option \"" + arg + "\"");
+        } else if (out.asset.empty()) {
+            out.asset = arg;
+        } else {
+            throw ToolError("more than one ASSET given");
+        }
+    }
+    if (out.asset.empty()) throw ToolError("no ASSET given (usage: scenario ASSET [--json] [--content DIR])");
+    if (out.asset.ends_with(".json")) out.asset.resize(out.asset.size() - 5);
+    return out;
+}
+
+std::shared_ptr<AdvDatastore> LoadScenario(const ScenarioArgs& args) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(args.content, ec))
+        throw ToolError("the content folder " + args.content + " does not exist");
+    gh::ContentPath::SetRoot(args.content);
+    try {
+        if (!gh::ContentPath::Exists(args.asset + ".json"))
+            throw ToolError("unknown asset \"" + args.asset + "\": there is no " +
+                            (gh::ContentPath::Root() / (args.asset + ".json")).string());
+        auto scenario = std::dynamic_pointer_cast<AdvDatastore>(gh::Assets::LoadAny(args.asset));
+        if (!scenario) throw ToolError(args.asset + " is not a scenario (an AdvDatastore asset)");
+        return scenario;
+    } catch (const gh::ContentError& e) {
+        throw ToolError(std::string("cannot load the asset: ") + e.what());
+    }
+}
+
+template <class E>
+std::string Name(E value) {
+    const char* name = gh::EnumName(value);
+    return name ? name : std::to_string(static_cast<long long>(value));
+}
+
+// A label a row continues at, and where in the row it is written.
+struct Use {
+    std::string label;
+    std::string where;
+};
+
+// The choices the panel shows: a title and a jump label.
+std::vector<Use> UsesOf(const NewCutVO& row) {
+    if (row.Command() == NewCommand::JUMP) return {{row.PrimaryValue(), "JUMP"}};
+    if (row.Command() != NewCommand::SELECT) return {};
+    const std::string* cells[][2] = {{&row.選択肢1, &row.選択肢1飛び先},
+                                     {&row.選択肢2, &row.選択肢2飛び先},
+                                     {&row.選択肢3, &row.選択肢3飛び先}};
+    std::vector<Use> uses;
+    for (int i = 0; i < 3; ++i)
+        if (!cells[i][0]->empty() && !cells[i][1]->empty())
+            uses.push_back({*cells[i][1], "SELECT choice " + std::to_string(i + 1)});
+    return uses;
+}
+
+std::string Quoted(const std::string& text) { return nlohmann::json(text).dump(); }
+
+std::string Line(size_t number, const NewCutVO& row) {
+    std::string line = std::to_string(number) + ": " + Name(row.Command());
+    if (row.Command() == NewCommand::NONE && !row.コマンド.empty())
+        line += " (cell " + Quoted(row.コマンド) + ")";
+    line += "  " + Name(row.Character()) + "/" + Name(row.FaceExpression());
+    if (!row.PrimaryValue().empty()) line += "  値1=" + Quoted(row.PrimaryValue());
+    if (!row.SecondaryValue().empty()) line += "  値2=" + Quoted(row.SecondaryValue());
+    if (row.Command() == NewCommand::TEXT) {
+        auto window = row.WindowVO();
+        line += "  " +
+                (window.WindowCharacterName().empty() ? std::string() : window.WindowCharacterName() + ": ") +
+                Quoted(window.WindowText());
+    }
+    if (row.Command() == NewCommand::DESTINATION) line += "  defines " + Quoted(row.PrimaryValue());
+    std::vector<Use> uses = UsesOf(row);
+    for (size_t i = 0; i < uses.size(); ++i) line += (i ? ", " : "  uses ") + Quoted(uses[i].label);
+    return line;
+}
+
+nlohmann::ordered_json RowJson(size_t number, const NewCutVO& row) {
+    auto window = row.WindowVO();
+    return {{"row", number},
+            {"Command", Name(row.Command())},
+            {"Character", Name(row.Character())},
+            {"FaceExpression", Name(row.FaceExpression())},
+            {"PrimaryValue", row.PrimaryValue()},
+            {"SecondaryValue", row.SecondaryValue()},
+            {"ETCValueOne", row.ETCValueOne()},
+            {"ETCValueTwo", row.ETCValueTwo()},
+            {"WindowCharacterName", window.WindowCharacterName()},
+            {"WindowText", window.WindowText()}};
+}
+
+}  // namespace
+
+int RunScenario(const std::vector<std::string>& raw) {
+    ScenarioArgs args = ParseArgs(raw);
+    auto scenario = LoadScenario(args);
+    const auto& rows = scenario->AdvScenarioData();
+
+    std::set<std::string> destinations;
+    for (auto& row : rows)
+        if (row.Command() == NewCommand::DESTINATION) destinations.insert(row.PrimaryValue());
+
+    std::string out;
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    std::vector<std::string> dangling;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (args.json)
+            list.push_back(RowJson(i + 1, rows[i]));
+        else
+            out += Line(i + 1, rows[i]) + "\n";
+        for (const Use& use : UsesOf(rows[i]))
+            if (!destinations.contains(use.label))
+                dangling.push_back("row " + std::to_string(i + 1) + " (" + use.where + ") jumps to " +
+                                   Quoted(use.label) + ", which no DESTINATION row carries");
+    }
+    if (args.json) out = list.dump(2, ' ', false) + "\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+
+    if (dangling.empty()) return 0;
+    std::string reason;
+    for (size_t i = 0; i < dangling.size(); ++i) reason += (i ? "; " : "") + dangling[i];
+    throw ToolError(reason);
+}
+
+}  // namespace tool
+
+GH_TOOL_COMMAND({"scenario", "lists a scenario's rows and checks its jump labels",
+                 "usage: glassharbor-tool scenario ASSET [--json] [--content DIR]\n"
+                 "\n"
+                 "Prints the rows of the scenario asset ASSET (a content path such as\n"
+                 "assets/Scenario_Pier, the file content/assets/Scenario_Pier.json) as the story\n"
+                 "runner reads them: row number from 1, the parsed command, character and face,\n"
+                 "the two values, the line of a TEXT row, the label a DESTINATION row defines and\n"
+                 "the labels a JUMP or SELECT row uses. A cell that reads as no command is shown\n"
+                 "next to NONE.\n"
+                 "With --json it prints one JSON array with an object per row:\n"
+                 "  {\"row\": N, \"Command\": NAME, \"Character\": NAME, \"FaceExpression\": NAME,\n"
+                 "   \"PrimaryValue\": ..., \"SecondaryValue\": ..., \"ETCValueOne\": ...,\n"
+                 "   \"ETCValueTwo\": ..., \"WindowCharacterName\": ..., \"WindowText\": ...}\n"
+                 "Exits 1 naming every row of a JUMP or a shown choice whose label no DESTINATION\n"
+                 "row carries (the scenario would end there).\n"
+                 "--content names the content folder (default: content).\n",
+                 tool::RunScenario});
