@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/backend/PostProcess.h"
 #include "engine/backend/headless/SoftwareTarget.h"
 #include "engine/backend/sdl/CanvasPainter.h"
 #include "engine/backend/sdl/SdlWindow.h"
@@ -100,6 +101,7 @@ void Renderer::DrawFrame() {
     if (!s.painter) return;
     GraphicTree::Prepare();
     s.painter->Paint(GraphicTree::Collect(), Background());
+    PostProcess::Apply(s.window ? s.window->renderer() : s.picture->renderer());
     if (s.window) s.window->Present();
 }
 
@@ -121,6 +123,7 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
     }
     GraphicTree::Prepare();
     painter->Paint(GraphicTree::Collect(), Background());
+    PostProcess::Apply(s.picture->renderer());
     if (!s.picture->SavePng(file, &error)) {
         Log::Error("screenshot " + file.string() + ": " + error);
         return false;

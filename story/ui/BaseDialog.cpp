@@ -1,0 +1,20 @@
+#include "story/ui/BaseDialog.h"
+
+#include "engine/object/Registry.h"
+#include "engine/object/World.h"
+#include "engine/ui/UiEvent.h"
+#include "story/ui/MyTweener.h"
+
+GH_COMPONENT(BaseDialog, "BaseDialog");
+GH_METHOD(BaseDialog, "Close", &BaseDialog::Close);
+
+void BaseDialog::Start() { MyTweener::ZoomInTween(transform()); }
+
+void BaseDialog::Close() {
+    gh::Ref<BaseDialog> self = this;
+    MyTweener::ZoomOutTween(transform(), [self] {
+        if (!self) return;
+        if (self->closeAction) self->closeAction();
+        gh::Destroy(self->gameObject());
+    });
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class IClosable {
+  public:
+    virtual ~IClosable() = default;
+    virtual void Close() = 0;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+class IOpenable {
+  public:
+    virtual ~IOpenable() = default;
+    virtual void Open() = 0;
+};

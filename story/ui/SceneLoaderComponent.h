@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/object/Component.h"
+#include "engine/object/Fields.h"
+
+// Loads a scene and shows it `delay` seconds later (a splash that holds the next screen back).
+class SceneLoaderComponent : public gh::Component {
+  public:
+    std::string sceneName;
+    bool isLoadSceneOnStart = false;
+    float delay = 0;
+
+    bool IsLoading() const { return isLoading; }
+    // Ignored while a load runs.
+    void LoadSceneAsync();
+
+    void Start() override;
+
+    static void Fields(gh::FieldSet<SceneLoaderComponent>& f) {
+        f("sceneName", &SceneLoaderComponent::sceneName)(
+            "isLoadSceneOnStart", &SceneLoaderComponent::isLoadSceneOnStart)("delay",
+                                                                             &SceneLoaderComponent::delay);
+    }
+
+  private:
+    bool isLoading = false;
+};
