@@ -55,6 +55,11 @@ void ExcuteGameEventUseCase::SetSceneEvents() {
     inputEvents.clear();
     for (InputGameEvent* e : gh::FindAll<InputGameEvent>()) inputEvents.emplace_back(e);
 
+    chainsBySource.clear();
+    for (auto& ref : events)
+        if (GameEvent* source = ref->ChainEvent(); source && IsChainTiming(*ref))
+            chainsBySource[source->EventToken].push_back(ref);
+
     std::weak_ptr<ExcuteGameEventUseCase> self = weak_from_this();
     for (auto& ref : events) {
         GameEvent* e = ref.get();
@@ -151,23 +156,22 @@ void ExcuteGameEventUseCase::ExcuteItemDropEvent(GameEvent& gameEvent, const std
 }
 
 void ExcuteGameEventUseCase::ExcuteEvent(GameEvent& gameEvent) {
-    std::weak_ptr<ExcuteGameEventUseCase> self = weak_from_this();
-    // Taken now: the chain follows this event as it was when it acted.
-    std::string token = gameEvent.EventToken;
-    auto chain = [self, token] {
-        if (auto useCase = self.lock()) useCase->ExcuteChainEvent(token);
+    // The two kinds that complete later chain from their close callback, with the token the event
+    // had when it acted.
+    auto chainLater = [this, &gameEvent](bool story) {
+        return [self = weak_from_this(), token = gameEvent.EventToken, story](GameEvent*) {
+            if (story) gh::Log::Info("ADVのチェインイベント発火！！！");
+            if (auto useCase = self.lock()) useCase->ExcuteChainEvent(token);
+        };
     };
     IGameEventExecutorUseCase& x = *gameEventExecutor;
     bool acted = false;
     switch (gameEvent.EventType) {
         case EventType::メッセージWindowイベント:
-            x.ExcuteWindowEvent(gameEvent, [chain](GameEvent*) { chain(); });
+            x.ExcuteWindowEvent(gameEvent, chainLater(false));
             return;
         case EventType::ADVイベント:
-            x.ExcuteADVEvent(gameEvent, [chain](GameEvent*) {
-                gh::Log::Info("ADVのチェインイベント発火！！！");
-                chain();
-            });
+            x.ExcuteADVEvent(gameEvent, chainLater(true));
             return;
         case EventType::BGMイベント:
             acted = x.ExcuteBGMEvent(gameEvent);
@@ -217,11 +221,14 @@ void ExcuteGameEventUseCase::ExcuteEvent(GameEvent& gameEvent) {
         default:
             return;
     }
-    if (acted) chain();
+    if (acted) ExcuteChainEvent(gameEvent.EventToken);
 }
 
 void ExcuteGameEventUseCase::ExcuteChainEvent(const std::string& token) {
-    for (GameEvent* e : chainEvents()) ExcuteTargetTokenEvent(*e, token);
+    auto found = chainsBySource.find(token);
+    if (found == chainsBySource.end()) return;
+    for (auto& e : found->second)
+        if (e) ExcuteTargetTokenEvent(*e, token);
 }
 
 void ExcuteGameEventUseCase::ExcuteTargetTokenEvent(GameEvent& chainEvent, const std::string& token) {

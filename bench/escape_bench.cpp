@@ -1,0 +1,110 @@
+// The escape logic's hot paths: the once-a-second update pass over a room's events (its cost per
+// event must not grow with the room), and one change of the progress store against the bare
+// durable write of the same bytes that it ends in.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/io/Folders.h"
+#include "engine/io/Prefs.h"
+#include "engine/object/GameObject.h"
+#include "escape/EscapeGameUserDataStore.h"
+#include "escape/ExcuteGameEventUseCase.h"
+#include "escape/GameEvent.h"
+#include "escape/GameEventExecutorUseCase.h"
+#include "escape/ItemSelectUseCase.h"
+#include "tests/support/Harness.h"
+
+using namespace Orvo::EscapeFramework;
+
+namespace {
+
+// A room of `events` update events, each guarded by two flag restrictions over a record of 50
+// flags; every tenth passes and acts (shows its own, already shown, object). The flags named are
+// spread over the record whatever the room's size, so rooms differ only in their event count.
+void BM_UpdatePass(benchmark::State& state) {
+    const int events = static_cast<int>(state.range(0));
+    gh::test::Harness h;
+    auto store = std::make_shared<EscapeGameUserDataStore>();
+    for (int i = 0; i < 50; ++i) store->UserVO().SetEventFlag({"flag" + std::to_string(i), i % 2 == 0});
+    auto selection =
+        std::make_shared<ItemSelectUseCase>([] { return static_cast<IItemWindowView*>(nullptr); });
+    auto executor = std::make_shared<GameEventExecutorUseCase>(store, nullptr, nullptr, nullptr, selection,
+                                                               nullptr, nullptr, gh::Prefab<INewAdvView>{});
+    auto useCase = std::make_shared<ExcuteGameEventUseCase>(nullptr, executor, selection);
+
+    auto* root = gh::GameObject::Create("Room");
+    for (int i = 0; i < events; ++i) {
+        auto* e = gh::GameObject::Create("Event", root->transform())->AddComponent<GameEvent>();
+        e->EventType = EventType::表示ー非表示イベント;
+        e->EventExecuteTiming = EventExecuteTiming::Update実行;
+        e->UseEventFlagRestrictedSetting = true;
+        e->EventFlagIGnitions = {{"flag" + std::to_string(i * 37 % 50), EventFlag::ON},
+                                 {"flag" + std::to_string(i * 13 % 25 * 2), EventFlag::ON}};
+        // Flags with even numbers are on: the first entry passes for every tenth event only.
+        if (i % 10) e->EventFlagIGnitions[0].EventFlag = (i * 37 % 50) % 2 ? EventFlag::ON : EventFlag::OFF;
+    }
+    useCase->SetSceneEvents();
+    for (auto _ : state) useCase->ExcuteUpdateEvent();
+    state.counters["events"] = events;
+    state.counters["per_event"] =
+        benchmark::Counter(static_cast<double>(events),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_UpdatePass)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// A full record: 200 items, 200 flags, 200 counters.
+std::shared_ptr<EscapeGameUserDataStore> FullStore() {
+    auto store = std::make_shared<EscapeGameUserDataStore>();
+    for (int i = 0; i < 200; ++i) {
+        store->UserVO().AddItem("アイテム" + std::to_string(i));
+        store->UserVO().SetEventFlag({"フラグ" + std::to_string(i), i % 3 == 0});
+        store->UserVO().SetEventCount("カウント" + std::to_string(i), i * 7);
+    }
+    return store;
+}
+
+// One change through the store: the whole record serialised, stored and flushed to disk.
+void BM_StoreChange(benchmark::State& state) {
+    gh::test::Harness h;
+    auto store = FullStore();
+    bool on = false;
+    for (auto _ : state) store->SetEventFlag({"フラグ100", on = !on});
+    state.counters["bytes"] = static_cast<double>(gh::Folders::ReadFile(gh::Prefs::FilePath()).size());
+}
+BENCHMARK(BM_StoreChange)->Unit(benchmark::kMicrosecond);
+
+// The same bytes the store leaves in the prefs file, written and flushed with nothing around it.
+void BM_RawWriteAndFlush(benchmark::State& state) {
+    gh::test::Harness h;
+    auto store = FullStore();
+    store->SetEventFlag({"フラグ100", true});
+    const std::string bytes = gh::Folders::ReadFile(gh::Prefs::FilePath());
+    const std::string path = (h.dataDir() / "raw.json").string();
+    for (auto _ : state) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+            ::fsync(fd) != 0)
+            state.SkipWithError("raw write failed");
+        if (fd >= 0) ::close(fd);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_RawWriteAndFlush)->Unit(benchmark::kMicrosecond);
+
+// The same bytes through the prefs file's own discipline (temporary file, flush, rename, flush the
+// folder), which is what the store's change pays for durability.
+void BM_AtomicWriteAndFlush(benchmark::State& state) {
+    gh::test::Harness h;
+    auto store = FullStore();
+    store->SetEventFlag({"フラグ100", true});
+    const std::string bytes = gh::Folders::ReadFile(gh::Prefs::FilePath());
+    for (auto _ : state) gh::Folders::WriteFileAtomic(h.dataDir() / "atomic.json", bytes);
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_AtomicWriteAndFlush)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
