@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "tools/gen/DemoAssets.h"
+#include "tools/gen/StageArt.h"
 
 int main(int argc, char** argv) {
     if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "--help" || argv[1][0] == '-'))) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool ok = gh::gen::GenerateDemoAssets(content);
+    ok = gh::gen::GenerateStageAssets(content) && ok;
     IMG_Quit();
     if (!ok) return 1;
     std::printf("glassharbor-gen: wrote pictures and sounds under %s\n", content.string().c_str());
