@@ -6,6 +6,7 @@
 #include "story/FilterView.h"
 #include "story/ImageView.h"
 #include "story/ScenarioNumber.h"
+#include "story/StubHideSkipButtonModule.h"
 #include "tests/story/support/StoryScreen.h"
 
 using namespace storytest;
@@ -31,6 +32,7 @@ TEST_F(Runner, RowsWithoutWaitsRunInTheFirstFrameThenTheScreenHidesAndGoes) {
     s.h.Step(1.0);
     // The fade-in still to come when the rows ran out does not bring the screen back.
     EXPECT_LT(s.runner->canvasGroup->alpha, 0.01f);
+    s.TapSkip();  // a skip while the screen goes calls back no second time
     s.h.Step(1.0);
     EXPECT_TRUE(s.ScreenAlive());
     s.h.Step(0.2);
@@ -183,6 +185,13 @@ TEST_F(Runner, SkipWhileAChoiceIsUpEndsTheScenario) {
     EXPECT_EQ(s.closes, 1);
     EXPECT_EQ(s.Count("went"), 0);
     EXPECT_FALSE(s.ScreenAlive());
+}
+
+TEST_F(Runner, AStubHideSkipButtonModuleInTheSceneTakesTheSkipAway) {
+    gh::GameObject::Create("NoSkip")->AddComponent<StubHideSkipButtonModule>();
+    s.Play({{"WAIT", "3"}});
+    s.h.Frames(2);
+    EXPECT_FALSE(s.h.FindPath("StoryScreen/SkipButton")->activeSelf());
 }
 
 TEST_F(Runner, AnErrorInARowStopsTheRowsAndTheScreenStaysUntilSkip) {
