@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "tests/escape/play/Room.h"
 
 using namespace room;
@@ -75,6 +77,9 @@ TEST(EventPasses, ALaterLoadIsPassedByTheSceneLoadedHandlerAndDropsPendingDelays
     r.h.Frames(1);
     EXPECT_EQ(r.Count("arrived"), 1) << "the controller's scene-loaded handler ran the new room's pass";
     EXPECT_EQ(r.view<TestScreenEffect>().calls, (std::vector<std::string>{"TerminateScreenEffect"}));
+    auto* canvas = r.h.FindPath("Escape/EscapeCanvas")->GetComponent<gh::Canvas>();
+    EXPECT_EQ(canvas->worldCamera.get(), r.h.FindPath("Main Camera")->GetComponent<gh::Camera>());
+    EXPECT_EQ(r.h.FindPath("Main Camera")->scene()->name, "Attic");
     r.h.Step(3.0);
     EXPECT_FALSE(r.store().InPossessionItem("鍵")) << "the pending event went with its scene";
     EXPECT_EQ(r.controller().ItemSelection()->SelectedItem(), "メモ") << "and so did the pending deselection";
@@ -107,4 +112,16 @@ TEST(EventPasses, EventsInactiveAtTheScanTakePartInNothingUntilTheNextScan) {
     r.h.Step(1.1);
     EXPECT_TRUE(r.h.FindPath("Canvas/Hidden")->activeInHierarchy());
     EXPECT_EQ(r.Count("tick"), 0);
+}
+
+TEST(EventPasses, EventsTakeAFreshTokenAndAPlainButtonOnEveryLoad) {
+    Room r;
+    r.WriteScene("Room", {{"Ticker", kTicker}});
+    r.Start();
+    std::string token = r.event("Ticker").EventToken;
+    EXPECT_EQ(token.size(), 36u);
+    EXPECT_EQ(r.event("Ticker").Button()->transition, gh::Transition::None);
+    gh::SceneManager::LoadScene("Room");
+    r.h.Frames(2);
+    EXPECT_NE(r.event("Ticker").EventToken, token);
 }

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "data/SheetServiceSettings.h"
+#include "data/StartCorutinReferrer.h"
 #include "engine/core/ContentError.h"
+#include "engine/object/Find.h"
 #include "escape/ItemDataStore.h"
 #include "escape/ItemSelectUseCase.h"
+#include "tests/data/import/SheetServer.h"
 #include "tests/support/Harness.h"
 
 using namespace Orvo::EscapeFramework;
@@ -91,4 +99,48 @@ TEST(ItemSelection, ARepeatedSelectionUsesTheItem) {
     EXPECT_EQ(window.cleared, 1);
     selection.SelectItem("Z");
     EXPECT_EQ(window.used.size(), 3u) << "a selection after a deselection never uses";
+}
+
+namespace {
+
+constexpr const char* kSheetPath = "/spreadsheets/d/items/edit#gid=7";
+constexpr const char* kExportTarget = "/spreadsheets/d/items/export?format=csv&gid=7";
+
+bool RunUntil(gh::test::Harness& h, const std::function<bool()>& done) {
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        h.Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(ItemCatalogue, ImportsFromTheSheetAndAFailedFetchKeepsTheCatalogue) {
+    gh::test::Harness h;
+    sheettest::SheetServer server(
+        {{kExportTarget,
+          {200,
+           "id,itemName,fileName,合成1,合成2,itemDescription\r\n1,紐,rope,0,,長い\r\n"
+           "2,棒,stick,0,,硬い\r\n3,釣竿,rod,1,2,\"竿\n糸付き\""}}});
+    h.Write("settings/sheets.json", "{\"baseAddress\": \"" + server.baseAddress() + "\"}");
+    ItemDataStore store;
+    store.loadingServerUrl = server.baseAddress() + kSheetPath;
+    bool loaded = false;
+    store.LoadDataFromServer([&] { loaded = true; });
+    ASSERT_TRUE(RunUntil(h, [&] { return loaded; }));
+    ASSERT_EQ(store.items.size(), 3u);
+    EXPECT_EQ(store.items[2].JugSynthesizeable("棒", "紐"), "釣竿");
+    EXPECT_EQ(store.items[2].ItemDescription(), "竿¥n糸付き");
+    h.Frames(1);
+    EXPECT_EQ(gh::FindFirst<StartCorutinReferrer>(), nullptr) << "the temporary host is gone";
+
+    const std::string refusing = sheettest::SheetServer::RefusingBaseAddress();
+    Orvo::DataUtil::SheetServiceSettings::SetBaseAddress(refusing);
+    store.loadingServerUrl = refusing + kSheetPath;
+    store.LoadDataFromServer();
+    ASSERT_TRUE(RunUntil(h, [&] { return h.Logged("the item catalogue was kept"); }));
+    EXPECT_EQ(store.items.size(), 3u);
 }
