@@ -8,7 +8,8 @@
 namespace Orvo::EscapeFramework {
 
 // Put on the root object that carries the escape-game controller in a start scene: keeps that
-// object across scene loads and, after a short wait, opens the first room.
+// object across scene loads and, after a short wait, opens the first room, unless another scene
+// has been opened meanwhile (the player's --scene).
 class EscapeGameBootstrap : public gh::Component {
   public:
     std::string nextScene;
@@ -22,7 +23,9 @@ class EscapeGameBootstrap : public gh::Component {
     }
 
   private:
-    static gh::Task<void> OpenNextScene(std::string sceneName, float waitTime);
+    static gh::Task<void> OpenNextScene(std::string sceneName, float waitTime, std::string startScene);
+
+    std::string startScene;
 };
 
 }  // namespace Orvo::EscapeFramework
