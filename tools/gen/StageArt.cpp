@@ -158,12 +158,7 @@ bool Warehouse(const fs::path& file) {
     Planks(p, 0, 0, 1080, 1300, 120, Darker(kNavy, 0.8f));
     p.FillRect(0, 300, 1080, 22, Darker(kSlate, 0.7f));  // beam
     p.FillRect(0, 1040, 1080, 16, Darker(kSlate, 0.7f));
-    // Barrels and sacks in the back, darker than anything that can be touched.
-    for (float x : {70.f, 200.f}) {
-        p.RoundedRect(x, 1080, 120, 190, 26, Darker(kSlate, 0.8f), Darker(kSlate, 0.55f));
-        p.FillRect(x + 6, 1130, 108, 10, Darker(kSlate, 0.6f));
-        p.FillRect(x + 6, 1210, 108, 10, Darker(kSlate, 0.6f));
-    }
+    // A sack in the back, darker than anything that can be touched.
     p.RoundedRect(880, 1130, 170, 140, 50, Darker(kSlate, 0.85f), Darker(kSlate, 0.55f));
     // Shelf on the right wall.
     p.RoundedRect(740, 640, 300, 26, 8, kSlate, Darker(kSlate));
@@ -344,7 +339,7 @@ bool Splash(const fs::path& file) {
     p.Circle(820, 300, 70, kPaper, Darker(kPaper, 0.85f));
     p.Glow(820, 300, 220, WithAlpha(kPaper, 0.12f));
     // The beam, the tower, the rock and the sea.
-    p.Polygon({{420, 742}, {1080, 560}, {1080, 820}}, WithAlpha(kAmber, 0.22f), WithAlpha(kAmber, 0.22f), 0);
+    p.Polygon({{420, 742}, {1080, 560}, {1080, 820}}, WithAlpha(kPaper, 0.14f), WithAlpha(kPaper, 0.14f), 0);
     p.Polygon({{380, 1360}, {470, 1360}, {450, 800}, {400, 800}}, kPaper, Darker(kPaper, 0.6f));
     for (float y : {900.f, 1040.f, 1180.f})
         p.Polygon({{392, y + 40}, {460, y + 40}, {458, y}, {394, y}}, kSignalRed, Darker(kSignalRed, 0.55f),
@@ -450,7 +445,7 @@ bool GenerateStageAssets(const fs::path& content) {
     ok &= Card(images / "escape/cell_empty.png", 168, 168, 26, Darker(kNavy, 0.9f), Darker(kSlate, 0.75f));
     ok &= SelectMark(images / "escape/select.png");
     ok &= Card(images / "escape/detail_card.png", 860, 1000, 36, kPaper, Darker(kPaper, 0.55f));
-    ok &= Card(images / "escape/message.png", 1000, 340, 32, kPaper, Darker(kPaper, 0.55f));
+    ok &= Card(images / "escape/message.png", 1000, 290, 32, kPaper, Darker(kPaper, 0.55f));
     ok &= Card(images / "escape/composit.png", 980, 460, 36, kPaper, kAmber);
     ok &= CloseButton(images / "escape/close.png");
     ok &= NextMark(images / "escape/next.png");
