@@ -1,0 +1,77 @@
+// One frame of the sample game's first room, the item window holding 30 items, measured against
+// the 16.7 ms a 60 Hz display allows: the frame loop alone, and with the headless drawing of the
+// whole 1080 x 1920 screen in software.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <stdexcept>
+
+#include "engine/backend/Renderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/FrameLoop.h"
+#include "escape/EscapeGameController.h"
+#include "escape/EscapeGameUserDataStore.h"
+#include "escape/view/ItemWindowView.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using Orvo::EscapeFramework::EscapeGameController;
+using Orvo::EscapeFramework::ItemWindowView;
+
+constexpr double kBudgetSeconds = 1.0 / 60;
+constexpr int kHeldItems = 30;
+
+// The warehouse after the splash, its arrival message already read, with 30 items in the window.
+void OpenRoom(gh::test::Harness& h) {
+    h.Load("Splash");
+    h.Step(1.6);
+    auto* controller = h.Find<EscapeGameController>();
+    if (!controller) throw std::runtime_error("the splash made no escape controller");
+    controller->Repository()->escapeGameUserDataStore->SetEventFlag({"倉庫で目覚めた", true});
+    const char* names[] = {"ロープ", "フック", "フック付きロープ", "古いメモ", "油差し", "マッチ"};
+    for (int i = 0; i < kHeldItems; ++i) controller->GetItem(names[i % 6]);
+    gh::SceneManager::LoadNow("1_1_Quest");
+    h.Step(1.2);  // the scene-load pass and an update pass have filled the window
+    auto* window = dynamic_cast<ItemWindowView*>(controller->ItemWindowView());
+    if (!window || window->Cells().size() != kHeldItems)
+        throw std::runtime_error("the window lacks its 30 cells");
+}
+
+// Wall time per frame, and the part of the 60 Hz budget it takes (in percent).
+void Report(benchmark::State& state, std::chrono::steady_clock::duration spent) {
+    double ms =
+        std::chrono::duration<double, std::milli>(spent).count() / static_cast<double>(state.iterations());
+    state.counters["ms_per_frame"] = ms;
+    state.counters["percent_of_16.7ms"] = 100 * ms / (kBudgetSeconds * 1000);
+}
+
+void StageFrame(benchmark::State& state) {
+    gh::test::Harness h(gh::test::Harness::SampleContent());
+    OpenRoom(h);
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) gh::FrameLoop::RunFrame(kBudgetSeconds);
+    Report(state, std::chrono::steady_clock::now() - start);
+}
+
+void StageFrameDrawn(benchmark::State& state) {
+    gh::test::Harness h(gh::test::Harness::SampleContent());
+    if (!gh::Renderer::InitHeadless()) {
+        state.SkipWithError("no headless drawing");
+        return;
+    }
+    OpenRoom(h);
+    gh::Renderer::DrawFrame();  // pictures decoded once, as on the first frame of a real run
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        gh::FrameLoop::RunFrame(kBudgetSeconds);
+        gh::Renderer::DrawFrame();
+    }
+    Report(state, std::chrono::steady_clock::now() - start);
+    gh::Renderer::Shutdown();
+}
+
+}  // namespace
+
+BENCHMARK(StageFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(StageFrameDrawn)->Unit(benchmark::kMillisecond);
