@@ -36,17 +36,22 @@ class AEvent : public gh::Component {
 
     void Awake() override;
 
-    static void Fields(gh::FieldSet<AEvent>& f) {
-        f("UseItemRestrictedSetting", &AEvent::UseItemRestrictedSetting)(
-            "ItemIGnitions", &AEvent::ItemIGnitions)("UseEventFlagRestrictedSetting",
-                                                     &AEvent::UseEventFlagRestrictedSetting)(
-            "EventFlagIGnitions", &AEvent::EventFlagIGnitions)("UseSelectedItemRestrictedSetting",
-                                                               &AEvent::UseSelectedItemRestrictedSetting)(
-            "SelectItemIGnitions", &AEvent::SelectItemIGnitions)("UseCountEventRestrictedSetting",
-                                                                 &AEvent::UseCountEventRestrictedSetting)(
-            "CountEventIGnitions", &AEvent::CountEventIGnitions)("UseDelay", &AEvent::UseDelay)(
-            "DelayTime", &AEvent::DelayTime);
-    }
+    static void Fields(gh::FieldSet<AEvent>& f);
+
+  protected:
+    // Only its two kinds of event are made.
+    AEvent() = default;
 };
+
+inline void AEvent::Fields(gh::FieldSet<AEvent>& f) {
+    f("UseItemRestrictedSetting", &AEvent::UseItemRestrictedSetting)("ItemIGnitions", &AEvent::ItemIGnitions)(
+        "UseEventFlagRestrictedSetting", &AEvent::UseEventFlagRestrictedSetting)(
+        "EventFlagIGnitions", &AEvent::EventFlagIGnitions)("UseSelectedItemRestrictedSetting",
+                                                           &AEvent::UseSelectedItemRestrictedSetting)(
+        "SelectItemIGnitions", &AEvent::SelectItemIGnitions)("UseCountEventRestrictedSetting",
+                                                             &AEvent::UseCountEventRestrictedSetting)(
+        "CountEventIGnitions", &AEvent::CountEventIGnitions)("UseDelay", &AEvent::UseDelay)(
+        "DelayTime", &AEvent::DelayTime);
+}
 
 }  // namespace Orvo::EscapeFramework
