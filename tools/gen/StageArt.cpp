@@ -437,7 +437,7 @@ bool GenerateStageAssets(const fs::path& content) {
     ok &= BigLamp(images / "rooms/big_lamp_on.png", true);
     ok &= Splash(images / "splash/harbour.png");
 
-    ok &= Strip(images / "escape/item_strip.png", 1080, 230, Darker(kNavy, 0.8f), Darker(kSlate, 0.9f));
+    ok &= Strip(images / "escape/item_strip.png", 1080, 300, Darker(kNavy, 0.8f), Darker(kSlate, 0.9f));
     ok &= Strip(images / "escape/bar.png", 1080, 170, Darker(kNavy, 0.8f), Darker(kSlate, 0.9f));
     ok &= Card(images / "escape/bar_enable.png", 300, 104, 26, kSlate, kAmber);
     ok &= Card(images / "escape/bar_disable.png", 300, 104, 26, kTeal, Darker(kTeal, 0.55f));
