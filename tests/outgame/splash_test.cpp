@@ -20,7 +20,8 @@ void WriteSplash(gh::test::Harness& h) {
     h.Write("assets/Repo.json", R"({"type": "EscapeGameRepository", "fields": {}})");
     h.Write("scenes/Splash.json", R"({"objects": [{"name": "Splash", "components": [
         {"type": "SplashScene", "escapeController": {"template": "templates/EscapeController"}}]}]})");
-    h.Write("scenes/23_Title.json", R"({"objects": [{"name": "Title"}]})");
+    h.Write("scenes/23_Title.json", R"({"objects": [{"name": "Title"},
+        {"name": "UnderItems", "components": [{"type": "TallScreenAdjuster", "isUnderItemWindow": true}]}]})");
     h.Write("scenes/Room.json", R"({"objects": [{"name": "Room"}]})");
 }
 
@@ -44,7 +45,7 @@ TEST(Splash, AfterItsWaitMakesTheLastingControllerAndGoesToTheTitle) {
     EXPECT_EQ(gh::FindAll<EscapeGameController>().size(), 1u);
 }
 
-TEST(Splash, TheItemWindowMovesDownOnceOnATallScreen) {
+TEST(Splash, TheItemWindowMovesDownOnceOnATallScreenAndWhatLiesUnderItUp) {
     struct Case {
         int width, height;
         float y;
@@ -66,5 +67,7 @@ TEST(Splash, TheItemWindowMovesDownOnceOnATallScreen) {
             controller->ItemWindowView()->Hide();
         }
         EXPECT_EQ(window->transform()->localPosition.y, c.y) << c.width << " x " << c.height;
+        EXPECT_EQ(h.FindPath("UnderItems")->transform()->localPosition.y, -c.y)
+            << "what lies under it moves up";
     }
 }
