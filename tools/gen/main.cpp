@@ -9,6 +9,7 @@
 
 #include "tools/gen/DemoAssets.h"
 #include "tools/gen/StageArt.h"
+#include "tools/gen/StoryArt.h"
 
 int main(int argc, char** argv) {
     if (argc > 2 || (argc == 2 && (std::string_view(argv[1]) == "--help" || argv[1][0] == '-'))) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     }
     bool ok = gh::gen::GenerateDemoAssets(content);
     ok = gh::gen::GenerateStageAssets(content) && ok;
+    ok = gh::gen::GenerateStoryAssets(content) && ok;
     IMG_Quit();
     if (!ok) return 1;
     std::printf("glassharbor-gen: wrote pictures and sounds under %s\n", content.string().c_str());
