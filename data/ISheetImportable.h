@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ContentError.h"
+
 namespace Orvo::DataUtil {
 
 // What one import did to a data store. "Pictures" stand for every reference set by hand on a
@@ -28,6 +30,12 @@ class ISheetImportable {
     // Replaces the store's rows by the sheet's JSON row texts (sheet rules). A rejected row
     // throws a ContentError naming its line and leaves the store as it was.
     virtual SheetImportSummary ImportFromJsonRows(const std::vector<std::string>& jsonRows) = 0;
+
+  protected:
+    // A failed fetch reaches a store as a sheet without rows; taking it would wipe the store.
+    static void RequireRows(const std::vector<std::string>& jsonRows, const std::string& what) {
+        if (jsonRows.empty()) throw gh::ContentError("The sheet gave no rows; " + what + " was kept");
+    }
 };
 
 }  // namespace Orvo::DataUtil

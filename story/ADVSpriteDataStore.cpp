@@ -92,6 +92,7 @@ void ADVSpriteDataStore::LoadDataFromServer(std::function<void()> loadedCallback
 
 DataUtil::SheetImportSummary ADVSpriteDataStore::ImportFromJsonRows(
     const std::vector<std::string>& jsonRows) {
+    RequireRows(jsonRows, "the background table");
     std::vector<ADVSpriteVO> fresh;
     fresh.reserve(jsonRows.size());
     for (size_t i = 0; i < jsonRows.size(); ++i) fresh.push_back(ReadRow(jsonRows[i], i));

@@ -20,6 +20,7 @@ void AdvDatastore::LoadDataFromServer(std::function<void()> loadedCallback) {
 }
 
 DataUtil::SheetImportSummary AdvDatastore::ImportFromJsonRows(const std::vector<std::string>& jsonRows) {
+    RequireRows(jsonRows, "the scenario");
     advScenarioData = DataUtil::JsonRows::Read<NewCutVO>(jsonRows);
     DataUtil::SheetImportSummary summary;
     summary.rowsRead = advScenarioData.size();

@@ -111,9 +111,18 @@ TEST(ADVSpriteDataStore, ReimportKeepsPicturesByIdAndDropsDeletedRows) {
     EXPECT_EQ(store.backgroundSpriteList[2].Sprite(), later);
     EXPECT_EQ(store.FindBackgroundSprite("pier"), nullptr);
 
-    // A row that cannot be read leaves the table as it was.
+    // A row that cannot be read, or a sheet without rows (a failed fetch), leaves the table as it was.
     EXPECT_THROW(store.ImportFromJsonRows({R"({"id":"4"})", "not json"}), gh::ContentError);
+    EXPECT_THROW(store.ImportFromJsonRows({}), gh::ContentError);
     EXPECT_EQ(Ids(store.backgroundSpriteList), (std::vector<int>{2, 3, 2}));
+}
+
+TEST(AdvDatastore, ASheetWithoutRowsKeepsTheScenario) {
+    AdvDatastore store;
+    store.ImportFromJsonRows({R"({"コマンド":"TEXT"})"});
+    ASSERT_EQ(store.advScenarioData.size(), 1u);
+    EXPECT_THROW(store.ImportFromJsonRows({}), gh::ContentError);
+    EXPECT_EQ(store.advScenarioData.size(), 1u);
 }
 
 TEST(AdvDatastore, RowsRoundTripThroughTheAssetFileWithTheirJapaneseKeys) {
