@@ -1,5 +1,7 @@
 #include "tests/support/Harness.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <random>
 
@@ -9,6 +11,8 @@
 #include "engine/object/World.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/InputField.h"
 
 namespace gh::test {
 
@@ -23,7 +27,8 @@ std::filesystem::path Harness::SampleContent() { return std::filesystem::path(GH
 
 Harness::Harness(const std::filesystem::path& content) {
     std::random_device rd;
-    temp_ = std::filesystem::temp_directory_path() / ("gh-test-" + std::to_string(rd()) + std::to_string(rd()));
+    temp_ =
+        std::filesystem::temp_directory_path() / ("gh-test-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(temp_ / "data");
     data_ = temp_ / "data";
     if (content.empty()) {
@@ -62,6 +67,29 @@ Scene* Harness::Load(const std::string& scene) {
     Scene* s = SceneManager::LoadNow(scene);
     Frames(1);
     return s;
+}
+
+bool Harness::Tap(const std::string& path) {
+    GameObject* go = FindPath(path);
+    std::string reason = "no object at " + path;
+    if (!go || !Input::Tap(go, &reason)) {
+        ADD_FAILURE() << "tap " << path << ": " << reason;
+        return false;
+    }
+    Frames(1);
+    return true;
+}
+
+bool Harness::Type(const std::string& path, const std::string& text) {
+    GameObject* go = FindPath(path);
+    auto* field = go ? go->GetComponent<InputField>() : nullptr;
+    std::string reason = go ? path + " has no InputField" : "no object at " + path;
+    if (!field || !Input::TypeText(field, text, &reason)) {
+        ADD_FAILURE() << "type " << path << ": " << reason;
+        return false;
+    }
+    Frames(1);
+    return true;
 }
 
 std::string Harness::Prefs(const std::string& key) const { return gh::Prefs::GetString(key, ""); }

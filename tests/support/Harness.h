@@ -13,7 +13,7 @@ namespace gh::test {
 // A headless engine for tests: manual clock (1/60 s a frame), a temporary data folder, and a
 // content folder that is either the sample game or a fixture the test writes.
 class Harness {
-public:
+  public:
     // content empty: a fresh temporary content folder for fixtures (see Write).
     explicit Harness(const std::filesystem::path& content = {});
     ~Harness();
@@ -42,6 +42,12 @@ public:
     // An object by path from a scene root ("Canvas/Room/Door"), in the loaded scenes.
     GameObject* FindPath(const std::string& path) const;
 
+    // Presses and releases the centre of the object at `path`, then runs one frame. Fails the
+    // test (returning false) when the object is missing, inactive, not pressable or covered.
+    bool Tap(const std::string& path);
+    // Sets the input field at `path` to `text` and ends the edit, then runs one frame.
+    bool Type(const std::string& path, const std::string& text);
+
     // The text stored in the preference store under `key` ("" when absent).
     std::string Prefs(const std::string& key) const;
 
@@ -50,7 +56,7 @@ public:
 
     ManualClock& clock() { return clock_; }
 
-private:
+  private:
     std::filesystem::path content_;
     std::filesystem::path data_;
     std::filesystem::path temp_;
