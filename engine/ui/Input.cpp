@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/GraphicTree.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Raycast.h"
 #include "engine/ui/RectTransform.h"
@@ -99,6 +100,8 @@ GameObject* TopAt(Vec2 point) {
 // Returns the topmost object there, or nullptr with the reason.
 GameObject* Reach(GameObject* go, std::string& why) {
     if (!go) return why = "no object", nullptr;
+    // Root canvases are placed over the screen lazily; place them before reading any centre.
+    GraphicTree::Prepare();
     std::string path = HierarchyPath(go);
     if (!go->activeInHierarchy()) return why = path + " is inactive", nullptr;
     auto* rt = dynamic_cast<RectTransform*>(go->transform());

@@ -3,6 +3,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 
@@ -25,4 +26,20 @@ TEST(HarnessInput, TapAndTypeReachTheControlsAndAMissTellsWhy) {
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(ended, "1852");
     EXPECT_NONFATAL_FAILURE(h.Tap("Canvas/Nowhere"), "no object at Canvas/Nowhere");
+}
+
+TEST(HarnessInput, AFreshlyMadeRootCanvasIsPressableAtOnce) {
+    gh::test::Harness h;
+    h.Write("templates/Popup.json", R"({"name": "Popup", "rect": {}, "position": [300, 300, 0],
+        "components": [{"type": "Canvas"}], "children": [
+        {"name": "Ok", "rect": {"size": [200, 100]}, "position": [0, -500, 0],
+         "components": [{"type": "Image"}, {"type": "Button"}]}]})");
+    h.Write("scenes/Empty.json", R"({"objects": []})");
+    h.Load("Empty");
+    // Template placement moves a copy to the origin after it woke, undoing the screen placement.
+    gh::Instantiate(*gh::Template::Load("templates/Popup"))->transform()->localPosition = gh::Vec3::zero();
+    int presses = 0;
+    h.FindPath("Popup/Ok")->GetComponent<gh::Button>()->onClick.AddListener([&] { ++presses; });
+    EXPECT_TRUE(h.Tap("Popup/Ok"));
+    EXPECT_EQ(presses, 1);
 }
