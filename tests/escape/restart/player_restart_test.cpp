@@ -1,29 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <random>
-#include <string>
+#include "tests/support/PlayerProcess.h"
 
 // The fixture room played by the real player, then the player started again on the same data
 // folder: the second run finds the room as the first one left it.
-namespace {
-
-int Play(const std::filesystem::path& script, const std::filesystem::path& data) {
-    std::string command = "'" + std::string(GH_BUILD_DIR) +
-                          "/glassharbor' --headless --log-level error --script '" + script.string() +
-                          "' --data-dir '" + data.string() + "'";
-    return std::system(command.c_str());
-}
-
-}  // namespace
-
 TEST(PlayerRestart, TheSolvedRoomComesBackAfterARestart) {
     std::filesystem::path source = GH_SOURCE_DIR;
-    std::filesystem::path data =
-        std::filesystem::temp_directory_path() / ("gh-restart-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(data);
-    EXPECT_EQ(Play(source / "tests/e2e/escape_room.play", data), 0);
-    EXPECT_EQ(Play(source / "tests/fixtures/room/after_restart.play", data), 0);
-    std::filesystem::remove_all(data);
+    gh::test::TempFolder data("gh-restart-");
+    ASSERT_EQ(gh::test::RunPlayerScript(source / "tests/e2e/escape_room.play", data.path()), 0);
+    EXPECT_EQ(gh::test::RunPlayerScript(source / "tests/fixtures/room/after_restart.play", data.path()), 0);
 }
