@@ -36,36 +36,18 @@ const std::string& Sheet() {
     return sheet;
 }
 
-// Lines at CR LF, cells at commas, each cell its own text.
-std::vector<std::vector<std::string>> PlainSplit(std::string_view text) {
-    std::vector<std::vector<std::string>> lines;
+// Lines at CR LF, cells at commas: with Cell = std::string each cell is its own text, with
+// std::string_view only the cell boundaries are found.
+template <class Cell>
+std::vector<std::vector<Cell>> Split(std::string_view text) {
+    std::vector<std::vector<Cell>> lines;
     for (;;) {
         size_t end = text.find("\r\n");
         std::string_view line = text.substr(0, end);
-        std::vector<std::string> cells;
+        std::vector<Cell> cells;
         for (;;) {
             size_t comma = line.find(',');
             cells.emplace_back(line.substr(0, comma));
-            if (comma == std::string_view::npos) break;
-            line.remove_prefix(comma + 1);
-        }
-        lines.push_back(std::move(cells));
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 2);
-    }
-    return lines;
-}
-
-// The same cut without copying: only the cell boundaries.
-std::vector<std::vector<std::string_view>> ViewSplit(std::string_view text) {
-    std::vector<std::vector<std::string_view>> lines;
-    for (;;) {
-        size_t end = text.find("\r\n");
-        std::string_view line = text.substr(0, end);
-        std::vector<std::string_view> cells;
-        for (;;) {
-            size_t comma = line.find(',');
-            cells.push_back(line.substr(0, comma));
             if (comma == std::string_view::npos) break;
             line.remove_prefix(comma + 1);
         }
@@ -92,8 +74,8 @@ void BM_SheetRules(benchmark::State& state) {
         });
         state.SetIterationTime(convert);
         convertSeconds += convert;
-        splitSeconds += Seconds([&] { benchmark::DoNotOptimize(PlainSplit(csv)); });
-        viewSeconds += Seconds([&] { benchmark::DoNotOptimize(ViewSplit(csv)); });
+        splitSeconds += Seconds([&] { benchmark::DoNotOptimize(Split<std::string>(csv)); });
+        viewSeconds += Seconds([&] { benchmark::DoNotOptimize(Split<std::string_view>(csv)); });
     }
     state.SetItemsProcessed(state.iterations() * kRows);
     state.counters["rows_per_s"] =
@@ -105,7 +87,7 @@ BENCHMARK(BM_SheetRules)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PlainSplit(benchmark::State& state) {
     const std::string& csv = Sheet();
-    for (auto _ : state) benchmark::DoNotOptimize(PlainSplit(csv));
+    for (auto _ : state) benchmark::DoNotOptimize(Split<std::string>(csv));
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_PlainSplit)->Unit(benchmark::kMillisecond);
