@@ -175,10 +175,15 @@ namespace {
 // have nothing to do in this pass.
 template <class Call>
 void RunPass(std::vector<Component*>& list, int Component::*slot, bool Component::*skip, Call call) {
+    constexpr size_t kAhead = 24;
     size_t n = list.size();
     size_t holes = 0;
     for (size_t i = 0; i < n; ++i) {
-        if (i + 8 < n && list[i + 8]) __builtin_prefetch(list[i + 8]);
+        if (i + kAhead < n && list[i + kAhead]) {
+            // A component's vtable pointer and its lifecycle flags sit on neighbouring lines.
+            __builtin_prefetch(list[i + kAhead]);
+            __builtin_prefetch(reinterpret_cast<const char*>(list[i + kAhead]) + 64);
+        }
         Component* c = list[i];
         if (!c) {
             ++holes;
