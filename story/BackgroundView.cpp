@@ -38,4 +38,6 @@ void BackgroundView::SetBackgroundVO(const IADVImageVO* vo) {
     upperBackgroundImage->sprite = vo->SpriteBackGround();
 }
 
+void BackgroundView::SetEffect(const std::vector<std::shared_ptr<ICommandWrapVO>>&) {}
+
 }  // namespace Orvo::ADVGame

@@ -25,6 +25,8 @@ class BackgroundView : public ABackgroundView {
     gh::Task<void> SetBackGround(std::shared_ptr<gh::Sprite> sprite);
     // Puts the macro runner's picture into the upper element at once.
     void SetBackgroundVO(const IADVImageVO* vo) override;
+    // Background effects are not played from commands: this does nothing.
+    void SetEffect(const std::vector<std::shared_ptr<ICommandWrapVO>>& commands) override;
 
     static void Fields(gh::FieldSet<BackgroundView>& f) {
         f("upperBackgroundImage", &BackgroundView::upperBackgroundImage)(

@@ -1,7 +1,9 @@
 #include "story/FilterView.h"
 
+#include "engine/core/Log.h"
 #include "engine/object/Registry.h"
 #include "engine/ui/Image.h"
+#include "story/VocabularyParser.h"
 
 GH_COMPONENT(Orvo::ADVGame::FilterView, "FilterView");
 
@@ -15,6 +17,21 @@ void FilterView::SetFilter(FilterType filterType) {
 void FilterView::HideFilter() {
     if (currentFilter == FilterType::SEPIA && sepiaImage) sepiaImage->gameObject()->SetActive(false);
     currentFilter = FilterType::NONE;
+}
+
+void FilterView::SetView(const ICutVO& cut) {
+    gh::Log::Info("SetView!!");
+    for (const auto& command : cut.Commands()) {
+        const CommandType type = command->CommandHeadVO().CommandType();
+        if (type == CommandType::SHOW_FILTER) {
+            SetFilter(VocabularyParser::Parse<FilterType>(command->FilterValue()));
+            return;
+        }
+        if (type == CommandType::HIDE_FILTER) {
+            HideFilter();
+            return;
+        }
+    }
 }
 
 }  // namespace Orvo::ADVGame

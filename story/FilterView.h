@@ -2,6 +2,7 @@
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
+#include "macro_story/ICutVO.h"
 #include "story/ADVGameView.h"
 #include "story/FilterType.h"
 
@@ -16,6 +17,8 @@ class FilterView : public ADVGameView {
 
     void SetFilter(FilterType filterType);
     void HideFilter();
+    // The cut's first SHOW_FILTER or HIDE_FILTER command decides; without one nothing changes.
+    void SetView(const ICutVO& cut);
 
     static void Fields(gh::FieldSet<FilterView>& f) {
         f("sepiaImage", &FilterView::sepiaImage)("currentFilter", &FilterView::currentFilter);

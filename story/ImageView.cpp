@@ -21,6 +21,21 @@ void ImageView::ShowImage(std::shared_ptr<gh::Sprite> sprite) {
 
 void ImageView::HideImage() { FadeOut(); }
 
+void ImageView::SetView(const ICutVO& cut) {
+    for (const auto& command : cut.Commands()) {
+        const CommandType type = command->CommandHeadVO().CommandType();
+        if (type == CommandType::SHOW_IMAGE) {
+            const ADVImageVO* image = cut.ImageVO();
+            ShowImage(image ? image->SpriteBackGround() : nullptr);
+            return;
+        }
+        if (type == CommandType::HIDE_IMAGE) {
+            HideImage();
+            return;
+        }
+    }
+}
+
 void ImageView::FadeIn() { Fade(0, 1); }
 
 void ImageView::FadeOut() { Fade(1, 0); }

@@ -25,6 +25,9 @@ class ImageView : public AImageView {
     void FadeOut();
     void SetAlpha(float alpha);
 
+    // The cut's first SHOW_IMAGE or HIDE_IMAGE command decides; without one nothing changes.
+    void SetView(const ICutVO& cut) override;
+
     void Start() override;
 
     static void Fields(gh::FieldSet<ImageView>& f) {

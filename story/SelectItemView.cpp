@@ -4,6 +4,7 @@
 #include "engine/task/Awaitables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "macro_story/CommandWrapVO.h"
 
 GH_COMPONENT(Orvo::ADVGame::SelectItemView, "SelectItemView");
 
@@ -35,9 +36,11 @@ void SelectItemView::Initialize(const std::string& title, const std::string& val
     gameObject()->SetActive(!value.empty());
 }
 
-void SelectItemView::InitializeMacroChoice(const std::string& label, const std::string& target,
-                                           SelectAction selectAction) {
-    Bind(label, target, std::move(selectAction));
+void SelectItemView::Initialize(const CommandValueList& selectCommands, SelectAction selectAction) {
+    const CommandVO* label = CommandWrapVO::FindValue(selectCommands, CommandValueType::TEXT);
+    const CommandVO* target = CommandWrapVO::FindValue(selectCommands, CommandValueType::TARGET);
+    Bind(label ? label->Value() : std::string(), target ? target->Value() : std::string(),
+         std::move(selectAction));
     gameObject()->SetActive(true);
 }
 

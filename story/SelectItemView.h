@@ -14,8 +14,6 @@ namespace Orvo::ADVGame {
 
 class SelectItemView : public ASelectItemView {
   public:
-    using SelectAction = std::function<void(const std::string&)>;
-
     gh::Ref<gh::Text> text;
     gh::Ref<gh::Button> button;
     std::vector<gh::Ref<GlideAnimation>> showAnimations;
@@ -30,9 +28,7 @@ class SelectItemView : public ASelectItemView {
     // A scenario choice: pressing it marks it selected and calls `selectAction` with `jumpValue`.
     // A choice without a jump label is not shown.
     void Initialize(const std::string& title, const std::string& jumpValue, SelectAction selectAction);
-    // A macro-story choice, given the label and the target of its command values: always shown.
-    void InitializeMacroChoice(const std::string& label, const std::string& target,
-                               SelectAction selectAction);
+    void Initialize(const CommandValueList& selectCommands, SelectAction selectAction) override;
 
     gh::Task<void> HideView() override;
     void ShowView() override;

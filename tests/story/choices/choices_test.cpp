@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "macro_story/CommandVO.h"
 #include "tests/story/support/StoryScreen.h"
 
 using namespace storytest;
@@ -124,6 +125,37 @@ TEST_F(Choices, AChoiceStillHeldBackNeverAppearsOnceAnotherIsChosen) {
     s.h.Step(2.2);
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->selectItems[1]->gameObject()->activeSelf());
+}
+
+TEST_F(Choices, AMacroChoiceTakesItsLabelAndTargetFromTheFirstTextAndTargetValues) {
+    NewChoiceSelectView* panel = Panel();
+    panel->Initialize({"A"}, {"a"}, "");
+    SelectItemView* item = panel->selectItems[1].get();
+    ASSERT_FALSE(item->gameObject()->activeSelf());
+    auto value = [](CommandValueType kind, const char* text) {
+        return std::make_shared<CommandVO>(kind, text);
+    };
+    std::vector<std::string> chosen;
+    item->Initialize({value(CommandValueType::VALUE, "x"), value(CommandValueType::TARGET, "lighthouse"),
+                      value(CommandValueType::TEXT, "灯台へ"), value(CommandValueType::TEXT, "later"),
+                      value(CommandValueType::TARGET, "later")},
+                     [&](const std::string& target) { chosen.push_back(target); });
+    EXPECT_TRUE(item->gameObject()->activeSelf());
+    EXPECT_EQ(item->text->text, "灯台へ");
+    item->button->onClick.Invoke();
+    EXPECT_EQ(chosen, std::vector<std::string>{"lighthouse"}) << "the panel's own listener is gone";
+    EXPECT_TRUE(item->IsSelected);
+
+    // Unlike a scenario choice, a macro choice without a target is shown all the same.
+    chosen.clear();
+    item->gameObject()->SetActive(false);
+    item->DisableButton();
+    item->Initialize({value(CommandValueType::TEXT, "戻る")},
+                     [&](const std::string& t) { chosen.push_back(t); });
+    EXPECT_TRUE(item->gameObject()->activeSelf());
+    EXPECT_TRUE(item->button->enabled());
+    item->button->onClick.Invoke();
+    EXPECT_EQ(chosen, std::vector<std::string>{""});
 }
 
 }  // namespace

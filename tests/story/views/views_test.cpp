@@ -9,6 +9,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "macro_story/CommandWrapVO.h"
+#include "macro_story/CutVO.h"
 #include "story/ADVAudioPlayer.h"
 #include "story/ADVImageVO.h"
 #include "story/ADVSpriteDataStore.h"
@@ -192,6 +194,88 @@ TEST(FilterView, NoneOverSepiaLeavesTheSepiaThatOnlyHideFilterRemoves) {
     view->HideFilter();
     EXPECT_FALSE(view->sepiaImage->gameObject()->activeSelf());
     EXPECT_EQ(view->currentFilter, FilterType::NONE);
+}
+
+// A macro cut holding the given commands, each with an optional file or value word.
+std::shared_ptr<CutVO> Cut(std::vector<std::pair<CommandType, std::string>> commands) {
+    auto cut = std::make_shared<CutVO>(0);
+    for (auto& [type, word] : commands) {
+        CommandValueList values;
+        if (!word.empty())
+            values.push_back(std::make_shared<CommandVO>(
+                type == CommandType::SHOW_FILTER ? CommandValueType::VALUE : CommandValueType::FILE, word));
+        cut->AddCommand(std::make_shared<CommandWrapVO>(CommandHeadVO(type, ""), std::move(values)));
+    }
+    return cut;
+}
+
+TEST(ImageView, AMacroCutsFirstPictureCommandShowsItsPictureOrFadesOut) {
+    gh::test::Harness h;
+    auto* view = Make<ImageView>("Layer");
+    view->canvasGroup = view->gameObject()->AddComponent<gh::CanvasGroup>();
+    view->targetImage = Make<gh::Image>("Picture", view->transform());
+    auto store = std::make_shared<ADVSpriteDataStore>();
+    ADVSpriteVO key;
+    key.sprite = gh::Sprite::Make("lighthouse_key", {160, 120});
+    store->backgroundSpriteList = {key};
+    h.Frames(1);
+
+    auto show = Cut({{CommandType::WAIT, ""}, {CommandType::SHOW_IMAGE, "items/lighthouse_key.png"}});
+    show->SetDataStore(store, nullptr);
+    view->SetView(*show);
+    h.Step(1.05);
+    EXPECT_EQ(view->targetImage->sprite, key.sprite);
+    EXPECT_FLOAT_EQ(view->canvasGroup->alpha, 1);
+
+    view->SetView(*Cut({{CommandType::BG, "pier.png"}}));  // no picture command: nothing changes
+    h.Step(1.05);
+    EXPECT_FLOAT_EQ(view->canvasGroup->alpha, 1);
+
+    // The first of the two decides.
+    view->SetView(*Cut({{CommandType::HIDE_IMAGE, ""}, {CommandType::SHOW_IMAGE, "other.png"}}));
+    h.Step(1.05);
+    EXPECT_FLOAT_EQ(view->canvasGroup->alpha, 0);
+    EXPECT_EQ(view->targetImage->sprite, key.sprite);
+}
+
+TEST(FilterView, AMacroCutsFirstFilterCommandDecides) {
+    struct Case {
+        std::vector<std::pair<CommandType, std::string>> commands;
+        bool sepiaBefore;
+        bool sepiaAfter;
+    };
+    const Case cases[] = {
+        {{{CommandType::SHOW_FILTER, "SEPIA"}}, false, true},
+        {{{CommandType::SHOW_FILTER, "1"}}, false, true},
+        {{{CommandType::SHOW_FILTER, "NONE"}}, true, true},  // NONE over sepia leaves it
+        {{{CommandType::HIDE_FILTER, ""}, {CommandType::SHOW_FILTER, "SEPIA"}}, true, false},
+        {{{CommandType::SHOW_FILTER, "SEPIA"}, {CommandType::HIDE_FILTER, ""}}, false, true},
+        {{{CommandType::WAIT, ""}}, true, true},
+    };
+    for (const Case& c : cases) {
+        gh::test::Harness h;
+        auto* view = Make<FilterView>("Filter");
+        view->sepiaImage = Make<gh::Image>("Sepia", view->transform());
+        view->sepiaImage->gameObject()->SetActive(false);
+        if (c.sepiaBefore) view->SetFilter(FilterType::SEPIA);
+        view->SetView(*Cut(c.commands));
+        EXPECT_EQ(view->sepiaImage->gameObject()->activeSelf(), c.sepiaAfter) << c.commands.size();
+        EXPECT_TRUE(h.Logged("SetView!!"));
+    }
+}
+
+TEST(BackgroundView, CommandEffectsLeaveTheBackgroundAsItIs) {
+    gh::test::Harness h;
+    auto* view = Make<BackgroundView>("Background");
+    view->upperBackgroundImage = Make<gh::Image>("Upper", view->transform());
+    view->downerBackgroundImage = Make<gh::Image>("Downer", view->transform());
+    auto pier = gh::Sprite::Make("pier", {10, 10});
+    view->upperBackgroundImage->sprite = pier;
+    auto cut = Cut({{CommandType::BG, "harbour.png"}, {CommandType::EV, "storm.png"}});
+    view->SetEffect(cut->Commands());
+    h.Step(2.0);
+    EXPECT_EQ(view->upperBackgroundImage->sprite, pier);
+    EXPECT_EQ(view->downerBackgroundImage->sprite, nullptr);
 }
 
 struct Effects {
