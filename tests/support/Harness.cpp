@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include "engine/core/StaticResets.h"
 #include "engine/io/Folders.h"
@@ -61,6 +63,16 @@ void Harness::Step(double seconds) { FrameLoop::RunFor(clock_, seconds); }
 
 void Harness::Frames(int n) {
     for (int i = 0; i < n; ++i) FrameLoop::RunFrame(clock_);
+}
+
+bool Harness::FramesUntil(const std::function<bool()>& done) {
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        Frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 Scene* Harness::Load(const std::string& scene) {

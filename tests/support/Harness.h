@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ class Harness {
     // Runs frames for `seconds` of game time (at least one frame).
     void Step(double seconds);
     void Frames(int n);
+    // Runs frames until `done` holds, for work that finishes on another thread (a download): the
+    // worker needs real time, the game clock does not. False when 10 s of real time pass first.
+    bool FramesUntil(const std::function<bool()>& done);
     // Loads a scene now (single) and runs one frame, so Start has run.
     Scene* Load(const std::string& scene);
 

@@ -45,17 +45,6 @@ class SheetFetch : public ::testing::Test {
         return gh::GameObject::Create("StartCorutinReferrer")->AddComponent<StartCorutinReferrer>();
     }
 
-    // Frames until `done` holds; the request's worker needs real time, the game clock does not.
-    bool RunUntil(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            harness_.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     gh::test::Harness harness_;
 };
 
@@ -73,7 +62,7 @@ TEST_F(SheetFetch, SheetRowsArriveThroughTheExportAddress) {
             rows = std::move(r);
             callbackThread = std::this_thread::get_id();
         }));
-    ASSERT_TRUE(RunUntil([&] { return rows.has_value(); }));
+    ASSERT_TRUE(harness_.FramesUntil([&] { return rows.has_value(); }));
 
     EXPECT_EQ(server.requested(), (std::vector<std::string>{kExportTarget}));
     EXPECT_EQ(*rows, (Rows{R"({"id":"1","title":"港","note":"夜"})",
@@ -93,7 +82,7 @@ TEST_F(SheetFetch, RecordsAreReadInRowOrderAndTheHostIsDestroyed) {
             quests = std::move(list);
             gh::Destroy(temporary.get());
         }));
-    ASSERT_TRUE(RunUntil([&] { return quests.has_value(); }));
+    ASSERT_TRUE(harness_.FramesUntil([&] { return quests.has_value(); }));
     harness_.Frames(1);
 
     ASSERT_EQ(quests->size(), 3u);
@@ -115,7 +104,7 @@ TEST_F(SheetFetch, HttpErrorBodyIsHandedOnAsCSV) {
         server.baseAddress() + kSheetPath, [&](std::string text) { csv = std::move(text); }));
     Host()->StartCoroutine(JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
         server.baseAddress() + kSheetPath, [&](Rows r) { rows = std::move(r); }));
-    ASSERT_TRUE(RunUntil([&] { return csv && rows; }));
+    ASSERT_TRUE(harness_.FramesUntil([&] { return csv && rows; }));
 
     EXPECT_EQ(*csv, "error\r\nsheet missing");
     EXPECT_EQ(*rows, (Rows{R"({"error":"sheet missing"})"}));
@@ -131,7 +120,7 @@ TEST_F(SheetFetch, TransportFailureLogsAndHandsOnTheErrorText) {
         base + kSheetPath, [&](std::string text) { csv = std::move(text); }));
     Host()->StartCoroutine(JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
         base + kSheetPath, [&](Rows r) { rows = std::move(r); }));
-    ASSERT_TRUE(RunUntil([&] { return csv && rows; }));
+    ASSERT_TRUE(harness_.FramesUntil([&] { return csv && rows; }));
 
     ASSERT_FALSE(csv->empty());
     bool logged = false;

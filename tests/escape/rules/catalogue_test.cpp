@@ -106,16 +106,6 @@ namespace {
 constexpr const char* kSheetPath = "/spreadsheets/d/items/edit#gid=7";
 constexpr const char* kExportTarget = "/spreadsheets/d/items/export?format=csv&gid=7";
 
-bool RunUntil(gh::test::Harness& h, const std::function<bool()>& done) {
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit) return false;
-        h.Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 }  // namespace
 
 TEST(ItemCatalogue, ImportsFromTheSheetAndAFailedFetchKeepsTheCatalogue) {
@@ -130,7 +120,7 @@ TEST(ItemCatalogue, ImportsFromTheSheetAndAFailedFetchKeepsTheCatalogue) {
     store.loadingServerUrl = server.baseAddress() + kSheetPath;
     bool loaded = false;
     store.LoadDataFromServer([&] { loaded = true; });
-    ASSERT_TRUE(RunUntil(h, [&] { return loaded; }));
+    ASSERT_TRUE(h.FramesUntil([&] { return loaded; }));
     ASSERT_EQ(store.items.size(), 3u);
     EXPECT_EQ(store.items[2].JugSynthesizeable("棒", "紐"), "釣竿");
     EXPECT_EQ(store.items[2].ItemDescription(), "竿¥n糸付き");
@@ -141,6 +131,6 @@ TEST(ItemCatalogue, ImportsFromTheSheetAndAFailedFetchKeepsTheCatalogue) {
     Orvo::DataUtil::SheetServiceSettings::SetBaseAddress(refusing);
     store.loadingServerUrl = refusing + kSheetPath;
     store.LoadDataFromServer();
-    ASSERT_TRUE(RunUntil(h, [&] { return h.Logged("the item catalogue was kept"); }));
+    ASSERT_TRUE(h.FramesUntil([&] { return h.Logged("the item catalogue was kept"); }));
     EXPECT_EQ(store.items.size(), 3u);
 }

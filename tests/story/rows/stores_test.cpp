@@ -156,15 +156,6 @@ TEST(ADVSpriteDataStore, AnEntityWithoutFaceRecordSavesAndLoadsAsNone) {
 
 class StoreImport : public ::testing::Test {
   protected:
-    bool RunUntil(const std::function<bool()>& done) {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > limit) return false;
-            harness_.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
     gh::test::Harness harness_;
 };
 
@@ -189,7 +180,7 @@ TEST_F(StoreImport, ScenarioSheetReplacesTheRowsAndTheHostGoes) {
     store->advScenarioData.resize(5);
     int calls = 0;
     store->LoadDataFromServer([&] { ++calls; });
-    ASSERT_TRUE(RunUntil([&] { return calls > 0; }));
+    ASSERT_TRUE(harness_.FramesUntil([&] { return calls > 0; }));
     harness_.Frames(2);
 
     EXPECT_EQ(calls, 1);
@@ -210,7 +201,7 @@ TEST_F(StoreImport, BackgroundSheetCarriesPicturesOver) {
     store->backgroundSpriteList = {Background(7, pier), Background(8, Picture("gone"))};
     bool loaded = false;
     store->LoadDataFromServer([&] { loaded = true; });
-    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    ASSERT_TRUE(harness_.FramesUntil([&] { return loaded; }));
 
     EXPECT_EQ(Ids(store->backgroundSpriteList), (std::vector<int>{7, 9}));
     EXPECT_EQ(store->backgroundSpriteList[0].Sprite(), pier);
