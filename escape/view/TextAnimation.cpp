@@ -31,7 +31,8 @@ void TextAnimation::SetNextLine(const std::string& text) {
         return;
     }
     currentText = text;
-    timeUntilDisplay = intervalForCharacterDisplay * static_cast<double>(gh::text::Utf16Length(text));
+    currentLength = gh::text::Utf16Length(text);
+    timeUntilDisplay = intervalForCharacterDisplay * static_cast<double>(currentLength);
     timeElapsed = gh::Time::time();
     ++currentLine;
     lastUpdateCharacter = -1;
@@ -41,7 +42,7 @@ void TextAnimation::Update() {
     double progress = 1;
     if (timeUntilDisplay > 0)
         progress = std::clamp((gh::Time::time() - timeElapsed) / timeUntilDisplay, 0.0, 1.0);
-    int shown = static_cast<int>(progress * static_cast<double>(gh::text::Utf16Length(currentText)));
+    int shown = static_cast<int>(progress * static_cast<double>(currentLength));
     if (shown == lastUpdateCharacter) return;
     lastUpdateCharacter = shown;
     SetText(gh::text::Utf16Prefix(currentText, static_cast<size_t>(shown)));

@@ -31,6 +31,7 @@ class TextAnimation : public gh::Component {
 
   private:
     std::string currentText;
+    size_t currentLength = 0;  // of currentText, in 16-bit text units
     double timeUntilDisplay = 0;
     double timeElapsed = 1;
     int currentLine = 0;
