@@ -54,6 +54,7 @@ const char* Options::Usage() {
            "  screenshot FILE (relative: into --screenshot-dir, else the data folder)\n"
            "  expect-scene NAME | expect-active PATH | expect-inactive PATH | expect-text PATH TEXT\n"
            "  expect-pref KEY JSON-POINTER VALUE | expect-log TEXT\n"
+           "  expect-color PATH #RRGGBB (the colour drawn at the object's centre, within 8 a channel)\n"
            "  set-offline on|off | set-store complete|fail|defer | set-ad-ready on|off\n"
            "PATH names an object from a scene root (Canvas/Room/Door). A first line\n"
            "'#!glassharbor OPTIONS' gives options, paths relative to the repository.\n";
