@@ -6,6 +6,7 @@
 #include "engine/io/Network.h"
 #include "engine/io/Prefs.h"
 #include "engine/object/Find.h"
+#include "engine/object/World.h"
 #include "engine/services/SimulatedAdvertising.h"
 #include "engine/time/Time.h"
 
@@ -60,6 +61,16 @@ void WriteScene(gh::test::Harness& h, const std::string& name, const std::string
             R"({"objects": [)" + ControllerObject() + (objects.empty() ? "" : ", " + objects) + "]}");
 }
 
+void LoadControllers(gh::test::Harness& h) {
+    WriteScene(h, "Controllers", "");
+    h.Load("Controllers");
+    gh::DontDestroyOnLoad(h.FindPath("Controllers"));
+}
+
+void WriteScreen(gh::test::Harness& h, const std::string& name, const std::string& objects) {
+    h.Write("scenes/" + name + ".json", R"({"objects": [)" + objects + "]}");
+}
+
 // Written before the screen under test, which may be one of them.
 void WriteDestinations(gh::test::Harness& h) {
     for (const char* scene : {"01_Home", "02_StageStart", "10_Episode", "12_AgeCirtification", "13_Buy"})
@@ -73,6 +84,17 @@ void StoreProgress(int highest, int tickets, int selected, double pastRecoverTic
         {"ticketCount", tickets},     {"pastRecoverTicketTime", pastRecoverTicketTime},
         {"purchasedMoneyAmount", 0}};
     gh::Prefs::SetString("EscapeUserSaveDataStoreKey", record.dump());
+}
+
+void StoreOutGame(int money, const std::string& purchasedShopItems, double pastWatchRewardDiamondTime,
+                  double pastGetRecoverTicketTime) {
+    nlohmann::ordered_json record = {
+        {"pastWatchRewardDiamondTime", pastWatchRewardDiamondTime},
+        {"pastGetRecoverTicketTime", pastGetRecoverTicketTime},
+        {"PurchasedShopItems", nlohmann::ordered_json::parse(purchasedShopItems)},
+        {"money", money},
+        {"firstSNS", true}};
+    gh::Prefs::SetString("OutGameUserSaveDataStoreKey", record.dump());
 }
 
 void SetTrustedNow(double utcSeconds) {

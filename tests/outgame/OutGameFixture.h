@@ -25,11 +25,19 @@ void WriteTables(gh::test::Harness& h, const std::string& questRows = "");
 std::string ControllerObject();
 // Writes scenes/NAME.json holding the controllers and `objects` (comma-separated OBJECT texts).
 void WriteScene(gh::test::Harness& h, const std::string& name, const std::string& objects);
+// Loads the controllers on their own and keeps them across scene loads, as the splash does;
+// screens are then scenes without them (WriteScreen).
+void LoadControllers(gh::test::Harness& h);
+void WriteScreen(gh::test::Harness& h, const std::string& name, const std::string& objects);
 // The scenes that the screens go to, empty.
 void WriteDestinations(gh::test::Harness& h);
 
 // Stores an escape-out record before the controllers load it.
 void StoreProgress(int highest, int tickets, int selected = 1, double pastRecoverTicketTime = 0);
+
+// Stores an out-game record before the controllers load it.
+void StoreOutGame(int money, const std::string& purchasedShopItems = "[]",
+                  double pastWatchRewardDiamondTime = 0, double pastGetRecoverTicketTime = 0);
 
 // Makes the trusted date `utcSeconds` from now on (advancing with the running time), with the
 // network reachable and the reward placement ready.
