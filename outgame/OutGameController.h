@@ -8,7 +8,9 @@
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"
 #include "outgame/ADModules.h"
+#include "outgame/ActionTag.h"
 #include "outgame/IOutGameController.h"
+#include "outgame/OrvoIAPStoreListener.h"
 #include "outgame/OutGameRepository.h"
 
 namespace Orvo::OuteGame {
@@ -23,6 +25,7 @@ class OutGameController : public ArchitectureCore::AController<WVRNEscape::OutGa
     std::shared_ptr<WVRNEscape::OutGameRepository> repository;
     gh::Ref<ADModules> adModules;
     gh::Ref<NtpServerDateGatter> ntpServerDateGatter;
+    gh::Ref<OrvoIAPStoreListener> orvoIAPStoreListener;
 
     WVRNEscape::OutGameRepository* Repository() const override { return repository.get(); }
 
@@ -49,12 +52,27 @@ class OutGameController : public ArchitectureCore::AController<WVRNEscape::OutGa
     void ShowOneDayRewardDiamond(std::function<void()> playFinish) override;
     const std::vector<WVRNEscape::ShopItemVO>& ShopItemVOs() const override;
 
+    // Purchases, through the purchase listener.
+    std::vector<gh::Product> StoreProducts() const override;
+    bool IsIAPInitialized() const override;
+    bool IsMoneyItem(const gh::Product& product) const override;
+    void PurchaseItem(const std::string& productID) override;
+    gh::rx::Observable<gh::Product> PurchasedProduct() const override;
+    gh::rx::Observable<gh::rx::Unit> PurchasedError() const override;
+    void RestoreButtonClick() override;
+    // The shop's grant of a completed purchase (once per transaction); true when saved.
+    bool GrantPurchase(const gh::Product& product);
+
     // Advertising: the reward placement is ready and the network reachable.
+    ADModules* GetADModules() const { return adModules.get(); }
     bool ShowAbleReward() const;
+    // The story's action tag: "cm" asks for a commercial break.
+    void ADVTagAction(const std::string& value);
 
     static void Fields(gh::FieldSet<OutGameController>& f) {
         f("repository", &OutGameController::repository)("adModules", &OutGameController::adModules)(
-            "ntpServerDateGatter", &OutGameController::ntpServerDateGatter);
+            "ntpServerDateGatter", &OutGameController::ntpServerDateGatter)(
+            "orvoIAPStoreListener", &OutGameController::orvoIAPStoreListener);
     }
 };
 
