@@ -281,9 +281,14 @@ bool NightSky(const fs::path& file) {
 
 // ---- opening panels (1080 x 1100, framed)
 
+// The opening's backdrop colour, which the frame's rounded corners show.
+constexpr Color kBackdrop{0x14 / 255.f, 0x1B / 255.f, 0x33 / 255.f};
+
 void Frame(Painter& p) {
-    p.RoundedRect(0, 0, static_cast<float>(p.width()), static_cast<float>(p.height()), 40, WithAlpha(kNavy, 0),
-                  kPaper, 10);
+    const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height()), r = 40;
+    for (auto [x, y] : {std::pair{0.f, 0.f}, {w - r, 0.f}, {0.f, h - r}, {w - r, h - r}}) p.FillRect(x, y, r, r, kBackdrop);
+    p.RoundedRect(0, 0, w, h, r, WithAlpha(kNavy, 0), kBackdrop, 4);
+    p.RoundedRect(3, 3, w - 6, h - 6, r - 3, WithAlpha(kNavy, 0), kPaper, 10);
 }
 
 bool OpeningTown(const fs::path& file, bool lights) {
@@ -312,7 +317,10 @@ bool OpeningLighthouse(const fs::path& file, bool lit) {
     Painter p(1000, 1000);
     Sky(p, 760, Darker(kNavy, 0.85f), kNavy, 6);
     Stars(p, 30, 30, 940, 500, 50, lit ? 61 : 62);
-    if (lit) p.Polygon({{500, 300}, {1000, 140}, {1000, 420}}, WithAlpha(kAmber, 0.25f), WithAlpha(kAmber, 0.25f), 0);
+    if (lit)
+        for (int i = 0; i < 4; ++i)
+            p.Polygon({{500, 290}, {1000, 170 - i * 30.f}, {1000, 410 + i * 30.f}}, WithAlpha(kPaper, 0.08f),
+                      WithAlpha(kPaper, 0.08f), 0);
     Sea(p, 760, Darker(kTeal, 0.55f), lit ? kAmber : kSlate, 63);
     Tower(p, 500, 800, 0.8f, lit);
     Frame(p);
