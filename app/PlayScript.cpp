@@ -33,6 +33,7 @@ const std::map<std::string, Syntax>& Commands() {
         {"set-offline", {1, false, "set-offline on|off"}},
         {"set-store", {1, false, "set-store complete|fail|defer"}},
         {"set-ad-ready", {1, false, "set-ad-ready on|off"}},
+        {"set-pref", {2, true, "set-pref KEY TEXT"}},
     };
     return commands;
 }

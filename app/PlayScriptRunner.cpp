@@ -129,6 +129,9 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
         SimulatedStore::Instance().SetOutcome(outcome);
     } else if (c.name == "set-ad-ready") {
         SimulatedAdvertising::Instance().SetReady(a[0] == "on");
+    } else if (c.name == "set-pref") {
+        Prefs::SetString(a[0], a[1]);
+        if (!Prefs::Save()) throw Failed("cannot save the preference \"" + a[0] + "\"");
     } else {
         throw Failed("unknown command");  // the parser lets none through
     }
