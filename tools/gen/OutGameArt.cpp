@@ -188,6 +188,14 @@ bool Lock(const fs::path& file) {
     return Save(p, file);
 }
 
+// A paper window drawn at the size it is shown, so its corners keep their round.
+bool Panel(const fs::path& file, int w, int h) {
+    Painter p(w, h);
+    p.RoundedRect(0, 0, static_cast<float>(w), static_cast<float>(h), 40, kPaper, Darker(kPaper, 0.55f));
+    p.RoundedRect(24, 24, w - 48.f, h - 48.f, 26, WithAlpha(kPaper, 0), WithAlpha(kTeal, 0.5f), 4);
+    return Save(p, file);
+}
+
 bool Badge(const fs::path& file) {
     Painter p(150, 76);
     p.RoundedRect(0, 0, 150, 76, 38, kSignalRed, Darker(kSignalRed, 0.55f));
@@ -375,6 +383,8 @@ bool GenerateOutGameAssets(const fs::path& content) {
     ok &= Balloon(images / "balloon.png");
     ok &= Lock(images / "lock.png");
     ok &= Badge(images / "badge.png");
+    ok &= Panel(images / "panel_tall.png", 900, 1000);
+    ok &= Panel(images / "panel_menu.png", 860, 900);
     ok &= Home(images / "home.png");
     ok &= StageCard(images / "stage_card.png");
     ok &= CardPlate(images / "card_plate.png");
