@@ -196,6 +196,21 @@ bool Panel(const fs::path& file, int w, int h) {
     return Save(p, file);
 }
 
+// A ticket stub and a diamond, for the counts in the header.
+bool TicketIcon(const fs::path& file) {
+    Painter p(100, 100);
+    p.Polygon({{8, 30}, {92, 18}, {96, 70}, {12, 82}}, kAmber, Darker(kAmber, 0.55f), 5);
+    for (int i = 0; i < 4; ++i) p.Circle(66 + i * 0.5f, 28 + i * 14.f, 3, Darker(kAmber, 0.55f), Darker(kAmber, 0.55f), 0);
+    return Save(p, file);
+}
+
+bool DiamondIcon(const fs::path& file) {
+    Painter p(100, 100);
+    p.Polygon({{50, 92}, {8, 40}, {26, 12}, {74, 12}, {92, 40}}, Brighter(kTeal, 0.25f), Darker(kTeal, 0.5f), 5);
+    p.Polygon({{50, 88}, {32, 40}, {68, 40}}, Brighter(kTeal, 0.4f), Brighter(kTeal, 0.4f), 0);
+    return Save(p, file);
+}
+
 bool Badge(const fs::path& file) {
     Painter p(150, 76);
     p.RoundedRect(0, 0, 150, 76, 38, kSignalRed, Darker(kSignalRed, 0.55f));
@@ -383,6 +398,8 @@ bool GenerateOutGameAssets(const fs::path& content) {
     ok &= Balloon(images / "balloon.png");
     ok &= Lock(images / "lock.png");
     ok &= Badge(images / "badge.png");
+    ok &= TicketIcon(images / "ticket.png");
+    ok &= DiamondIcon(images / "diamond.png");
     ok &= Panel(images / "panel_tall.png", 900, 1000);
     ok &= Panel(images / "panel_menu.png", 860, 900);
     ok &= Home(images / "home.png");
