@@ -1,6 +1,8 @@
 #include "outgame/EndRollScene.h"
 
+#include "engine/object/Find.h"
 #include "engine/object/Registry.h"
+#include "escape/EscapeGameController.h"
 #include "engine/task/Awaitables.h"
 #include "story/ui/SceneLoaderWithTween.h"
 
@@ -8,7 +10,11 @@ GH_COMPONENT(Orvo::WVRNEscape::EndRollScene, "EndRollScene");
 
 namespace Orvo::WVRNEscape {
 
-void EndRollScene::Start() { StartCoroutine(Run(this)); }
+// The last quest leads here rather than to the stage clear, so the stage's hint lamp goes here.
+void EndRollScene::Start() {
+    if (auto* escape = gh::FindFirst<EscapeFramework::EscapeGameController>()) escape->HideHintDisplay();
+    StartCoroutine(Run(this));
+}
 
 gh::Task<void> EndRollScene::Run(gh::Ref<EndRollScene> self) {
     co_await gh::Delay(kWaitMilliseconds);

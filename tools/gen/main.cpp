@@ -9,6 +9,7 @@
 
 #include "tools/gen/DemoAssets.h"
 #include "tools/gen/OutGameArt.h"
+#include "tools/gen/QuestArt.h"
 #include "tools/gen/StageArt.h"
 #include "tools/gen/StoryArt.h"
 
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     ok = gh::gen::GenerateStageAssets(content) && ok;
     ok = gh::gen::GenerateStoryAssets(content) && ok;
     ok = gh::gen::GenerateOutGameAssets(content) && ok;
+    ok = gh::gen::GenerateQuestAssets(content) && ok;
     IMG_Quit();
     if (!ok) return 1;
     std::printf("glassharbor-gen: wrote pictures and sounds under %s\n", content.string().c_str());
