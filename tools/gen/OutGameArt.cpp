@@ -298,7 +298,7 @@ bool NightSky(const fs::path& file) {
     Sky(p, 1920, Darker(kNavy, 0.7f), kNavy, 8);
     Stars(p, 0, 0, 1080, 1500, 150, 29);
     Sea(p, 1560, Darker(kTeal, 0.55f), kPaper, 31);
-    Tower(p, 820, 1600, 0.6f, true);
+    Tower(p, 960, 1600, 0.45f, true);
     return Save(p, file);
 }
 
