@@ -11,8 +11,6 @@ namespace Orvo::WVRNEscape {
 // Discards the room progress when its scene starts, so the rooms that follow begin afresh.
 class ClearEscapeGameUserDataRecepter : public WVRNEscapeOut::BaseRecepter {
   public:
-
-
     void Start() override;
     static void Fields(gh::FieldSet<ClearEscapeGameUserDataRecepter>&) {}
 };

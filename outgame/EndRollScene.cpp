@@ -2,8 +2,8 @@
 
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
-#include "escape/EscapeGameController.h"
 #include "engine/task/Awaitables.h"
+#include "escape/EscapeGameController.h"
 #include "story/ui/SceneLoaderWithTween.h"
 
 GH_COMPONENT(Orvo::WVRNEscape::EndRollScene, "EndRollScene");

@@ -17,6 +17,7 @@ class EndRollScene : public WVRNEscapeOut::BaseRecepter {
 
   private:
     static gh::Task<void> Run(gh::Ref<EndRollScene> self);
+
   public:
     static void Fields(gh::FieldSet<EndRollScene>&) {}
 };

@@ -19,7 +19,8 @@ IEscapeOutRepository& Required(IEscapeOutRepository* repository) {
 void EscapeOutController::Start() { StartCoroutine(RecoverTickets(this)); }
 
 void EscapeOutController::UpDateHomeCharacter() {
-    if (IEscapeOutTransmitter* transmitter = Transmitter()) transmitter->HomeCharacterCommentGet().UpdateCharcterComment();
+    if (IEscapeOutTransmitter* transmitter = Transmitter())
+        transmitter->HomeCharacterCommentGet().UpdateCharcterComment();
 }
 
 gh::Task<void> EscapeOutController::RecoverTickets(gh::Ref<EscapeOutController> self) {

@@ -55,7 +55,8 @@ class IEscapeOutRepository {
     virtual std::string GetUserAge() const = 0;
     // The home comments that apply to the current quest, in sheet order.
     virtual std::vector<HomeCharacterCommentVO> GetHomeCharacterComments() const = 0;
-    virtual HomeCharacterSpriteVO GetCharacterAdvSpriteVO(const HomeCharacterCommentVO& homeCharacterCommentVO) const = 0;
+    virtual HomeCharacterSpriteVO GetCharacterAdvSpriteVO(
+        const HomeCharacterCommentVO& homeCharacterCommentVO) const = 0;
 };
 class IEscapeOutPresenter {
   public:

@@ -30,7 +30,8 @@ class EscapeOutRepository : public BaseRepository, public IEscapeOutRepository {
     std::string GetUserAge() const override { return store.GetUserAge(); }
 
     std::vector<HomeCharacterCommentVO> GetHomeCharacterComments() const override;
-    HomeCharacterSpriteVO GetCharacterAdvSpriteVO(const HomeCharacterCommentVO& homeCharacterCommentVO) const override;
+    HomeCharacterSpriteVO GetCharacterAdvSpriteVO(
+        const HomeCharacterCommentVO& homeCharacterCommentVO) const override;
 
     DataStore::EscapeUserSaveDataStore& UserSaveDataStore() { return store; }
 

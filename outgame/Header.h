@@ -14,7 +14,9 @@ class Header : public gh::Component {
     gh::Ref<gh::Text> title;
     gh::Ref<gh::Button> returnButton;
 
-    static void Fields(gh::FieldSet<Header>& f) { f("title", &Header::title)("returnButton", &Header::returnButton); }
+    static void Fields(gh::FieldSet<Header>& f) {
+        f("title", &Header::title)("returnButton", &Header::returnButton);
+    }
 };
 
 }  // namespace Orvo::WVRNEscape

@@ -37,8 +37,9 @@ class HomeCharacterCommentVO {
 
     static void Fields(gh::FieldSet<HomeCharacterCommentVO>& f) {
         f("章", &HomeCharacterCommentVO::章)("開始エピソード", &HomeCharacterCommentVO::開始エピソード)(
-            "終了エピソード", &HomeCharacterCommentVO::終了エピソード)("キャラクター", &HomeCharacterCommentVO::キャラクター)(
-            "表情", &HomeCharacterCommentVO::表情)("コメント", &HomeCharacterCommentVO::コメント);
+            "終了エピソード", &HomeCharacterCommentVO::終了エピソード)(
+            "キャラクター", &HomeCharacterCommentVO::キャラクター)("表情", &HomeCharacterCommentVO::表情)(
+            "コメント", &HomeCharacterCommentVO::コメント);
     }
 };
 

@@ -7,7 +7,8 @@ GH_DATA_ASSET(WVRNEscapeOut::DataStore::HomeCharacterDataStore, "HomeCharacterDa
 
 namespace WVRNEscapeOut::DataStore {
 
-std::vector<HomeCharacterCommentVO> HomeCharacterDataStore::CommentsFor(int32_t chapter, int32_t episode) const {
+std::vector<HomeCharacterCommentVO> HomeCharacterDataStore::CommentsFor(int32_t chapter,
+                                                                        int32_t episode) const {
     std::vector<HomeCharacterCommentVO> comments;
     for (const HomeCharacterCommentVO& comment : homeCharacterCommentVOs)
         if (comment.Covers(chapter, episode)) comments.push_back(comment);

@@ -28,7 +28,8 @@ class HomeCharacterSpriteVO {
 
     // Whether every picture and position was found, so the set can be drawn.
     bool IsComplete() const {
-        return CharacterBodySpriteVO && CharacterFaceSpriteVO && CharacterBodyPostionVO && CharacterFacePostionVO;
+        return CharacterBodySpriteVO && CharacterFaceSpriteVO && CharacterBodyPostionVO &&
+               CharacterFacePostionVO;
     }
 
     std::optional<Orvo::ADVGame::CharacterBodySpriteVO> CharacterBodySpriteVO;

@@ -26,8 +26,8 @@ void HomeCharacterSpriteView::Awake() {
 
 gh::Task<void> HomeCharacterSpriteView::Show(gh::Ref<HomeCharacterSpriteView> self,
                                              WVRNEscapeOut::HomeCharacterSpriteVO set) {
-    const bool changed = self->prevChara &&
-                         self->prevChara->CharacterBodySpriteVO->Character() != set.CharacterBodySpriteVO->Character();
+    const bool changed = self->prevChara && self->prevChara->CharacterBodySpriteVO->Character() !=
+                                                set.CharacterBodySpriteVO->Character();
     if (changed) {
         gh::tween::Fade(self->canvasGroup.get(), 0, kFadeOutSeconds);
         co_await gh::Delay(kFadeOutSeconds * 1000);

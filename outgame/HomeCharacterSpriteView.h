@@ -29,11 +29,13 @@ class HomeCharacterSpriteView : public WVRNEscapeOut::BaseView {
 
     static void Fields(gh::FieldSet<HomeCharacterSpriteView>& f) {
         f("bodyImage", &HomeCharacterSpriteView::bodyImage)("faceImage", &HomeCharacterSpriteView::faceImage)(
-            "canvasGroup", &HomeCharacterSpriteView::canvasGroup)("hidePoint", &HomeCharacterSpriteView::hidePoint);
+            "canvasGroup", &HomeCharacterSpriteView::canvasGroup)("hidePoint",
+                                                                  &HomeCharacterSpriteView::hidePoint);
     }
 
   private:
-    static gh::Task<void> Show(gh::Ref<HomeCharacterSpriteView> self, WVRNEscapeOut::HomeCharacterSpriteVO set);
+    static gh::Task<void> Show(gh::Ref<HomeCharacterSpriteView> self,
+                               WVRNEscapeOut::HomeCharacterSpriteVO set);
     void Place(gh::Image* image, const std::shared_ptr<gh::Sprite>& sprite,
                const Orvo::ADVGame::CharacterPostionVO& postion);
 };

@@ -26,7 +26,8 @@ void HomeSNSView::ShareHome() {
     if (firstSNSDisplay) firstSNSDisplay->SetActive(false);
     // The screen as it is now goes with the text; the share waits for the picture.
     gh::ScreenCapture::CaptureScreenshot(kShareImage, [](bool written) {
-        gh::ShareSheet::Share(kShareText, written ? gh::ScreenCapture::Resolve(kShareImage) : std::filesystem::path{});
+        gh::ShareSheet::Share(kShareText,
+                              written ? gh::ScreenCapture::Resolve(kShareImage) : std::filesystem::path{});
     });
 }
 

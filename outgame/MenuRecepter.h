@@ -23,7 +23,8 @@ class MenuRecepter : public WVRNEscapeOut::BaseRecepter {
     static void Fields(gh::FieldSet<MenuRecepter>& f) {
         f("privacyPolicyButton", &MenuRecepter::privacyPolicyButton)("privacyPolicyUrl",
                                                                      &MenuRecepter::privacyPolicyUrl)(
-            "officialWebButton", &MenuRecepter::officialWebButton)("officialWebUrl", &MenuRecepter::officialWebUrl)(
+            "officialWebButton", &MenuRecepter::officialWebButton)("officialWebUrl",
+                                                                   &MenuRecepter::officialWebUrl)(
             "officialTwitterButton", &MenuRecepter::officialTwitterButton)("officialTwitterUrl",
                                                                            &MenuRecepter::officialTwitterUrl);
     }

@@ -17,7 +17,9 @@ class MyPageCharacterRecepter : public WVRNEscapeOut::BaseRecepter {
 
     void Start() override;
 
-    static void Fields(gh::FieldSet<MyPageCharacterRecepter>& f) { f("button", &MyPageCharacterRecepter::button); }
+    static void Fields(gh::FieldSet<MyPageCharacterRecepter>& f) {
+        f("button", &MyPageCharacterRecepter::button);
+    }
 
   private:
     static gh::Task<void> FirstDraw(gh::Ref<MyPageCharacterRecepter> self);

@@ -19,8 +19,13 @@ class OPScene : public WVRNEscapeOut::BaseRecepter {
 
   private:
     static gh::Task<void> Play(gh::Ref<OPScene> self);
+
   public:
-    static void Fields(gh::FieldSet<OPScene>& f) { f("animationOne", &OPScene::animationOne)("animationTwo", &OPScene::animationTwo)("animationThree", &OPScene::animationThree)("animationFour", &OPScene::animationFour)("animationFive", &OPScene::animationFive)("animationSix", &OPScene::animationSix); }
+    static void Fields(gh::FieldSet<OPScene>& f) {
+        f("animationOne", &OPScene::animationOne)("animationTwo", &OPScene::animationTwo)(
+            "animationThree", &OPScene::animationThree)("animationFour", &OPScene::animationFour)(
+            "animationFive", &OPScene::animationFive)("animationSix", &OPScene::animationSix);
+    }
 };
 
 }  // namespace Orvo::WVRNEscape

@@ -11,8 +11,6 @@ namespace Orvo::WVRNEscape {
 // The retry action, bound to a button in the scene file.
 class RetryModuleRecepter : public WVRNEscapeOut::BaseRecepter {
   public:
-
-
     // Plays the current quest again through its title card, without spending tickets.
     void OnRetry();
     static void Fields(gh::FieldSet<RetryModuleRecepter>&) {}

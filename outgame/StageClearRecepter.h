@@ -24,7 +24,11 @@ class StageClearRecepter : public WVRNEscapeOut::BaseRecepter {
     // Records the clear (the highest cleared quest only rises), moves the current quest on and
     // offers the next quest; after the last quest it logs the error and offers nothing.
     void Start() override;
-    static void Fields(gh::FieldSet<StageClearRecepter>& f) { f("title", &StageClearRecepter::title)("subTitle", &StageClearRecepter::subTitle)("nextEpisodeButton", &StageClearRecepter::nextEpisodeButton)("notEnoughTicketDialog", &StageClearRecepter::notEnoughTicketDialog); }
+    static void Fields(gh::FieldSet<StageClearRecepter>& f) {
+        f("title", &StageClearRecepter::title)("subTitle", &StageClearRecepter::subTitle)(
+            "nextEpisodeButton", &StageClearRecepter::nextEpisodeButton)(
+            "notEnoughTicketDialog", &StageClearRecepter::notEnoughTicketDialog);
+    }
 };
 
 }  // namespace Orvo::WVRNEscape

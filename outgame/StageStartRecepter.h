@@ -22,8 +22,11 @@ class StageStartRecepter : public WVRNEscapeOut::BaseRecepter {
 
   private:
     static gh::Task<void> Run(gh::Ref<StageStartRecepter> self, std::string questScene);
+
   public:
-    static void Fields(gh::FieldSet<StageStartRecepter>& f) { f("title", &StageStartRecepter::title)("subTitle", &StageStartRecepter::subTitle); }
+    static void Fields(gh::FieldSet<StageStartRecepter>& f) {
+        f("title", &StageStartRecepter::title)("subTitle", &StageStartRecepter::subTitle);
+    }
 };
 
 }  // namespace Orvo::WVRNEscape

@@ -26,8 +26,11 @@ class TitleRecepter : public WVRNEscapeOut::BaseRecepter {
 
   private:
     static gh::Task<void> Go(gh::Ref<TitleRecepter> self);
+
   public:
-    static void Fields(gh::FieldSet<TitleRecepter>& f) { f("gotoButton", &TitleRecepter::gotoButton)("blur", &TitleRecepter::blur); }
+    static void Fields(gh::FieldSet<TitleRecepter>& f) {
+        f("gotoButton", &TitleRecepter::gotoButton)("blur", &TitleRecepter::blur);
+    }
 };
 
 }  // namespace Orvo::WVRNEscape

@@ -31,8 +31,8 @@ class HintDataStore : public ArchitectureCore::ADVGame::ADataStore,
     std::vector<HintEntity> hintData;
 
     static void Fields(gh::FieldSet<HintDataStore>& f) {
-        f("loadingGoogleSpreadSheetUrl", &HintDataStore::loadingGoogleSpreadSheetUrl)("hintData",
-                                                                                       &HintDataStore::hintData);
+        f("loadingGoogleSpreadSheetUrl", &HintDataStore::loadingGoogleSpreadSheetUrl)(
+            "hintData", &HintDataStore::hintData);
     }
 };
 

@@ -25,7 +25,8 @@ void HintView::SetHintDialog() {
     hintDialogView = nullptr;
     std::optional<WVRNEscapeOut::StageQuest> quest = WVRNEscapeOut::StageQuest::Current();
     if (!quest) {
-        gh::Log::Error("対象のクエストデータがありませんID=" + std::to_string(WVRNEscapeOut::StageQuest::CurrentID()));
+        gh::Log::Error("対象のクエストデータがありませんID=" +
+                       std::to_string(WVRNEscapeOut::StageQuest::CurrentID()));
         return;
     }
     HintDialogView* dialog = hintDialogViewTemplate.Instantiate(gameObject()->transform());

@@ -46,8 +46,8 @@ TEST(StageClear, RecordsTheClearOnlyUpwardsAndMovesTheCurrentQuestOn) {
         game.h.Frames(2);
         EXPECT_EQ(game.Out().GetHighestChapterID(), c.highestAfter) << "clearing " << c.current;
         EXPECT_EQ(game.Out().GetSelectedChapterID(), c.currentAfter) << "clearing " << c.current;
-        EXPECT_NE(game.h.Prefs("EscapeUserSaveDataStoreKey").find(
-                      R"("currentChapter":)" + std::to_string(c.currentAfter)),
+        EXPECT_NE(game.h.Prefs("EscapeUserSaveDataStoreKey")
+                      .find(R"("currentChapter":)" + std::to_string(c.currentAfter)),
                   std::string::npos)
             << "saved at once";
         auto* next = game.h.Find<Orvo::WVRNEscape::EpisodeButton>();
@@ -119,7 +119,8 @@ TEST(Retry, ACurrentQuestOutsideTheUnlockedOnesIsLoggedAndStays) {
 }
 
 TEST(GameOver, RetryGoesStraightBackIntoTheRoomAndTheTitleButtonToTheTitle) {
-    for (auto [button, scene] : {std::pair{"Canvas/Screen/Retry", "1_2_Quest"}, {"Canvas/Screen/ToTitle", "23_Title"}}) {
+    for (auto [button, scene] :
+         {std::pair{"Canvas/Screen/Retry", "1_2_Quest"}, {"Canvas/Screen/ToTitle", "23_Title"}}) {
         SampleGame game(2, 1, 6);
         game.h.FindPath("EscapeGame/EscapeCanvas/Hint/HintDisplay")->SetActive(true);
         game.h.Load("GameOver");

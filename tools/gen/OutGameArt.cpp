@@ -36,7 +36,8 @@ void Stars(Painter& p, float x0, float y0, float w, float h, int count, unsigned
 void Sky(Painter& p, float height, Color top, Color bottom, int bands = 8) {
     for (int i = 0; i < bands; ++i) {
         float t = static_cast<float>(i) / (bands - 1);
-        Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t};
+        Color c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t,
+                top.b + (bottom.b - top.b) * t};
         p.FillRect(0, height * i / bands, static_cast<float>(p.width()), height / bands + 1, c);
     }
 }
@@ -58,8 +59,10 @@ void Tower(Painter& p, float x, float base, float s, bool lit) {
     p.Polygon({{X(-45), Y(-20)}, {X(45), Y(-20)}, {X(25), Y(-560)}, {X(-25), Y(-560)}}, kPaper,
               Darker(kPaper, 0.6f));
     for (float y : {-160.f, -300.f, -440.f})
-        p.Polygon({{X(-40 + (y + 20) / -28), Y(y)}, {X(40 - (y + 20) / -28), Y(y)},
-                   {X(38 - (y - 40) / -28), Y(y - 40)}, {X(-38 + (y - 40) / -28), Y(y - 40)}},
+        p.Polygon({{X(-40 + (y + 20) / -28), Y(y)},
+                   {X(40 - (y + 20) / -28), Y(y)},
+                   {X(38 - (y - 40) / -28), Y(y - 40)},
+                   {X(-38 + (y - 40) / -28), Y(y - 40)}},
                   kSignalRed, Darker(kSignalRed, 0.55f), 0);
     if (lit) p.Glow(X(0), Y(-600), 170 * s, WithAlpha(kAmber, 0.5f));
     p.RoundedRect(X(-45), Y(-640), 90 * s, 80 * s, 16 * s, lit ? kAmber : Darker(kSlate, 0.8f),
@@ -70,12 +73,13 @@ void Tower(Painter& p, float x, float base, float s, bool lit) {
 // Houses along the quay; `lights` windows lit.
 void Town(Painter& p, float base, bool lights, unsigned seed, float left = -20, int count = 9) {
     for (int i = 0; i < count; ++i) {
-        float w = 110 + static_cast<float>(Next(seed)) / 1000 * 60, h = 160 + static_cast<float>(Next(seed)) / 1000 * 220;
+        float w = 110 + static_cast<float>(Next(seed)) / 1000 * 60,
+              h = 160 + static_cast<float>(Next(seed)) / 1000 * 220;
         float x = left + i * 122.f;
         Color wall = i % 2 ? kSlate : Brighter(kSlate, 0.04f);
         p.RoundedRect(x, base - h, w, h + 20, 10, wall, Darker(wall, 0.6f));
-        p.Polygon({{x - 8, base - h + 4}, {x + w + 8, base - h + 4}, {x + w / 2, base - h - 60}}, Darker(kNavy, 0.9f),
-                  Darker(kNavy, 0.6f), 5);
+        p.Polygon({{x - 8, base - h + 4}, {x + w + 8, base - h + 4}, {x + w / 2, base - h - 60}},
+                  Darker(kNavy, 0.9f), Darker(kNavy, 0.6f), 5);
         for (int r = 0; r < 2; ++r)
             for (int c = 0; c < 2; ++c) {
                 float wx = x + 18 + c * (w / 2 - 4), wy = base - h + 40 + r * 80;
@@ -101,14 +105,16 @@ bool Logo(const fs::path& file) {
     p.Polygon({{260, 206}, {80, 160}, {70, 240}}, WithAlpha(kAmber, 0.2f), WithAlpha(kAmber, 0.2f), 0);
     p.Polygon({{75, 380}, {445, 380}, {390, 440}, {130, 440}}, Darker(kTeal, 0.6f), Darker(kTeal, 0.6f), 0);
     Tower(p, 260, 400, 0.34f, true);
-    for (int i = 0; i < 4; ++i) p.RoundedRect(130 + i * 70.f, 420 + (i % 2) * 16.f, 44, 6, 3, WithAlpha(kPaper, 0.5f), kPaper, 0);
+    for (int i = 0; i < 4; ++i)
+        p.RoundedRect(130 + i * 70.f, 420 + (i % 2) * 16.f, 44, 6, 3, WithAlpha(kPaper, 0.5f), kPaper, 0);
     return Save(p, file);
 }
 
 bool Twinkle(const fs::path& file) {
     Painter p(48, 48);
     p.Glow(24, 24, 24, WithAlpha(kPaper, 0.7f));
-    p.Polygon({{24, 2}, {28, 20}, {46, 24}, {28, 28}, {24, 46}, {20, 28}, {2, 24}, {20, 20}}, kPaper, kPaper, 0);
+    p.Polygon({{24, 2}, {28, 20}, {46, 24}, {28, 28}, {24, 46}, {20, 28}, {2, 24}, {20, 20}}, kPaper, kPaper,
+              0);
     return Save(p, file);
 }
 
@@ -155,7 +161,8 @@ bool IconButton(const fs::path& file, int glyph) {
             p.Polygon({{90, 142}, {70, 80}, {110, 80}}, Brighter(kAmber, 0.15f), Brighter(kAmber, 0.15f), 0);
             break;
         case 2:  // menu: three bars
-            for (int i = 0; i < 3; ++i) p.RoundedRect(48, 54 + i * 30.f, 84, 16, 8, kPaper, Darker(kPaper, 0.6f), 3);
+            for (int i = 0; i < 3; ++i)
+                p.RoundedRect(48, 54 + i * 30.f, 84, 16, 8, kPaper, Darker(kPaper, 0.6f), 3);
             break;
         case 3:  // hint: a lamp bulb
             p.Glow(90, 78, 70, WithAlpha(kAmber, 0.5f));
@@ -200,13 +207,15 @@ bool Panel(const fs::path& file, int w, int h) {
 bool TicketIcon(const fs::path& file) {
     Painter p(100, 100);
     p.Polygon({{8, 30}, {92, 18}, {96, 70}, {12, 82}}, kAmber, Darker(kAmber, 0.55f), 5);
-    for (int i = 0; i < 4; ++i) p.Circle(66 + i * 0.5f, 28 + i * 14.f, 3, Darker(kAmber, 0.55f), Darker(kAmber, 0.55f), 0);
+    for (int i = 0; i < 4; ++i)
+        p.Circle(66 + i * 0.5f, 28 + i * 14.f, 3, Darker(kAmber, 0.55f), Darker(kAmber, 0.55f), 0);
     return Save(p, file);
 }
 
 bool DiamondIcon(const fs::path& file) {
     Painter p(100, 100);
-    p.Polygon({{50, 92}, {8, 40}, {26, 12}, {74, 12}, {92, 40}}, Brighter(kTeal, 0.25f), Darker(kTeal, 0.5f), 5);
+    p.Polygon({{50, 92}, {8, 40}, {26, 12}, {74, 12}, {92, 40}}, Brighter(kTeal, 0.25f), Darker(kTeal, 0.5f),
+              5);
     p.Polygon({{50, 88}, {32, 40}, {68, 40}}, Brighter(kTeal, 0.4f), Brighter(kTeal, 0.4f), 0);
     return Save(p, file);
 }
@@ -309,7 +318,8 @@ constexpr Color kBackdrop{0x14 / 255.f, 0x1B / 255.f, 0x33 / 255.f};
 
 void Frame(Painter& p) {
     const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height()), r = 40;
-    for (auto [x, y] : {std::pair{0.f, 0.f}, {w - r, 0.f}, {0.f, h - r}, {w - r, h - r}}) p.FillRect(x, y, r, r, kBackdrop);
+    for (auto [x, y] : {std::pair{0.f, 0.f}, {w - r, 0.f}, {0.f, h - r}, {w - r, h - r}})
+        p.FillRect(x, y, r, r, kBackdrop);
     p.RoundedRect(0, 0, w, h, r, WithAlpha(kNavy, 0), kBackdrop, 4);
     p.RoundedRect(3, 3, w - 6, h - 6, r - 3, WithAlpha(kNavy, 0), kPaper, 10);
 }
@@ -330,7 +340,8 @@ bool OpeningLetter(const fs::path& file) {
     for (float y = 90; y < 1000; y += 140) p.FillRect(0, y, 1000, 6, Darker(kWood, 0.8f));
     p.Glow(500, 480, 420, WithAlpha(kAmber, 0.2f));
     p.RoundedRect(200, 220, 600, 560, 20, kPaper, Darker(kPaper, 0.55f));
-    for (int i = 0; i < 6; ++i) p.RoundedRect(260, 300 + i * 62.f, i == 5 ? 260 : 480, 12, 6, WithAlpha(kInk, 0.7f), kInk, 0);
+    for (int i = 0; i < 6; ++i)
+        p.RoundedRect(260, 300 + i * 62.f, i == 5 ? 260 : 480, 12, 6, WithAlpha(kInk, 0.7f), kInk, 0);
     p.Circle(700, 700, 46, kSignalRed, Darker(kSignalRed, 0.55f));
     Frame(p);
     return Save(p, file);
@@ -356,7 +367,8 @@ bool OpeningQuay(const fs::path& file) {
     Stars(p, 30, 30, 940, 300, 30, 71);
     Sea(p, 600, Darker(kTeal, 0.5f), kSlate, 73);
     p.RoundedRect(-20, 700, 1040, 320, 0, kWood, Darker(kWood, 0.6f));
-    for (float x = 60; x < 1000; x += 180) p.RoundedRect(x, 620, 40, 110, 10, Darker(kWood, 0.8f), Darker(kWood, 0.55f));
+    for (float x = 60; x < 1000; x += 180)
+        p.RoundedRect(x, 620, 40, 110, 10, Darker(kWood, 0.8f), Darker(kWood, 0.55f));
     p.Glow(820, 560, 120, WithAlpha(kAmber, 0.4f));
     p.RoundedRect(800, 520, 40, 60, 10, kAmber, Darker(kAmber, 0.55f));
     Frame(p);

@@ -23,7 +23,8 @@ constexpr Color kFog{0xC8 / 255.f, 0xD2 / 255.f, 0xDC / 255.f};
 std::vector<Vec2> Turned(float cx, float cy, float w, float h, float degrees, float pivotY = 0) {
     float a = degrees * std::numbers::pi_v<float> / 180, c = std::cos(a), s = std::sin(a);
     std::vector<Vec2> out;
-    for (auto [x, y] : {std::pair{-w / 2, -h + pivotY}, {w / 2, -h + pivotY}, {w / 2, pivotY}, {-w / 2, pivotY}})
+    for (auto [x, y] :
+         {std::pair{-w / 2, -h + pivotY}, {w / 2, -h + pivotY}, {w / 2, pivotY}, {-w / 2, pivotY}})
         out.push_back({cx + x * c - y * s, cy + x * s + y * c});
     return out;
 }
@@ -47,7 +48,8 @@ bool Pier(const fs::path& file) {
     for (int i = 0; i < 6; ++i) {
         float x = i * 190.f - 40, h = 260 + (i % 3) * 70.f;
         p.RoundedRect(x, 720 - h, 170, h + 10, 8, Darker(kSlate, 0.8f), Darker(kSlate, 0.6f), 5);
-        p.Polygon({{x - 10, 724 - h}, {x + 180, 724 - h}, {x + 85, 660 - h}}, Darker(kNavy, 0.9f), Darker(kNavy, 0.7f), 5);
+        p.Polygon({{x - 10, 724 - h}, {x + 180, 724 - h}, {x + 85, 660 - h}}, Darker(kNavy, 0.9f),
+                  Darker(kNavy, 0.7f), 5);
     }
     p.FillRect(0, 720, 1080, 1200, Darker(kTeal, 0.45f));
     for (int i = 0; i < 12; ++i)
@@ -59,15 +61,18 @@ bool Pier(const fs::path& file) {
         float half = 180 + (y - 900) * 0.45f;
         p.FillRect(540 - half, y, half * 2, 5, Darker(kWood, 0.75f));
     }
-    for (auto [x, y, s] : {std::tuple{330.f, 880.f, 0.6f}, {750.f, 880.f, 0.6f}, {150.f, 1300.f, 1.f}, {930.f, 1300.f, 1.f}})
-        p.RoundedRect(x - 22 * s, y - 120 * s, 44 * s, 160 * s, 12 * s, Darker(kWood, 0.8f), Darker(kWood, 0.55f), 6 * s);
+    for (auto [x, y, s] :
+         {std::tuple{330.f, 880.f, 0.6f}, {750.f, 880.f, 0.6f}, {150.f, 1300.f, 1.f}, {930.f, 1300.f, 1.f}})
+        p.RoundedRect(x - 22 * s, y - 120 * s, 44 * s, 160 * s, 12 * s, Darker(kWood, 0.8f),
+                      Darker(kWood, 0.55f), 6 * s);
     return p.SavePng(file);
 }
 
 bool FogBand(const fs::path& file) {
     Painter p(1400, 420);
     for (int i = 0; i < 9; ++i)
-        p.RoundedRect(-100 + i * 170.f, 80 + (i % 3) * 60.f, 380, 200, 100, WithAlpha(kFog, 0.12f), WithAlpha(kFog, 0.12f), 0);
+        p.RoundedRect(-100 + i * 170.f, 80 + (i % 3) * 60.f, 380, 200, 100, WithAlpha(kFog, 0.12f),
+                      WithAlpha(kFog, 0.12f), 0);
     return p.SavePng(file);
 }
 
@@ -89,7 +94,8 @@ bool ChainedBox(const fs::path& file, bool open) {
     } else {
         p.RoundedRect(20, 80, 300, 210, 14, Brighter(kTeal, 0.08f), Darker(kTeal, 0.55f));
         p.FillRect(20, 150, 300, 8, Darker(kTeal, 0.6f));
-        for (int i = 0; i < 7; ++i) p.RoundedRect(30 + i * 42.f, 170, 36, 22, 10, WithAlpha(kSteel, 0), kSteel, 6);
+        for (int i = 0; i < 7; ++i)
+            p.RoundedRect(30 + i * 42.f, 170, 36, 22, 10, WithAlpha(kSteel, 0), kSteel, 6);
         p.RoundedRect(140, 190, 60, 70, 12, kBrass, Darker(kBrass, 0.55f));
         p.Circle(170, 218, 8, Darker(kNavy, 0.8f), Darker(kNavy, 0.8f), 0);
     }
@@ -162,13 +168,15 @@ bool GearDoor(const fs::path& file, bool open) {
     } else {
         p.RoundedRect(30, 30, 200, 200, 14, Brighter(kTeal, 0.05f), Darker(kTeal, 0.55f));
         p.Circle(200, 130, 14, kBrass, Darker(kBrass, 0.55f), 4);
-        for (int i = 0; i < 4; ++i) p.Circle(60 + i * 40.f, 66, 8, Darker(kTeal, 0.6f), Darker(kTeal, 0.6f), 0);
+        for (int i = 0; i < 4; ++i)
+            p.Circle(60 + i * 40.f, 66, 8, Darker(kTeal, 0.6f), Darker(kTeal, 0.6f), 0);
     }
     return p.SavePng(file);
 }
 
 void GearShape(Painter& p, float cx, float cy, float r, Color c) {
-    for (int i = 0; i < 10; ++i) p.Polygon(Turned(cx, cy, r * 0.32f, r * 1.22f, i * 36.f, 0), c, Darker(c, 0.55f), 5);
+    for (int i = 0; i < 10; ++i)
+        p.Polygon(Turned(cx, cy, r * 0.32f, r * 1.22f, i * 36.f, 0), c, Darker(c, 0.55f), 5);
     p.Circle(cx, cy, r, c, Darker(c, 0.55f));
     p.Circle(cx, cy, r * 0.35f, Darker(kNavy, 0.8f), Darker(c, 0.55f), 5);
 }
@@ -194,7 +202,8 @@ bool BellMachine(const fs::path& file, bool fitted) {
 
 bool Chime(const fs::path& file, std::vector<double> notes, double step, double level, double length = 0.5) {
     Sound s(step * static_cast<double>(notes.size()) + length);
-    for (size_t i = 0; i < notes.size(); ++i) s.Tone(step * static_cast<double>(i), length, notes[i], level, 3);
+    for (size_t i = 0; i < notes.size(); ++i)
+        s.Tone(step * static_cast<double>(i), length, notes[i], level, 3);
     return s.SaveWav(file);
 }
 
