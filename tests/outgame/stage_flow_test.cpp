@@ -132,3 +132,45 @@ TEST(GameOver, RetryGoesStraightBackIntoTheRoomAndTheTitleButtonToTheTitle) {
         EXPECT_EQ(game.Out().GetTicketCount(), 6);
     }
 }
+
+TEST(Title, StartsOneTransitionHoweverOftenItIsPressed) {
+    SampleGame game(1, 0);
+    int openings = 0;
+    auto counting = gh::SceneManager::sceneLoaded().Connect([&](gh::Scene* loaded, gh::LoadSceneMode) {
+        if (loaded->name == "WVRNOP") ++openings;
+    });
+    ASSERT_TRUE(game.h.Tap("Canvas/Start"));
+    game.h.Step(0.5);
+    ASSERT_TRUE(game.h.Tap("Canvas/Start"));
+    game.h.Step(1.5);
+    EXPECT_EQ(game.Active(), "WVRNOP");
+    EXPECT_EQ(openings, 1);
+    counting.Disconnect();
+}
+
+TEST(Opening, ShowsItsSixPanelsInTurnThenTheFirstQuestWithoutTheCard) {
+    SampleGame game(1, 0, 10);
+    game.h.Load("WVRNOP");
+    game.h.Frames(1);
+    // Which panels are up at moments between the steps (seconds from the start).
+    struct Moment {
+        double at;
+        const char* shown;
+    };
+    const char* names[] = {"One", "Two", "Three", "Four", "Five", "Six"};
+    double now = 0;
+    for (const Moment& m :
+         {Moment{1, "100000"}, Moment{19.9, "100000"}, Moment{20.1, "010000"}, Moment{23.1, "001000"},
+          Moment{29.1, "001100"}, Moment{31.6, "001110"}, Moment{35.6, "001111"}, Moment{40.4, "001111"}}) {
+        game.h.Step(m.at - now);
+        now = m.at;
+        std::string shown;
+        for (const char* name : names)
+            shown += game.h.FindPath(std::string("Canvas/Animation") + name)->activeSelf() ? '1' : '0';
+        EXPECT_EQ(shown, m.shown) << "at " << m.at << " s";
+    }
+    game.h.Step(0.3);
+    EXPECT_EQ(game.Active(), "1_1_Quest");
+    EXPECT_EQ(game.Out().GetTicketCount(), 10);
+    EXPECT_EQ(game.Out().GetSelectedChapterID(), 1);
+}
