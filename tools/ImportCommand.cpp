@@ -35,7 +35,7 @@ using Orvo::DataUtil::SheetImportSummary;
 constexpr double kFetchTimeoutSeconds = 60;
 
 struct ImportArgs {
-    std::string asset;  // content path without extension: "assets/ItemCatalogue"
+    std::string asset;  // as given: a content path ("assets/ItemDataStore") or the file's path
     std::string csvFile;
     std::string content;  // empty: the sample game's
 };
