@@ -1,6 +1,5 @@
 #include "app/Player.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,8 +52,8 @@ void RequireWritable(const fs::path& dir) {
         throw std::runtime_error("the data folder " + dir.string() + " is a file, not a folder");
     if (!fs::is_directory(dir, ec))
         throw std::runtime_error("the data folder " + dir.string() + " cannot be made");
-    fs::path probe = dir / (".write-check-" + std::to_string(::getpid()));
-    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    std::string probe = (dir / ".write-check-XXXXXX").string();
+    int fd = ::mkstemp(probe.data());
     if (fd < 0)
         throw std::runtime_error("the data folder " + dir.string() + " cannot be written (" +
                                  std::strerror(errno) + ")");
