@@ -44,6 +44,7 @@ const char* Options::Usage() {
     return "usage: glassharbor [--content DIR] [--data-dir DIR] [--headless] [--scene NAME]\n"
            "                   [--script FILE] [--seconds S] [--screenshot-dir DIR] [--window WxH]\n"
            "                   [--offline] [--ntp HOST:PORT] [--debug] [--log-level info|warning|error]\n"
+           "                   [--version]\n"
            "\n"
            "  --content DIR         the content folder to play (default: the sample game)\n"
            "  --data-dir DIR        the folder for saved data and log.txt\n"
@@ -58,12 +59,14 @@ const char* Options::Usage() {
            "  --ntp HOST:PORT       the trusted-time server, in place of the content's settings\n"
            "  --debug               show the debug panel\n"
            "  --log-level LEVEL     the least important log lines printed (default info)\n"
+           "  --version             print the version and quit\n"
            "\n"
            "Play scripts: one command a line, '#' starts a comment, \"quotes\" keep spaces.\n"
            "  wait SECONDS | frames N | tap PATH | type PATH TEXT | key NAME | drag PATH PATH\n"
            "  screenshot FILE (relative: into --screenshot-dir, else the data folder)\n"
            "  expect-scene NAME | expect-active PATH | expect-inactive PATH | expect-text PATH TEXT\n"
            "  expect-pref KEY JSON-POINTER VALUE | expect-log TEXT\n"
+           "  expect-color PATH #RRGGBB (the colour drawn at the object's centre, within 8 a channel)\n"
            "  set-offline on|off | set-store complete|fail|defer | set-ad-ready on|off\n"
            "  set-pref KEY TEXT (stores TEXT under KEY now, as the game saves; a record already\n"
            "    read keeps its copy until it is read again, so set state before the scene that\n"
@@ -115,6 +118,8 @@ void Options::Parse(const std::vector<std::string>& args) {
             logLevel = ParseLevel(value());
         else if (name == "--help" || name == "-h")
             help = flag();
+        else if (name == "--version")
+            version = flag();
         else
             throw OptionError("unknown option \"" + name + "\"");
     }
