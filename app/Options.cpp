@@ -44,6 +44,7 @@ const char* Options::Usage() {
     return "usage: glassharbor [--content DIR] [--data-dir DIR] [--headless] [--scene NAME]\n"
            "                   [--script FILE] [--seconds S] [--screenshot-dir DIR] [--window WxH]\n"
            "                   [--offline] [--ntp HOST:PORT] [--debug] [--log-level info|warning|error]\n"
+           "                   [--version]\n"
            "\n"
            "  --content DIR         the content folder to play (default: the sample game)\n"
            "  --data-dir DIR        the folder for saved data and log.txt\n"
@@ -58,6 +59,7 @@ const char* Options::Usage() {
            "  --ntp HOST:PORT       the trusted-time server, in place of the content's settings\n"
            "  --debug               show the debug panel\n"
            "  --log-level LEVEL     the least important log lines printed (default info)\n"
+           "  --version             print the version and quit\n"
            "\n"
            "Play scripts: one command a line, '#' starts a comment, \"quotes\" keep spaces.\n"
            "  wait SECONDS | frames N | tap PATH | type PATH TEXT | key NAME | drag PATH PATH\n"
@@ -69,6 +71,7 @@ const char* Options::Usage() {
            "  set-pref KEY TEXT (stores TEXT under KEY now, as the game saves; a record already\n"
            "    read keeps its copy until it is read again, so set state before the scene that\n"
            "    reads it, e.g. before the splash has made the controllers)\n"
+           "  kill (ends the player at once, as the system would: nothing saved, exit 137)\n"
            "PATH names an object from a scene root (Canvas/Room/Door). A first line\n"
            "'#!glassharbor OPTIONS' gives options, paths relative to the repository.\n";
 }
@@ -116,6 +119,8 @@ void Options::Parse(const std::vector<std::string>& args) {
             logLevel = ParseLevel(value());
         else if (name == "--help" || name == "-h")
             help = flag();
+        else if (name == "--version")
+            version = flag();
         else
             throw OptionError("unknown option \"" + name + "\"");
     }
