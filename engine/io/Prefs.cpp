@@ -69,7 +69,8 @@ void MoveAside(PrefsState& s, const std::string& problem) {
 std::string Check(const std::string& bytes, Json& parsed) {
     try {
         parsed = Json::parse(bytes);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only syntax: a number beyond the double range is an out-of-range error.
         return e.what();
     }
     if (!parsed.is_object()) return "not a JSON object";
@@ -83,13 +84,14 @@ void Load(PrefsState& s) {
     s.generation = Folders::DataDirGeneration();
     s.values = Json::object();
     s.dirty = s.blocked = s.lastSaveFailed = false;
-    s.loaded = true;
+    s.loaded = false;
     Folders::RemoveAbandonedTempFiles(s.file);
     std::string bytes;
     try {
         bytes = Folders::ReadFile(s.file);
     } catch (const std::system_error& e) {
         if (e.code() != std::errc::no_such_file_or_directory) MoveAside(s, e.what());
+        s.loaded = true;
         return;
     }
     Json parsed;
@@ -98,6 +100,9 @@ void Load(PrefsState& s) {
         s.values = std::move(parsed);
     else
         MoveAside(s, problem);
+    // Only now: a read cut short by anything else leaves the store unloaded, so the next use
+    // reads the file again rather than saving an empty store over it.
+    s.loaded = true;
 }
 
 // Length of the well-formed UTF-8 sequence starting at `p`, or 0.
@@ -247,6 +252,12 @@ int Prefs::GetInt(std::string_view key, int defaultValue) {
 void Prefs::SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
 
 bool Prefs::HasKey(std::string_view key) { return Ready().values.contains(key); }
+
+std::vector<std::string> Prefs::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Ready().values.items()) keys.push_back(key);
+    return keys;
+}
 
 void Prefs::DeleteKey(std::string_view key) {
     auto& s = Ready();
