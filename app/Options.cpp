@@ -35,7 +35,7 @@ const char* Options::Usage() {
     return "usage: glassharbor [--content DIR] [--data-dir DIR] [--headless] [--scene NAME]\n"
            "                   [--script FILE] [--seconds S] [--max-seconds S]\n"
            "                   [--screenshot-dir DIR] [--window WxH] [--offline] [--debug]\n"
-           "                   [--log-level info|warning|error]\n"
+           "                   [--log-level info|warning|error] [--version]\n"
            "\n"
            "  --content DIR         the content folder to play (default: the sample game)\n"
            "  --data-dir DIR        the folder for saved data and log.txt\n"
@@ -51,6 +51,7 @@ const char* Options::Usage() {
            "  --offline             behave as if there were no network\n"
            "  --debug               show the debug panel\n"
            "  --log-level LEVEL     the least important log lines printed (default info)\n"
+           "  --version             print the version and quit\n"
            "\n"
            "Play scripts: one command a line, '#' starts a comment, \"quotes\" keep spaces.\n"
            "  wait SECONDS (at most 3600) | frames N (at most 216000)\n"
@@ -58,7 +59,11 @@ const char* Options::Usage() {
            "  screenshot FILE (a name inside --screenshot-dir, else the data folder)\n"
            "  expect-scene NAME | expect-active PATH | expect-inactive PATH | expect-text PATH TEXT\n"
            "  expect-pref KEY JSON-POINTER VALUE | expect-log TEXT\n"
+           "  expect-color PATH #RRGGBB (the colour drawn at the object's centre, within 8 a channel)\n"
            "  set-offline on|off | set-store complete|fail|defer | set-ad-ready on|off\n"
+           "  set-pref KEY TEXT (stores TEXT under KEY now, as the game saves; a record already\n"
+           "    read keeps its copy until it is read again, so set state before the scene that\n"
+           "    reads it, e.g. before the splash has made the controllers)\n"
            "PATH names an object from a scene root (Canvas/Room/Door). A first line\n"
            "'#!glassharbor OPTIONS' gives options, paths relative to the repository.\n";
 }
@@ -106,6 +111,8 @@ void Options::Parse(const std::vector<std::string>& args) {
             logLevel = ParseLevel(value());
         else if (name == "--help" || name == "-h")
             help = flag();
+        else if (name == "--version")
+            version = flag();
         else
             throw OptionError("unknown option \"" + name + "\"");
     }

@@ -17,13 +17,17 @@ class Prefs {
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
     static bool HasKey(std::string_view key);
-    // Every stored key, in the store's order.
-    static std::vector<std::string> Keys();
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Every key, in the store's order.
+    static std::vector<std::string> Keys();
 
-    // Writes unsaved changes now. A failure is logged and the changes stay pending.
-    static void Save();
+    // Writes unsaved changes now. A failure is logged and the changes stay pending; the answer
+    // is false while anything is left unsaved.
+    static bool Save();
+    // Why the last read of the file failed (the file was moved aside, or left untouched when it
+    // could not be), or empty when it was read or absent.
+    static std::string LoadProblem();
     // Drops the store (unsaved changes included) and reads the file again.
     static void Reload();
     static std::filesystem::path FilePath();
