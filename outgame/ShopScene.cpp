@@ -37,10 +37,10 @@ gh::Task<void> ShopScene::Open(gh::Ref<ShopScene> self) {
         auto* controller = OutGame();
         return controller && controller->IsIAPInitialized();
     });
-    if (!self) co_return;
-    if (self->loadingWaitView) self->loadingWaitView->SetActive(false);
-    self->ShowRows();
     auto* controller = OutGame();
+    if (!self || !controller) co_return;
+    if (self->loadingWaitView) self->loadingWaitView->SetActive(false);
+    self->ShowRows(*controller);
     controller->PurchasedProduct()
         .Subscribe([self](const gh::Product& product) {
             if (self) self->OnPurchased(product);
@@ -53,10 +53,10 @@ gh::Task<void> ShopScene::Open(gh::Ref<ShopScene> self) {
         .AddTo(self.get());
 }
 
-void ShopScene::ShowRows() {
+void ShopScene::ShowRows(OuteGame::OutGameController& controller) {
     const bool available = !NotAvailaleForPurchase();
     gh::Ref<ShopScene> self = this;
-    for (const gh::Product& product : OutGame()->StoreProducts()) {
+    for (const gh::Product& product : controller.StoreProducts()) {
         StoreProductRowView* row =
             storeProductRowView.Instantiate(itemContents ? itemContents->transform() : nullptr);
         if (!row) continue;

@@ -8,6 +8,10 @@
 #include "engine/ui/Button.h"
 #include "outgame/StoreProductRowView.h"
 
+namespace Orvo::OuteGame {
+class OutGameController;
+}
+
 namespace Orvo::WVRNEscape {
 
 // The shop "13_Buy": one row per product of the store once it is ready, each bought through the
@@ -38,7 +42,7 @@ class ShopScene : public gh::Component {
 
   private:
     static gh::Task<void> Open(gh::Ref<ShopScene> self);
-    void ShowRows();
+    void ShowRows(OuteGame::OutGameController& controller);
     void Buy(const std::string& productID);
     void OnPurchased(const gh::Product& product);
     void SetWaiting(bool waiting);

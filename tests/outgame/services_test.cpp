@@ -4,6 +4,7 @@
 #include <fstream>
 #include <regex>
 
+#include "engine/core/DeviceClock.h"
 #include "engine/io/Network.h"
 #include "engine/services/Advertising.h"
 #include "engine/services/DebugPanel.h"
@@ -61,6 +62,11 @@ TEST_F(ServicesTest, TheRewardIsShowableOnlyWhenReadyAndOnline) {
         gh::Network::ForceOffline(!c.online);
         EXPECT_EQ(OutGame()->ShowAbleReward(), c.showable) << c.ready << c.online;
     }
+    // The day's free diamond waits for the placement too, even with a trusted date.
+    SetTrustedNow(gh::DeviceClock::FromLocal({2026, 12, 25, 10, 0, 0, 0}));
+    EXPECT_TRUE(OutGame()->ShowAbleRewardDiamond());
+    gh::SimulatedAdvertising::Instance().SetReady(false);
+    EXPECT_FALSE(OutGame()->ShowAbleRewardDiamond());
 }
 
 TEST_F(ServicesTest, TheAdvertisingCallbacksAreLogged) {
@@ -93,7 +99,8 @@ TEST_F(ServicesTest, TheReviewButtonOpensTheConfiguredStorePage) {
     review->Review();
     EXPECT_TRUE(h.Logged("settings/review.json")) << "no settings: said so, nothing opened";
     EXPECT_FALSE(h.Logged("open link:"));
-    h.Write("settings/review.json", R"({"storeDetailsLink": "https://store.example/apps/details?id=jp.glass"})");
+    h.Write("settings/review.json",
+            R"({"storeDetailsLink": "https://store.example/apps/details?id=jp.glass"})");
     review->Review();
     EXPECT_TRUE(h.Logged("open link: https://store.example/apps/details?id=jp.glass"));
 }
