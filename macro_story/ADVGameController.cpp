@@ -106,8 +106,8 @@ gh::Task<void> ADVGameController::Close(gh::Ref<ADVGameController> self) {
     auto wait = gh::Delay(CLOSE_DELAY_MS);
     co_await wait;
     if (!self) co_return;
-    gh::Task<void> fade = Fade(self, 1, 0);
-    co_await fade;
+    // The hold runs alongside the fade: the end comes 1700 ms after the close began.
+    gh::Run(Fade(self, 1, 0), self.get());
     auto hold = gh::Delay(CLOSE_HOLD_MS);
     co_await hold;
     if (!self) co_return;
