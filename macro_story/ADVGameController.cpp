@@ -37,6 +37,7 @@ void ADVGameController::StartADV(const std::string& macro, EndScenario callBack)
     if (!repository) throw gh::ContentError("ADVGameController: repository is not set");
     repository->Initialize(macro);
     currentScenarioCutCount = 0;
+    closing = false;
     endScenario = std::move(callBack);
     cacheMacro = macro;
     gh::Run(Open(this), this);
@@ -47,6 +48,8 @@ void ADVGameController::SetTagAction(TagAction tagAction) {
 }
 
 void ADVGameController::Next(const std::string& jumpTo) {
+    // A tap or a black-out's end that arrives after the last cut must not close a second time.
+    if (closing) return;
     if (!jumpTo.empty()) {
         repository->ReLoad(cacheMacro);
         const auto& cuts = cutVOs();
@@ -69,6 +72,7 @@ void ADVGameController::Next(const std::string& jumpTo) {
 
 bool ADVGameController::ExcuteScenarioEnd(int32_t n) {
     if (n < aDVCutCount()) return false;
+    closing = true;
     advScenarioEndSubject.OnNext(selectedChoice);
     gh::Run(Close(this), this);
     return true;

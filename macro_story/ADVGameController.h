@@ -83,6 +83,7 @@ class ADVGameController : public ArchitectureCore::ADVGame::AController<ADVGameR
     std::vector<int32_t> selectedChoice;
     std::string cacheMacro;
     EndScenario endScenario;
+    bool closing = false;
 };
 
 }  // namespace Orvo::ADVGame

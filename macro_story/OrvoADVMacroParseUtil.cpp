@@ -209,7 +209,7 @@ PreCursorCutVO OrvoADVMacroParseUtil::GetPreCursorCutVO(std::string_view line) {
 ADVLineType OrvoADVMacroParseUtil::JudgeAdvMacroLineAttribute(std::string_view line) {
     if (line.starts_with(MacroParseData::COMMENT_START_WORD)) return ADVLineType::COMMENT;
     if (line.starts_with(MacroParseData::COMMAND_START_WORD) &&
-        line.ends_with(MacroParseData::COMMAND_END_WORD) && line.size() > 1)
+        line.ends_with(MacroParseData::COMMAND_END_WORD))
         return ADVLineType::COMMAND;
     if (line.starts_with(MacroParseData::CHARACTER_NAME_START_WORD) &&
         line.ends_with(MacroParseData::CHARACTER_NAME_END_WORD))

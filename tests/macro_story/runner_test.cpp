@@ -198,6 +198,8 @@ TEST(MacroRunner, TypingMusicPerCutSoundAndTheClose) {
     const double tapped = gh::Time::time();
     s.h.Tap(s.Path("ScreenButton"));
     s.h.Step(0.1);
+    s.At("")->GetComponent<AdvView>()->TapNext("");  // a late black-out end, say
+    s.h.Step(0.1);
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_TRUE(ends[0].empty());
     EXPECT_TRUE(s.Open());
@@ -206,6 +208,8 @@ TEST(MacroRunner, TypingMusicPerCutSoundAndTheClose) {
     EXPECT_NEAR(gh::Time::time() - tapped, 1.7, 0.05);
     EXPECT_FALSE(s.Open());
     EXPECT_TRUE(s.h.Logged("isScenarioEnd!"));
+    s.h.Step(2);
+    EXPECT_EQ(s.ended, 1) << "the scenario closes once";
 }
 
 TEST(MacroRunner, AChoiceRecordsItsPositionHidesTheOthersFirstAndJumps) {
