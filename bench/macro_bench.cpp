@@ -91,8 +91,10 @@ void BM_MacroParse(benchmark::State& state) {
 BENCHMARK(BM_MacroParse)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One cut on the sample's macro screen: its items of work (window, stage, sound, background)
-// and the frame that follows. A macro of its own cuts, started over when it runs out.
+// and the frame that follows; with cut=0 the frame alone, the base to subtract. A macro of its
+// own cuts, started over when it runs out.
 void BM_MacroCut(benchmark::State& state) {
+    const bool cut = state.range(0) != 0;
     gh::test::Harness h(gh::test::Harness::SampleContent());
     h.Load("Splash");
     h.Step(1.6);
@@ -111,10 +113,10 @@ void BM_MacroCut(benchmark::State& state) {
             start();
             state.ResumeTiming();
         }
-        controller->Next("");
+        if (cut) controller->Next("");
         gh::FrameLoop::RunFrame(1.0 / 60);
     }
 }
-BENCHMARK(BM_MacroCut)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MacroCut)->Arg(0)->Arg(1)->ArgName("cut")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
