@@ -6,6 +6,7 @@
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
 #include "engine/rx/Subject.h"
+#include "macro_story/ADVGameController.h"
 #include "outgame/EscapeOutController.h"
 #include "outgame/QuestVOsGetUseCase.h"
 
@@ -27,6 +28,19 @@ gh::rx::Observable<T> Silent() {
 void OutGameController::Awake() {
     if (repository) repository->Initialize(ntpServerDateGatter.get());
 }
+
+void OutGameController::Start() {
+    gh::Ref<OutGameController> self = this;
+    sceneLoaded = gh::SceneManager::sceneLoaded().Connect([self](gh::Scene*, gh::LoadSceneMode) {
+        if (!self) return;
+        for (auto* story : gh::FindAll<Orvo::ADVGame::ADVGameController>())
+            story->SetTagAction([self](const std::string& value) {
+                if (self) self->ADVTagAction(value);
+            });
+    });
+}
+
+void OutGameController::OnDestroy() { sceneLoaded.Disconnect(); }
 
 int32_t OutGameController::CurrentMoney() const { return repository ? repository->Money() : 0; }
 

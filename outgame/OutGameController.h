@@ -5,8 +5,10 @@
 
 #include "core/ArchitectureCore.h"
 #include "data/NtpServerDateGatter.h"
+#include "engine/core/Signal.h"
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"
+#include "engine/scene/SceneManager.h"
 #include "outgame/ADModules.h"
 #include "outgame/ActionTag.h"
 #include "outgame/IOutGameController.h"
@@ -30,6 +32,9 @@ class OutGameController : public ArchitectureCore::AController<WVRNEscape::OutGa
     WVRNEscape::OutGameRepository* Repository() const override { return repository.get(); }
 
     void Awake() override;
+    // Hands ADVTagAction to the macro story screens of every scene loaded from here on.
+    void Start() override;
+    void OnDestroy() override;
 
     // Save data.
     int32_t CurrentMoney() const;
@@ -74,6 +79,9 @@ class OutGameController : public ArchitectureCore::AController<WVRNEscape::OutGa
             "ntpServerDateGatter", &OutGameController::ntpServerDateGatter)(
             "orvoIAPStoreListener", &OutGameController::orvoIAPStoreListener);
     }
+
+  private:
+    gh::Signal<gh::Scene*, gh::LoadSceneMode>::Connection sceneLoaded;
 };
 
 }  // namespace Orvo::OuteGame

@@ -11,18 +11,20 @@
 
 GH_COMPONENT(ShareController, "ShareController");
 
-void ShareController::Share(const std::string& tweetText) { StartCoroutine(ShareRoutine(tweetText)); }
+void ShareController::Share(const std::string& tweetText) {
+    std::filesystem::path image = gh::Folders::DataDir().string() + "/" + IMAGE_FILE;
+    StartCoroutine(ShareRoutine(tweetText, std::move(image)));
+}
 
-gh::Task<void> ShareController::ShareRoutine(std::string tweetText) {
-    const std::filesystem::path image = gh::Folders::DataDir().string() + "/" + IMAGE_FILE;
+// The path comes in as a parameter: temporaries with destructors inside a coroutine (in local
+// initializers, or a lambda in an awaited expression) are not safe with every compiler we build with.
+gh::Task<void> ShareController::ShareRoutine(std::string tweetText, std::filesystem::path image) {
     std::error_code ec;
     // An old picture must not be shared in place of the new one.
     std::filesystem::remove(image, ec);
     if (ec) gh::Log::Warning("share: cannot delete " + image.string() + ": " + ec.message());
     gh::ScreenCapture::CaptureScreenshot(IMAGE_FILE);
-    co_await gh::WaitUntil([image] {
-        std::error_code missing;
-        return std::filesystem::exists(image, missing);
-    });
+    // Checked once a frame, with no temporaries in the awaited expression (see above).
+    while (!std::filesystem::exists(image, ec)) co_await gh::NextFrame();
     gh::ShareSheet::Share(tweetText, image);
 }

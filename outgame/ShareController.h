@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "engine/object/Component.h"
@@ -17,5 +18,5 @@ class ShareController : public gh::Component {
     static void Fields(gh::FieldSet<ShareController>&) {}
 
   private:
-    static gh::Task<void> ShareRoutine(std::string tweetText);
+    static gh::Task<void> ShareRoutine(std::string tweetText, std::filesystem::path image);
 };

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <regex>
 
+#include "engine/backend/Renderer.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/io/Network.h"
 #include "engine/services/Advertising.h"
@@ -29,6 +30,7 @@ struct ServicesTest : ::testing::Test {
     gh::test::Harness h;
 
     void Open(bool debugBuild) {
+        ASSERT_TRUE(gh::Renderer::InitHeadless());  // the screen that captures draw from
         gh::DebugPanel::SetDebugBuild(debugBuild);
         WriteTables(h);
         WriteDestinations(h);
@@ -37,6 +39,7 @@ struct ServicesTest : ::testing::Test {
         h.Load("Screen");
         h.Frames(1);
     }
+    void TearDown() override { gh::Renderer::Shutdown(); }
     bool DisplayShown() { return h.FindPath("Debug/Display")->activeSelf(); }
     std::vector<fs::path> Screenshots() {
         std::vector<fs::path> found;
