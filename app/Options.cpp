@@ -43,8 +43,8 @@ std::string ParseNtpServer(const std::string& text) {
 const char* Options::Usage() {
     return "usage: glassharbor [--content DIR] [--data-dir DIR] [--headless] [--scene NAME]\n"
            "                   [--script FILE] [--seconds S] [--max-seconds S]\n"
-           "                   [--screenshot-dir DIR] [--window WxH] [--offline] [--ntp HOST:PORT] [--debug]\n"
-           "                   [--log-level info|warning|error] [--version]\n"
+           "                   [--screenshot-dir DIR] [--window WxH] [--offline] [--ntp HOST:PORT]\n"
+           "                   [--debug] [--log-level info|warning|error] [--version]\n"
            "\n"
            "  --content DIR         the content folder to play (default: the sample game)\n"
            "  --data-dir DIR        the folder for saved data and log.txt\n"

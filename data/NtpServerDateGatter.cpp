@@ -108,12 +108,28 @@ void NtpServerDateGatter::Exchange(std::string host, std::uint16_t port, double 
         failure = e.what();
     }
     sock.Close();
-    threadRunning.store(false, std::memory_order_release);
+    {
+        std::lock_guard lock(doneMutex);
+        threadRunning.store(false, std::memory_order_release);
+    }
+    done.notify_all();
 }
 
 gh::Task<void> NtpServerDateGatter::WaitForReply(gh::Ref<NtpServerDateGatter> self) {
-    while (self && self->IsExchangeRunning()) co_await gh::NextFrame();
+    while (self && self->IsExchangeRunning()) {
+        self->WaitBriefly();
+        if (!self->IsExchangeRunning()) break;
+        co_await gh::NextFrame();
+    }
     if (self) self->TakeOverReply();
+}
+
+// Each frame gives the worker up to a millisecond to finish: a nearby server's reply is then
+// taken over in the frame it arrives, and a headless run (whose frames take no real time) sees
+// it after the same number of frames every time.
+void NtpServerDateGatter::WaitBriefly() {
+    std::unique_lock lock(doneMutex);
+    done.wait_for(lock, std::chrono::milliseconds(1), [this] { return !IsExchangeRunning(); });
 }
 
 void NtpServerDateGatter::TakeOverReply() {

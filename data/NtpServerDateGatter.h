@@ -1,6 +1,8 @@
 #pragma once
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,6 +56,7 @@ class NtpServerDateGatter : public gh::Component {
   private:
     void Exchange(std::string host, std::uint16_t port, double waitSeconds);
     static gh::Task<void> WaitForReply(gh::Ref<NtpServerDateGatter> self);
+    void WaitBriefly();
     void TakeOverReply();
     void StopExchange();
 
@@ -61,6 +64,9 @@ class NtpServerDateGatter : public gh::Component {
     // Cleared by the worker after rcvData (or the failure) is complete.
     std::atomic<bool> threadRunning{false};
     std::atomic<bool> quitRequested{false};
+    // Lets a frame wait a moment for a reply that is about to arrive (see WaitForReply).
+    std::mutex doneMutex;
+    std::condition_variable done;
     bool exchangeFailed = false;  // written by the worker before threadRunning is cleared
     std::string failure;
     bool received = false;

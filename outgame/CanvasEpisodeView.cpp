@@ -101,6 +101,8 @@ void CanvasEpisodeView::CreateButtons() {
         EpisodeButton* button = episodeButtonTemplate.Instantiate(episodeButtonParent->transform());
         if (!button) continue;
         button->transform()->localScale = {1, 1, 1};
+        // Named by the quest's id, so that each button can be told apart (play scripts, the debugger).
+        button->gameObject()->name = "Quest" + std::to_string(quest.ID());
         if (auto* label = button->gameObject()->GetComponentInChildren<gh::Text>(true))
             label->text =
                 std::to_string(quest.Chapter()) + "-" + std::to_string(quest.Episode()) + " " + quest.Title();

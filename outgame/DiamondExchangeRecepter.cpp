@@ -30,6 +30,8 @@ void DiamondExchangeRecepter::Start() {
         DiamondItemView* view = diamondItemView.Instantiate(itemParent->transform());
         if (!view) continue;
         view->transform()->localScale = {1, 1, 1};
+        // Named by the row's id, so that each row can be told apart (play scripts, the debugger).
+        view->gameObject()->name = "Row" + std::to_string(row.ID());
         if (row.ItemType() == ItemType::ストーリー && Owned(controller->PurchasedShopItems(), row.Value()))
             view->SetDisableButton();
         view->SetProduct(row, [self](const ShopItemVO& chosen) {

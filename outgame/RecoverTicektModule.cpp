@@ -3,7 +3,9 @@
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
 #include "engine/rx/FrameStreams.h"
+#include "engine/task/Awaitables.h"
 #include "outgame/OutGameController.h"
+#include "story/ui/MyTweener.h"
 
 GH_COMPONENT(Orvo::WVRNEscape::RecoverTicektModule, "RecoverTicektModule");
 
@@ -25,8 +27,15 @@ void RecoverTicektModule::Start() {
 
 void RecoverTicektModule::ShowResult(int before, int after) {
     if (before == after || !recoverTicektDealog) return;
-    recoverTicektDealog->Open();
     recoverTicektDealog->SetBodyText("×" + std::to_string(after - before));
+    StartCoroutine(OpenWhenStill(this));
+}
+
+// The top-up often comes while the screen is still zooming in; a dialog's zoom would stop that
+// one half-way and leave the whole screen small, so the dialog waits for it.
+gh::Task<void> RecoverTicektModule::OpenWhenStill(gh::Ref<RecoverTicektModule> self) {
+    while (MyTweener::zoomTweener.IsActive()) co_await gh::NextFrame();
+    if (self && self->recoverTicektDealog) self->recoverTicektDealog->Open();
 }
 
 }  // namespace Orvo::WVRNEscape

@@ -2,6 +2,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"
+#include "engine/task/Task.h"
 #include "story/ui/Dialog.h"
 
 namespace Orvo::WVRNEscape {
@@ -20,6 +21,7 @@ class RecoverTicektModule : public gh::Component {
 
   private:
     void ShowResult(int before, int after);
+    static gh::Task<void> OpenWhenStill(gh::Ref<RecoverTicektModule> self);
 };
 
 }  // namespace Orvo::WVRNEscape

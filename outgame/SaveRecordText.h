@@ -3,6 +3,7 @@
 
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/io/DamagedRecords.h"
 #include "engine/io/Prefs.h"
 #include "engine/object/JsonRecord.h"
 
@@ -13,7 +14,7 @@ namespace WVRNEscapeOut {
 class SaveRecordText {
   public:
     // The record under `key`, or a fresh one when nothing is stored. A text that is no readable
-    // record is kept under "<key>.damaged" (never overwritten unseen) and a fresh record is used;
+    // record is kept aside as the room progress is (DamagedRecords) and a fresh record is used;
     // keys the text lacks keep their defaults.
     template <gh::HasFields T>
     static T Load(const std::string& key) {
@@ -22,9 +23,9 @@ class SaveRecordText {
         if (text.empty()) return record;
         try {
             gh::JsonRecord::FromJson(text, record, key);
-        } catch (const gh::ContentError& e) {
-            gh::Prefs::SetString(DamagedKey(key), text);
-            gh::Log::Error("The saved record could not be read and was kept under \"" + DamagedKey(key) +
+        } catch (const std::exception& e) {  // whatever is wrong with the text, it is kept
+            const std::string keptAs = gh::DamagedRecords::Keep(key, text);
+            gh::Log::Error("The saved record could not be read and was kept under \"" + keptAs +
                            "\": " + e.what());
             record = T{};
         }
@@ -35,8 +36,6 @@ class SaveRecordText {
         gh::Prefs::SetString(key, json);
         gh::Prefs::Save();
     }
-
-    static std::string DamagedKey(const std::string& key) { return key + ".damaged"; }
 };
 
 }  // namespace WVRNEscapeOut

@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/io/DamagedRecords.h"
 #include "engine/io/Prefs.h"
 #include "outgame/EscapeOutRepository.h"
 #include "outgame/EscapeUserSaveDataStore.h"
@@ -130,7 +131,10 @@ TEST(OutGameRecords, AnUnreadableRecordIsKeptAsideAndMissingKeysKeepTheirDefault
         store.Initialize();
         EXPECT_EQ(store.TicketCount(), c.tickets) << c.stored;
         EXPECT_EQ(store.CurrentSection(), -1) << c.stored;
-        EXPECT_EQ(h.Prefs(std::string(kEscapeKey) + ".damaged"), c.kept ? c.stored : "") << c.stored;
+        std::string kept;
+        for (const std::string& key : gh::Prefs::Keys())
+            if (key.starts_with(gh::DamagedRecords::Prefix(kEscapeKey))) kept = h.Prefs(key);
+        EXPECT_EQ(kept, c.kept ? c.stored : "") << c.stored;
         EXPECT_EQ(h.Logged("could not be read"), c.kept) << c.stored;
     }
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "tools/gen/DemoAssets.h"
+#include "tools/gen/ExchangeArt.h"
 #include "tools/gen/OutGameArt.h"
 #include "tools/gen/QuestArt.h"
 #include "tools/gen/StageArt.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     ok = gh::gen::GenerateStoryAssets(content) && ok;
     ok = gh::gen::GenerateOutGameAssets(content) && ok;
     ok = gh::gen::GenerateQuestAssets(content) && ok;
+    ok = gh::gen::GenerateExchangeAssets(content) && ok;
     IMG_Quit();
     if (!ok) return 1;
     std::printf("glassharbor-gen: wrote pictures and sounds under %s\n", content.string().c_str());
