@@ -50,13 +50,13 @@ double ParseIsoTime(const std::string& text) {
     if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%n", &t.year, &t.month, &t.day, &t.hour, &t.minute,
                     &used) < 5 ||
         used != 16)
-        throw ToolError("--time is an ISO-8601 date and time such as 2026-12-25T09:00:00+09:00, not \"" +
-                        text + "\"");
+        throw UsageError("--time is an ISO-8601 date and time such as 2026-12-25T09:00:00+09:00, not \"" +
+                         text + "\"");
     std::string rest = text.substr(used);
     double fraction = 0;
     if (rest.size() >= 3 && rest[0] == ':') {
         if (!ParseNumber(std::string_view(rest).substr(1, 2), t.second))
-            throw ToolError("--time has unreadable seconds: \"" + text + "\"");
+            throw UsageError("--time has unreadable seconds: \"" + text + "\"");
         rest.erase(0, 3);
         if (!rest.empty() && rest[0] == '.') {
             size_t digits = 1;
@@ -67,7 +67,7 @@ double ParseIsoTime(const std::string& text) {
     }
     if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 ||
         t.second > 60)
-        throw ToolError("--time is out of range: \"" + text + "\"");
+        throw UsageError("--time is out of range: \"" + text + "\"");
     if (rest.empty()) return gh::DeviceClock::FromLocal(t) + fraction;
     // The zone: the fields are that zone's wall clock.
     int offset = 0;
@@ -76,7 +76,7 @@ double ParseIsoTime(const std::string& text) {
         if (rest.size() != 6 || (rest[0] != '+' && rest[0] != '-') || rest[3] != ':' ||
             !ParseNumber(std::string_view(rest).substr(1, 2), hours) ||
             !ParseNumber(std::string_view(rest).substr(4, 2), minutes))
-            throw ToolError("--time has an unreadable zone \"" + rest + "\" (Z or ±HH:MM)");
+            throw UsageError("--time has an unreadable zone \"" + rest + "\" (Z or ±HH:MM)");
         offset = (hours * 60 + minutes) * 60 * (rest[0] == '-' ? -1 : 1);
     }
     // Days from the civil date (proleptic Gregorian), so no local zone takes part.
@@ -95,14 +95,14 @@ ServeArgs ParseArgs(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 == args.size()) throw ToolError(arg + " needs a value");
+            if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
             return args[++i];
         };
         if (arg == "--port") {
             const std::string& v = value();
             unsigned port = 0;
             if (!ParseNumber(std::string_view(v), port) || port > 65535)
-                throw ToolError("--port is a number from 0 to 65535 (0: any free port), not \"" + v + "\"");
+                throw UsageError("--port is a number from 0 to 65535 (0: any free port), not \"" + v + "\"");
             out.port = static_cast<std::uint16_t>(port);
         } else if (arg == "--time") {
             out.time = ParseIsoTime(value());
@@ -113,18 +113,18 @@ ServeArgs ParseArgs(const std::vector<std::string>& args) {
                 out.offsetDays = std::stod(v, &used);
                 if (used != v.size() || !std::isfinite(out.offsetDays)) throw std::invalid_argument(v);
             } catch (const std::exception&) {
-                throw ToolError("--offset-days is a number of days, not \"" + v + "\"");
+                throw UsageError("--offset-days is a number of days, not \"" + v + "\"");
             }
             offsetGiven = true;
         } else if (arg == "--silent" || arg == "--short") {
-            if (answerGiven) throw ToolError("--silent and --short exclude each other");
+            if (answerGiven) throw UsageError("--silent and --short exclude each other");
             out.answer = arg == "--silent" ? Answer::Silent : Answer::Short;
             answerGiven = true;
         } else {
-            throw ToolError("unknown argument \"" + arg + "\"");
+            throw UsageError("unknown argument \"" + arg + "\"");
         }
     }
-    if (out.time && offsetGiven) throw ToolError("--time and --offset-days exclude each other");
+    if (out.time && offsetGiven) throw UsageError("--time and --offset-days exclude each other");
     return out;
 }
 

@@ -174,3 +174,37 @@ TEST(Opening, ShowsItsSixPanelsInTurnThenTheFirstQuestWithoutTheCard) {
     EXPECT_EQ(game.Out().GetTicketCount(), 10);
     EXPECT_EQ(game.Out().GetSelectedChapterID(), 1);
 }
+
+namespace {
+size_t ShopLoads(const gh::test::Harness& h) {
+    size_t n = 0;
+    for (const auto& line : h.Logs())
+        if (line.text.find("13_Buy") != std::string::npos) ++n;
+    return n;
+}
+}  // namespace
+
+// Reaching the shop: its scene is active, or, while the sample game has no shop scene, its load
+// failed in the log.
+TEST(GotoShop, AsksTheAgeOnceThenGoesStraightToTheShop) {
+    SampleGame game(2, 1);
+    game.h.Load("01_Home");
+    game.h.Step(1);
+    ASSERT_TRUE(game.h.Tap("Canvas/Screen/SideButtons/Shop"));
+    game.h.Step(1.5);
+    EXPECT_EQ(game.Active(), "12_AgeCirtification");
+    EXPECT_EQ(ShopLoads(game.h), 0u);
+    ASSERT_TRUE(game.h.Tap("Canvas/Screen/Panel/Age1"));
+    game.h.Step(1.5);
+    EXPECT_EQ(game.Out().GetUserAge(), "16to19");
+    EXPECT_NE(game.h.Prefs("EscapeUserSaveDataStoreKey").find(R"("userAge":"16to19")"), std::string::npos);
+    EXPECT_TRUE(game.Active() == "13_Buy" || ShopLoads(game.h) == 1u) << "the answer leads on to the shop";
+    const size_t before = ShopLoads(game.h);
+
+    game.h.Load("01_Home");
+    game.h.Step(1);
+    ASSERT_TRUE(game.h.Tap("Canvas/Screen/SideButtons/Shop"));
+    game.h.Step(1.5);
+    EXPECT_TRUE(game.Active() == "13_Buy" || ShopLoads(game.h) > before) << "answered once, asked no more";
+    EXPECT_NE(game.Active(), "12_AgeCirtification");
+}

@@ -170,6 +170,12 @@ bool IconButton(const fs::path& file, int glyph) {
             p.RoundedRect(70, 110, 40, 34, 8, kPaper, Darker(kPaper, 0.6f), 4);
             p.FillRect(72, 124, 36, 4, Darker(kPaper, 0.6f));
             break;
+        case 5:  // exchange: two arrows, one each way, each a bar and a head
+            p.RoundedRect(40, 62, 76, 24, 8, kPaper, Darker(kPaper, 0.6f), 4);
+            p.Polygon({{110, 44}, {148, 74}, {110, 104}}, kPaper, Darker(kPaper, 0.6f), 4);
+            p.RoundedRect(64, 106, 76, 24, 8, kAmber, Darker(kAmber, 0.55f), 4);
+            p.Polygon({{70, 88}, {32, 118}, {70, 148}}, kAmber, Darker(kAmber, 0.55f), 4);
+            break;
         default:  // back: an arrow
             p.Polygon({{44, 90}, {96, 46}, {96, 134}}, kPaper, Darker(kPaper, 0.6f));
             p.RoundedRect(90, 74, 50, 32, 8, kPaper, Darker(kPaper, 0.6f), 4);
@@ -407,6 +413,7 @@ bool GenerateOutGameAssets(const fs::path& content) {
     ok &= IconButton(images / "icon_menu.png", 2);
     ok &= IconButton(images / "icon_hint.png", 3);
     ok &= IconButton(images / "icon_back.png", 4);
+    ok &= IconButton(images / "icon_exchange.png", 5);
     ok &= Balloon(images / "balloon.png");
     ok &= Lock(images / "lock.png");
     ok &= Badge(images / "badge.png");
