@@ -110,6 +110,21 @@ SDL_Surface* Sprite::Pixels() const {
     return argb;
 }
 
+std::shared_ptr<Sprite> Sprite::FromEncoded(const std::string& name, const std::string& bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!argb) {
+        Log::Error("cannot decode picture " + name + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto sprite = Make(name, {static_cast<float>(argb->w), static_cast<float>(argb->h)});
+    sprite->pixels_.reset(argb, SDL_FreeSurface);
+    return sprite;
+}
+
 void Sprite::ClearCache() { SpriteCache().clear(); }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& ref) {
@@ -136,6 +151,13 @@ std::shared_ptr<AudioClip> AudioClip::Make(const std::string& name, double lengt
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     clip->length_ = lengthSeconds;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromEncoded(const std::string& name, std::string bytes) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->encoded = std::make_shared<const std::string>(std::move(bytes));
     return clip;
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "engine/object/Fields.h"
+#include "engine/task/Task.h"
+
+namespace Orvo::UISystem {
+
+// At the first start, copies the asset packages shipped with the game into the data folder,
+// where the package store finds them. Each package is copied once: one the player has removed
+// since stays removed. The installed names are kept under INSTALLED_KEY.
+class ShippedMediaPackInstaller : public gh::Component {
+  public:
+    static constexpr const char* INSTALLED_KEY = "ShippedMediaPacks";
+
+    std::vector<std::string> fileNameList;  // paths inside the shipped files
+    std::string saveFolder;                 // the data folder's package sub-folder
+
+    static void Fields(gh::FieldSet<ShippedMediaPackInstaller>& f) {
+        f("fileNameList", &ShippedMediaPackInstaller::fileNameList);
+        f("saveFolder", &ShippedMediaPackInstaller::saveFolder);
+    }
+
+    void Start() override;
+    bool isDone() const { return done_; }
+
+  private:
+    static gh::Task<void> Install(gh::Ref<ShippedMediaPackInstaller> self, std::vector<std::string> names);
+    bool done_ = false;
+};
+
+}  // namespace Orvo::UISystem
