@@ -29,12 +29,17 @@ LogLevel ParseLevel(const std::string& text) {
         if (text == LogLevelName(level)) return level;
     throw OptionError("--log-level is info, warning or error, not \"" + text + "\"");
 }
+std::string ParseLanguage(const std::string& text) {
+    if (text == "ja" || text == "en" || text == "zh") return text;
+    throw OptionError("--language is ja, en or zh, not \"" + text + "\"");
+}
 }  // namespace
 
 const char* Options::Usage() {
     return "usage: glassharbor [--content DIR] [--data-dir DIR] [--headless] [--scene NAME]\n"
            "                   [--script FILE] [--seconds S] [--screenshot-dir DIR] [--window WxH]\n"
            "                   [--offline] [--debug] [--log-level info|warning|error]\n"
+           "                   [--language ja|en|zh]\n"
            "\n"
            "  --content DIR         the content folder to play (default: the sample game)\n"
            "  --data-dir DIR        the folder for saved data and log.txt\n"
@@ -48,6 +53,8 @@ const char* Options::Usage() {
            "  --offline             behave as if there were no network\n"
            "  --debug               show the debug panel\n"
            "  --log-level LEVEL     the least important log lines printed (default info)\n"
+           "  --language LANG       the interface's language for this run: ja, en or zh\n"
+           "                        (default: the string table's setting)\n"
            "\n"
            "Play scripts: one command a line, '#' starts a comment, \"quotes\" keep spaces.\n"
            "  wait SECONDS | frames N | tap PATH | type PATH TEXT | key NAME | drag PATH PATH\n"
@@ -101,6 +108,8 @@ void Options::Parse(const std::vector<std::string>& args) {
             debug = flag();
         else if (name == "--log-level")
             logLevel = ParseLevel(value());
+        else if (name == "--language")
+            language = ParseLanguage(value());
         else if (name == "--help" || name == "-h")
             help = flag();
         else

@@ -29,6 +29,7 @@ struct Options {
     bool offline = false;
     bool debug = false;
     LogLevel logLevel = LogLevel::Info;
+    std::string language;  // ja, en or zh; empty: the string table's own setting
     bool help = false;
 
     // Throws OptionError naming the option at fault.

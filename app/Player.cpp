@@ -7,6 +7,7 @@
 
 #include "app/Frontend.h"
 #include "app/PlayScriptRunner.h"
+#include "data/StringDataStore.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/io/Folders.h"
@@ -91,6 +92,10 @@ void Player::StartEngine() {
     if (!options_.dataDir.empty()) Folders::SetDataDir(options_.dataDir);
     Log::SetFile(Folders::DataDir() / "log.txt");
     Network::ForceOffline(options_.offline);
+    using Orvo::UISystem::Language;
+    if (!options_.language.empty())
+        Orvo::UISystem::StringDataStore::SetLanguageOverride(
+            options_.language == "en" ? Language::ENGLISH : options_.language == "zh" ? Language::CHINESE : Language::JAPANESE);
     LinkOpener::SetLaunchEnabled(!options_.headless);
 }
 

@@ -57,7 +57,8 @@ class AudioClip {
     std::shared_ptr<void> samples;               // decoded sound, owned by the mixer that plays it
 };
 
-// A text file from the content folder: "macros/opening" is macros/opening.txt.
+// A text file from the content folder: "macros/opening" is macros/opening.txt; a table keeps
+// its extension ("strings.csv").
 class TextAsset {
   public:
     std::string name;
