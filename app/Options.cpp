@@ -38,7 +38,7 @@ std::string ParseLanguage(const std::string& text) {
 const char* Options::Usage() {
     return "usage: glassharbor [--content DIR] [--data-dir DIR] [--headless] [--scene NAME]\n"
            "                   [--script FILE] [--seconds S] [--screenshot-dir DIR] [--window WxH]\n"
-           "                   [--offline] [--debug] [--log-level info|warning|error]\n"
+           "                   [--offline] [--debug] [--log-level info|warning|error] [--version]\n"
            "                   [--language ja|en|zh]\n"
            "\n"
            "  --content DIR         the content folder to play (default: the sample game)\n"
@@ -55,12 +55,14 @@ const char* Options::Usage() {
            "  --log-level LEVEL     the least important log lines printed (default info)\n"
            "  --language LANG       the interface's language for this run: ja, en or zh\n"
            "                        (default: the string table's setting)\n"
+           "  --version             print the version and quit\n"
            "\n"
            "Play scripts: one command a line, '#' starts a comment, \"quotes\" keep spaces.\n"
            "  wait SECONDS | frames N | tap PATH | type PATH TEXT | key NAME | drag PATH PATH\n"
            "  screenshot FILE (relative: into --screenshot-dir, else the data folder)\n"
            "  expect-scene NAME | expect-active PATH | expect-inactive PATH | expect-text PATH TEXT\n"
            "  expect-pref KEY JSON-POINTER VALUE | expect-log TEXT\n"
+           "  expect-color PATH #RRGGBB (the colour drawn at the object's centre, within 8 a channel)\n"
            "  set-offline on|off | set-store complete|fail|defer | set-ad-ready on|off\n"
            "  set-pref KEY TEXT (stores TEXT under KEY now, as the game saves; a record already\n"
            "    read keeps its copy until it is read again, so set state before the scene that\n"
@@ -112,6 +114,8 @@ void Options::Parse(const std::vector<std::string>& args) {
             language = ParseLanguage(value());
         else if (name == "--help" || name == "-h")
             help = flag();
+        else if (name == "--version")
+            version = flag();
         else
             throw OptionError("unknown option \"" + name + "\"");
     }

@@ -31,6 +31,7 @@ struct Options {
     LogLevel logLevel = LogLevel::Info;
     std::string language;  // ja, en or zh; empty: the string table's own setting
     bool help = false;
+    bool version = false;
 
     // Throws OptionError naming the option at fault.
     void Parse(const std::vector<std::string>& args);

@@ -32,7 +32,9 @@ gh::Task<void> OrvoShippedDataUtil::CopyShippedDataFilesToPersistentDataPath(
 
 gh::Task<void> OrvoShippedDataUtil::SaveMediaPackFromUrl(std::string url, fs::path saveFolderPath) {
     const std::string fileName = LastPart(url);
-    auto request = gh::WebRequest::Get(url);
+    // An address of the network, or a file shipped with the game.
+    bool remote = url.starts_with("http://") || url.starts_with("https://");
+    auto request = remote ? gh::WebRequest::Get(url) : gh::WebRequest::GetShippedFile(url);
     auto awaitRequest = operator co_await(request);
     auto done = co_await awaitRequest;
     const std::string& bytes = done->text();

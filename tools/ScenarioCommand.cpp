@@ -1,17 +1,23 @@
 // scenario ASSET [--json] [--content DIR]: lists an imported scenario's rows as the runner reads
-// them, and fails naming every row whose jump label no DESTINATION row carries.
+// them, fails naming every row whose jump label no DESTINATION row carries, and warns about
+// jump loops that never wait and filter words that name no filter.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ContentError.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/DataAsset.h"
 #include "story/AdvDatastore.h"
+#include "story/FilterType.h"
+#include "story/ScenarioNumber.h"
+#include "story/VocabularyParser.h"
 #include "tools/ToolCommands.h"
 
 namespace tool {
@@ -23,7 +29,7 @@ using Orvo::ADVGame::NewCutVO;
 
 struct ScenarioArgs {
     std::string asset;
-    std::string content = "content";
+    std::string content;  // empty: the sample game's
     bool json = false;
 };
 
@@ -34,26 +40,25 @@ ScenarioArgs ParseArgs(const std::vector<std::string>& args) {
         if (arg == "--json") {
             out.json = true;
         } else if (arg == "--content") {
-            if (i + 1 == args.size()) throw ToolError("--content needs a value");
+            if (i + 1 == args.size()) throw UsageError("--content needs a value");
             out.content = args[++i];
         } else if (arg.starts_with("-")) {
-            throw ToolError("unknown option \"" + arg + "\"");
+            throw UsageError("unknown option \"" + arg + "\"");
         } else if (out.asset.empty()) {
             out.asset = arg;
         } else {
-            throw ToolError("more than one ASSET given");
+            throw UsageError("more than one ASSET given");
         }
     }
-    if (out.asset.empty()) throw ToolError("no ASSET given (usage: scenario ASSET [--json] [--content DIR])");
-    if (out.asset.ends_with(".json")) out.asset.resize(out.asset.size() - 5);
+    if (out.asset.empty())
+        throw UsageError("no ASSET given (usage: scenario ASSET [--json] [--content DIR])");
     return out;
 }
 
-std::shared_ptr<AdvDatastore> LoadScenario(const ScenarioArgs& args) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(args.content, ec))
-        throw ToolError("the content folder " + args.content + " does not exist");
-    gh::ContentPath::SetRoot(args.content);
+std::shared_ptr<AdvDatastore> LoadScenario(ScenarioArgs& args) {
+    const std::filesystem::path content = ContentFolder(args.content);
+    gh::ContentPath::SetRoot(content);
+    args.asset = AssetContentPath(args.asset, content);
     try {
         if (!gh::ContentPath::Exists(args.asset + ".json"))
             throw ToolError("unknown asset \"" + args.asset + "\": there is no " +
@@ -127,6 +132,96 @@ nlohmann::ordered_json RowJson(size_t number, const NewCutVO& row) {
             {"WindowText", window.WindowText()}};
 }
 
+// Rows after which the runner gives the frame back (or stops, for a WAIT it cannot read).
+bool Waits(const NewCutVO& row) {
+    switch (row.Command()) {
+        case NewCommand::TEXT:
+        case NewCommand::HIDE_CHARACTER:
+        case NewCommand::SELECT:
+        case NewCommand::EFFECT_BLACK_OUT:
+        case NewCommand::EFFECT_RECOVER_BLACK_OUT:
+        case NewCommand::EFFECT_SHAKE:
+            return true;
+        case NewCommand::WAIT:
+            try {
+                return Orvo::ADVGame::ScenarioNumber::Milliseconds(row.PrimaryValue()) > 0;
+            } catch (const gh::ContentError&) {
+                return true;
+            }
+        default:
+            return false;
+    }
+}
+
+// Loops of JUMP rows with no waiting row anywhere on the way round: the scene never ends by
+// itself and repeats them a round a frame until the player skips. Each loop is named once.
+std::vector<std::string> EndlessLoops(const std::vector<NewCutVO>& rows) {
+    auto destination = [&](const std::string& label) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].Command() == NewCommand::DESTINATION && rows[i].PrimaryValue() == label) return i;
+        return rows.size();
+    };
+    // The JUMP row that the jump at `jump` reaches before any row that waits, if any.
+    auto nextJump = [&](size_t jump) -> std::optional<size_t> {
+        for (size_t i = destination(rows[jump].PrimaryValue()); i < rows.size(); ++i) {
+            if (Waits(rows[i])) return std::nullopt;
+            if (rows[i].Command() == NewCommand::JUMP) return i;
+        }
+        return std::nullopt;
+    };
+    std::set<std::set<size_t>> named;
+    std::vector<std::string> out;
+    for (size_t start = 0; start < rows.size(); ++start) {
+        if (rows[start].Command() != NewCommand::JUMP) continue;
+        std::set<size_t> jumps{start};
+        std::vector<size_t> walk{start};
+        std::optional<size_t> at = nextJump(start);
+        while (at && *at != start && jumps.insert(*at).second) {
+            walk.push_back(*at);
+            at = nextJump(*at);
+        }
+        // A walk that runs into a loop without coming back leaves it to that loop's own rows.
+        if (!at || *at != start || !named.insert(jumps).second) continue;
+        std::string numbers, labels;
+        for (size_t i = 0; i < walk.size(); ++i) {
+            numbers += (i ? ", " : "") + std::to_string(walk[i] + 1);
+            labels += (i ? ", " : "") + Quoted(rows[walk[i]].PrimaryValue());
+        }
+        out.push_back((walk.size() == 1 ? "row " : "rows ") + numbers + " (JUMP to " + labels +
+                      ") loop with no row on the way that waits for a tap or for time: the scene "
+                      "repeats them a round a frame and only a skip ends it");
+    }
+    return out;
+}
+
+// Whether a filter cell names a filter, read as the runner reads it: a name or a value's number.
+bool NamesFilter(std::string_view cell) {
+    using Orvo::ADVGame::FilterType;
+    using Orvo::ADVGame::VocabularyParser;
+    std::string_view word = VocabularyParser::Trim(cell);
+    FilterType value{};
+    if (gh::EnumFromName(word, value)) return true;
+    long long number = 0;
+    if (!VocabularyParser::ParseDecimal(word, number)) return false;
+    for (auto& [name, v] : gh::EnumNames<FilterType>::Get())
+        if (static_cast<long long>(v) == number) return true;
+    return false;
+}
+
+// SHOW_FILTER rows whose word names no filter: they read as NONE and show nothing.
+std::vector<std::string> UnknownFilters(const std::vector<NewCutVO>& rows) {
+    std::string known;
+    for (auto& [name, value] : gh::EnumNames<Orvo::ADVGame::FilterType>::Get())
+        known += (known.empty() ? "" : ", ") + std::string(name);
+    std::vector<std::string> out;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Command() == NewCommand::SHOW_FILTER && !NamesFilter(rows[i].PrimaryValue()))
+            out.push_back("row " + std::to_string(i + 1) +
+                          " (SHOW_FILTER) names no filter: " + Quoted(rows[i].PrimaryValue()) +
+                          " reads as NONE and shows nothing (filters: " + known + ")");
+    return out;
+}
+
 }  // namespace
 
 int RunScenario(const std::vector<std::string>& raw) {
@@ -154,6 +249,10 @@ int RunScenario(const std::vector<std::string>& raw) {
     if (args.json) out = list.dump(2, ' ', false) + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
+    // Warnings do not fail the check: the scene plays, though not as its author meant.
+    for (const auto& found : {EndlessLoops(rows), UnknownFilters(rows)})
+        for (const std::string& warning : found)
+            std::fprintf(stderr, "glassharbor-tool scenario: warning: %s\n", warning.c_str());
 
     if (dangling.empty()) return 0;
     std::string reason;
@@ -167,7 +266,7 @@ GH_TOOL_COMMAND({"scenario", "lists a scenario's rows and checks its jump labels
                  "usage: glassharbor-tool scenario ASSET [--json] [--content DIR]\n"
                  "\n"
                  "Prints the rows of the scenario asset ASSET (a content path such as\n"
-                 "assets/Scenario_Pier, the file content/assets/Scenario_Pier.json) as the story\n"
+                 "assets/KeeperScenario, or the file content/assets/KeeperScenario.json) as the story\n"
                  "runner reads them: row number from 1, the parsed command, character and face,\n"
                  "the two values, the line of a TEXT row, the label a DESTINATION row defines and\n"
                  "the labels a JUMP or SELECT row uses. A cell that reads as no command is shown\n"
@@ -178,5 +277,8 @@ GH_TOOL_COMMAND({"scenario", "lists a scenario's rows and checks its jump labels
                  "   \"ETCValueTwo\": ..., \"WindowCharacterName\": ..., \"WindowText\": ...}\n"
                  "Exits 1 naming every row of a JUMP or a shown choice whose label no DESTINATION\n"
                  "row carries (the scenario would end there).\n"
-                 "--content names the content folder (default: content).\n",
+                 "Warns on standard error, without failing, about JUMP rows that loop with no row\n"
+                 "on the way that waits for a tap or for time (the scene would repeat them until\n"
+                 "skipped) and about SHOW_FILTER rows whose word names no filter.\n"
+                 "--content names the content folder (default: the sample game's).\n",
                  tool::RunScenario});
