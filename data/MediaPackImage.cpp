@@ -17,9 +17,13 @@ void MediaPackImage::Start() {
         gh::Log::Error("MediaPackImage " + gameObject()->name + ": no UIController to fetch \"" +
                        sourceImageName + "\" from");
         sprite = nullptr;
+        color.a = 0;
         return;
     }
     sprite = controller->SpriteUseCase()->GetSpriteFromMediaPack(sourceImageName);
+    // Without its picture the element draws nothing (rather than a blank card over the room); it
+    // still answers taps.
+    if (!sprite) color.a = 0;
 }
 
 void MediaPackImage::OnValidate() {

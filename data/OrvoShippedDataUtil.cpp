@@ -40,28 +40,44 @@ gh::Task<void> OrvoShippedDataUtil::SaveMediaPackFromUrl(std::string url, fs::pa
     const std::string& bytes = done->text();
     bool failed = done->isNetworkError() || done->isHttpError();
     if (!done->error().empty()) gh::Log::Info(done->error());
-    if (failed || fileName.empty()) {
+    if (failed || fileName.empty())
         gh::Log::Warning("nothing written for " + url +
                          (fileName.empty() ? ": no file name" : ": the request failed"));
-    } else {
-        try {
-            gh::Log::Info("ファイル書き込み処理:" + saveFolderPath.string());
-            if (!fs::is_directory(saveFolderPath)) {
-                gh::Log::Info("フォルダ作成=" + saveFolderPath.string());
-                fs::create_directories(saveFolderPath);
-            }
-            fs::path file = saveFolderPath / fileName;
-            gh::Log::Info("ファイル書き込み:" + saveFolderPath.string() + "/" + fileName);
-            gh::Folders::WriteFileAtomic(file, bytes);
-            // The pictures and clips decoded so far are let go, as a whole unload of unused assets.
-            gh::Sprite::ClearCache();
-            gh::AudioClip::ClearCache();
-        } catch (const std::exception& e) {
-            gh::Log::Info(std::string("ファイル解凍失敗=") + e.what());
-        }
-    }
+    else
+        Write(bytes, saveFolderPath, fileName);
     auto nextFrame = gh::NextFrame();
     co_await nextFrame;
+}
+
+bool OrvoShippedDataUtil::Write(const std::string& bytes, const fs::path& saveFolderPath,
+                                const std::string& fileName) {
+    try {
+        gh::Log::Info("ファイル書き込み処理:" + saveFolderPath.string());
+        if (!fs::is_directory(saveFolderPath)) {
+            gh::Log::Info("フォルダ作成=" + saveFolderPath.string());
+            fs::create_directories(saveFolderPath);
+        }
+        gh::Log::Info("ファイル書き込み:" + saveFolderPath.string() + "/" + fileName);
+        gh::Folders::WriteFileAtomic(saveFolderPath / fileName, bytes);
+        // The pictures and clips decoded so far are let go, as a whole unload of unused assets.
+        gh::Sprite::ClearCache();
+        gh::AudioClip::ClearCache();
+        return true;
+    } catch (const std::exception& e) {
+        gh::Log::Info(std::string("ファイル解凍失敗=") + e.what());
+        return false;
+    }
+}
+
+bool OrvoShippedDataUtil::SaveShippedFileNow(const std::string& path, const fs::path& saveFolderPath) {
+    std::string bytes;
+    try {
+        bytes = gh::Folders::ReadFile(gh::Folders::ContentDir() / path);
+    } catch (const std::exception& e) {
+        gh::Log::Warning(std::string("nothing written for ") + path + ": " + e.what());
+        return false;
+    }
+    return Write(bytes, saveFolderPath, LastPart(path));
 }
 
 }  // namespace Orvo::UISystem

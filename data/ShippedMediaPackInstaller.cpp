@@ -3,11 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "data/OrvoShippedDataUtil.h"
+#include "data/UIController.h"
 #include "engine/core/Log.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Prefs.h"
+#include "engine/object/Find.h"
 #include "engine/object/Registry.h"
-#include "engine/task/Run.h"
 
 GH_COMPONENT(Orvo::UISystem::ShippedMediaPackInstaller, "ShippedMediaPackInstaller");
 
@@ -21,31 +22,19 @@ nlohmann::json InstalledNames() {
 }
 }  // namespace
 
-void ShippedMediaPackInstaller::Start() {
-    nlohmann::json installed = InstalledNames();
-    std::vector<std::string> missing;
-    for (const auto& name : fileNameList)
-        if (std::find(installed.begin(), installed.end(), name) == installed.end()) missing.push_back(name);
-    if (missing.empty()) {
-        done_ = true;
-        return;
-    }
-    gh::Run(Install(gh::Ref<ShippedMediaPackInstaller>(this), std::move(missing)), gameObject());
-}
-
-gh::Task<void> ShippedMediaPackInstaller::Install(gh::Ref<ShippedMediaPackInstaller> self,
-                                                  std::vector<std::string> names) {
-    const std::string root = gh::Folders::ContentDir().string();
-    const auto target = gh::Folders::DataDir() / self->saveFolder;
-    for (const auto& name : names) {
-        gh::Task<void> save = OrvoShippedDataUtil::SaveMediaPackFromUrl(root + "/" + name, target);
-        co_await save;
+void ShippedMediaPackInstaller::Awake() {
+    const auto target = gh::Folders::DataDir() / saveFolder;
+    bool copied = false;
+    for (const auto& name : fileNameList) {
         nlohmann::json installed = InstalledNames();
-        if (std::filesystem::exists(target / std::filesystem::path(name).filename()))
-            installed.push_back(name);
+        if (std::find(installed.begin(), installed.end(), name) != installed.end()) continue;
+        if (!OrvoShippedDataUtil::SaveShippedFileNow(name, target)) continue;
+        installed.push_back(name);
         gh::Prefs::SetString(INSTALLED_KEY, installed.dump());
+        copied = true;
     }
-    if (self) self->done_ = true;
+    // A user-interface system already awake scanned the folder before the copies were there.
+    if (auto* ui = copied ? gh::FindFirst<UIController>() : nullptr) ui->ReloadMediaPacks();
 }
 
 }  // namespace Orvo::UISystem

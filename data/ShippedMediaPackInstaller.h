@@ -4,7 +4,6 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Fields.h"
-#include "engine/task/Task.h"
 
 namespace Orvo::UISystem {
 
@@ -23,12 +22,8 @@ class ShippedMediaPackInstaller : public gh::Component {
         f("saveFolder", &ShippedMediaPackInstaller::saveFolder);
     }
 
-    void Start() override;
-    bool isDone() const { return done_; }
-
-  private:
-    static gh::Task<void> Install(gh::Ref<ShippedMediaPackInstaller> self, std::vector<std::string> names);
-    bool done_ = false;
+    // On wake, before the scene's other starts: the copies are there when anything loads them.
+    void Awake() override;
 };
 
 }  // namespace Orvo::UISystem

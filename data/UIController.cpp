@@ -32,6 +32,12 @@ void UIController::Awake() {
     if (repository->Strings()) UseLanguageFont(*repository->Strings());
 }
 
+void UIController::ReloadMediaPacks() {
+    if (!repository) return;
+    repository->Initialize(mediaPackSavedFolderPath);
+    spriteUseCase = std::make_unique<UISystem::SpriteUseCase>(repository->MediaPacks());
+}
+
 void UIController::DebugDumpMediaPackFileName() const {
     if (!repository || !repository->OrvoMediaPackDataStore()) return;
     for (const auto& name : repository->OrvoMediaPackDataStore()->CachedAssetFullNameList())

@@ -27,6 +27,8 @@ class UIController : public ArchitectureCore::UI::AController<UIRepository> {
     const IStringUseCase* StringUseCase() const { return stringUseCase.get(); }
     ISpriteUseCase* SpriteUseCase() const { return spriteUseCase.get(); }
     void DebugDumpMediaPackFileName() const;
+    // Scans the package folders again (after packages were copied into the data folder).
+    void ReloadMediaPacks();
 
   private:
     std::unique_ptr<UISystem::StringUseCase> stringUseCase;
