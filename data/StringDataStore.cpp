@@ -24,6 +24,8 @@ const std::vector<StringRowVO>& StringDataStore::CsvRows() const {
     if (text != convertedText_ || size != convertedSize_) {
         csvRows_ =
             text ? CSVParser::GetTeargetTypeDataFromLocalCSV<StringRowVO>(*text) : std::vector<StringRowVO>{};
+        firstCsvRow_.clear();
+        for (size_t i = 0; i < csvRows_.size(); ++i) firstCsvRow_.try_emplace(csvRows_[i].japaneseText, i);
         convertedText_ = text;
         convertedSize_ = size;
     }
@@ -40,9 +42,9 @@ std::vector<StringRowVO> StringDataStore::StringRowVOs() const {
 const StringRowVO* StringDataStore::FindRow(const std::string& japaneseText) const {
     for (const auto& row : stringRowVOs)
         if (row.japaneseText == japaneseText) return &row;
-    for (const auto& row : CsvRows())
-        if (row.japaneseText == japaneseText) return &row;
-    return nullptr;
+    const auto& rows = CsvRows();
+    auto found = firstCsvRow_.find(japaneseText);
+    return found == firstCsvRow_.end() ? nullptr : &rows[found->second];
 }
 
 const std::string& StringDataStore::GetFontFromSelectedLanguage() const {

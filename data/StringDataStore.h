@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/ArchitectureCoreUI.h"
@@ -51,6 +52,7 @@ class StringDataStore : public ArchitectureCore::UI::ADataStore, public IStringD
     mutable const std::string* convertedText_ = nullptr;
     mutable size_t convertedSize_ = 0;
     mutable std::vector<StringRowVO> csvRows_;
+    mutable std::unordered_map<std::string, size_t> firstCsvRow_;  // by Japanese text
 };
 
 }  // namespace Orvo::UISystem

@@ -75,6 +75,8 @@ std::shared_ptr<AssetPackage> AssetPackage::LoadFromFile(const std::filesystem::
                                "\" leaves the package (absolute or \"..\" path)");
         package->entries_.push_back(std::move(name));
     }
+    package->archive_ =
+        std::shared_ptr<void>(archive.release(), [](void* z) { zip_discard(static_cast<zip_t*>(z)); });
     Loaded().push_back(package);
     return package;
 }
@@ -94,20 +96,15 @@ bool AssetPackage::Contains(const std::string& assetName) const { return Find(as
 bool AssetPackage::Read(const std::string& assetName, std::string& bytes) const {
     const std::string* entry = Find(assetName);
     if (!entry) return false;
-    std::string problem;
-    Archive archive = Open(file_, &problem);
-    if (!archive) {
-        Log::Error("asset package " + file_.string() + " cannot be read: " + problem);
-        return false;
-    }
+    auto* archive = static_cast<zip_t*>(archive_.get());
     zip_stat_t st;
     zip_stat_init(&st);
     std::unique_ptr<zip_file_t, decltype(&zip_fclose)> in(nullptr, &zip_fclose);
-    if (zip_stat(archive.get(), entry->c_str(), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
-        in.reset(zip_fopen(archive.get(), entry->c_str(), 0));
+    if (zip_stat(archive, entry->c_str(), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
+        in.reset(zip_fopen(archive, entry->c_str(), 0));
     if (!in) {
         Log::Error("asset package " + file_.string() + ": cannot open " + *entry + ": " +
-                   zip_strerror(archive.get()));
+                   zip_strerror(archive));
         return false;
     }
     bytes.resize(static_cast<size_t>(st.size));

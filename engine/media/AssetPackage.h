@@ -46,6 +46,8 @@ class AssetPackage {
     std::string name_;
     std::filesystem::path file_;
     std::vector<std::string> entries_;
+    // The archive stays open while the package is loaded, so a fetch reads only its entry.
+    std::shared_ptr<void> archive_;
 };
 
 }  // namespace gh
