@@ -12,6 +12,7 @@
 #include "app/Frontend.h"
 #include "app/PlayScriptRunner.h"
 #include "data/StringDataStore.h"
+#include "data/TrustedTimeSettings.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/io/Folders.h"
@@ -121,6 +122,11 @@ void Player::StartEngine() {
     if (!options_.language.empty())
         Orvo::UISystem::StringDataStore::SetLanguageOverride(
             options_.language == "en" ? Language::ENGLISH : options_.language == "zh" ? Language::CHINESE : Language::JAPANESE);
+    if (std::string host; !options_.ntp.empty()) {
+        std::uint16_t port = 0;
+        TrustedTimeSettings::ParseServer(options_.ntp, host, port);
+        TrustedTimeSettings::SetServerOverride(std::make_pair(host, port));
+    }
     LinkOpener::SetLaunchEnabled(!options_.headless);
 }
 
