@@ -17,11 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 fs::path SampleContent() { return fs::path(GH_SOURCE_DIR) / "content"; }
-
-void RemoveTemp() {
-    std::error_code ec;
-    fs::remove_all(FuzzEngine::Get().data().parent_path(), ec);
-}
 }  // namespace
 
 FuzzEngine& FuzzEngine::Get() {
@@ -35,9 +30,13 @@ FuzzEngine::FuzzEngine() {
     data_ = temp_ / "data";
     content_ = SampleContent();
     fs::create_directories(data_);
-    std::atexit(RemoveTemp);
     Log::SetConsoleEnabled(false);
     Reset();
+}
+
+FuzzEngine::~FuzzEngine() {
+    std::error_code ec;
+    fs::remove_all(temp_, ec);
 }
 
 void FuzzEngine::UseWritableContent() {

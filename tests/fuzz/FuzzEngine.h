@@ -17,6 +17,7 @@ class FuzzEngine {
   public:
     // The first call sets the engine up; later calls return the same engine.
     static FuzzEngine& Get();
+    ~FuzzEngine();
 
     // Makes content() a private copy of the sample game that inputs may write into; without it
     // the content folder is the repository's, read only.

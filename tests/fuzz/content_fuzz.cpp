@@ -33,9 +33,10 @@ const std::string& ShippedBuildSettings() {
 }
 
 void LoadAsset() {
-    auto asset = gh::Assets::LoadAny("assets/FuzzInput");
-    const gh::DataAssetType* type = gh::Assets::FindType(std::type_index(typeid(*asset)));
-    const std::string saved = gh::Assets::ToJson(*asset).dump(2);
+    std::shared_ptr<gh::DataAsset> loaded = gh::Assets::LoadAny("assets/FuzzInput");
+    const gh::DataAsset& asset = *loaded;
+    const gh::DataAssetType* type = gh::Assets::FindType(std::type_index(typeid(asset)));
+    const std::string saved = gh::Assets::ToJson(asset).dump(2);
     auto again = type->create();
     gh::ReadContext ctx;
     ctx.file = "the saved assets/FuzzInput.json";

@@ -28,6 +28,7 @@ struct Importer {
     std::string path;
     const gh::DataAssetType* type = nullptr;
     gh::Json fields;
+    gh::Json asLoaded;  // what a rejected import must leave
 };
 
 // Every data asset of the sample content that imports from a sheet.
@@ -41,7 +42,7 @@ const std::vector<Importer>& Importers() {
             if (!dynamic_cast<ISheetImportable*>(asset.get())) continue;
             gh::Json stored = gh::ReadContentJson(path + ".json");
             out.push_back({path, gh::Assets::FindType(stored["type"].get<std::string>()),
-                           stored.value("fields", gh::Json::object())});
+                           stored.value("fields", gh::Json::object()), gh::Assets::ToJson(*asset)});
         }
         if (out.empty()) gh::fuzz::Crash("the sample content has no sheet importers");
         return out;
@@ -67,14 +68,13 @@ size_t LineBreaks(std::string_view text) {
 void Import(const Importer& importer, const std::vector<std::string>& rows) {
     auto asset = Fresh(importer, importer.fields);
     auto* store = dynamic_cast<ISheetImportable*>(asset.get());
-    const gh::Json before = gh::Assets::ToJson(*asset);
     try {
         Orvo::DataUtil::SheetImportSummary summary = store->ImportFromJsonRows(rows);
         if (summary.rowsRead != rows.size())
             gh::fuzz::Crash(importer.path + " read " + std::to_string(summary.rowsRead) + " of " +
                             std::to_string(rows.size()) + " rows");
     } catch (const gh::ContentError&) {
-        if (gh::Assets::ToJson(*asset) != before)
+        if (gh::Assets::ToJson(*asset) != importer.asLoaded)
             gh::fuzz::Crash(importer.path + " changed on a rejected import");
         return;
     }
