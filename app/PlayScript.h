@@ -21,7 +21,7 @@ struct ScriptCommand {
 
 // A play script: one command a line. Arguments are separated by spaces; an argument with spaces
 // (or a '#') is written in double quotes, with \" and \\ inside. The last argument of `type`,
-// `expect-text`, `expect-pref` and `expect-log` takes the rest of the line as it stands, unless
+// `expect-text`, `expect-pref`, `expect-log` and `set-pref` takes the rest of the line as it stands, unless
 // quoted. A '#' at the start of a line or after a space starts a comment. The first line may be
 // `#!glassharbor OPTIONS`, the options to run the script with.
 class PlayScript {

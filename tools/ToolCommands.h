@@ -13,6 +13,12 @@ class ToolError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The command was called wrongly (exit 2), as opposed to work that failed (exit 1).
+class UsageError : public ToolError {
+  public:
+    using ToolError::ToolError;
+};
+
 // One sub-command of glassharbor-tool. `run` receives the arguments after the command's name
 // (never "--help", which the dispatcher answers with `help`) and returns the exit code.
 struct ToolCommand {

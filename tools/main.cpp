@@ -18,11 +18,11 @@ void PrintCommandList(std::FILE* out) {
 }
 
 // Standard error gets one line per failure, whatever the message held.
-int Fail(const std::string& command, std::string reason) {
+int Fail(const std::string& command, std::string reason, int code = 1) {
     std::replace(reason.begin(), reason.end(), '\n', ' ');
     std::fprintf(stderr, "glassharbor-tool%s%s: %s\n", command.empty() ? "" : " ", command.c_str(),
                  reason.c_str());
-    return 1;
+    return code;
 }
 
 }  // namespace
@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
     gh::Log::SetConsoleLevel(gh::LogLevel::Error);
     try {
         return command->run(args);
+    } catch (const tool::UsageError& e) {
+        return Fail(command->name, e.what(), 2);
     } catch (const std::exception& e) {
         return Fail(command->name, e.what());
     }

@@ -28,6 +28,7 @@ struct PrefsState {
     // A damaged file that could not be moved aside stays untouched: saving would destroy it.
     bool blocked = false;
     bool lastSaveFailed = false;
+    std::string loadProblem;
     FrameHookId hook = 0;
 };
 PrefsState& State() {
@@ -50,12 +51,14 @@ std::string UtcStamp() {
 }
 
 void MoveAside(PrefsState& s, const std::string& problem) {
+    s.loadProblem = problem;
     std::string stem = s.file.string() + ".damaged-" + UtcStamp();
     std::string target = stem;
     std::error_code ec;
     for (int n = 1; fs::exists(target, ec); ++n) target = stem + "-" + std::to_string(n);
     if (std::rename(s.file.c_str(), target.c_str()) != 0) {
         s.blocked = true;
+        s.loadProblem += "; left untouched: it cannot be moved aside";
         Log::Error("prefs file " + s.file.string() + " cannot be read (" + problem +
                    ") and cannot be moved aside (" + std::strerror(errno) +
                    "); it is left untouched and preference changes will not be saved");
@@ -83,6 +86,7 @@ void Load(PrefsState& s) {
     s.generation = Folders::DataDirGeneration();
     s.values = Json::object();
     s.dirty = s.blocked = s.lastSaveFailed = false;
+    s.loadProblem.clear();
     s.loaded = true;
     Folders::RemoveAbandonedTempFiles(s.file);
     std::string bytes;
@@ -263,10 +267,19 @@ void Prefs::DeleteAll() {
     MarkChanged(s);
 }
 
-void Prefs::Save() {
+bool Prefs::Save() {
     auto& s = Ready();
     if (s.dirty) Write(s);
+    return !s.dirty;
 }
+
+std::vector<std::string> Prefs::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : Ready().values.items()) keys.push_back(key);
+    return keys;
+}
+
+std::string Prefs::LoadProblem() { return Ready().loadProblem; }
 
 void Prefs::Reload() {
     State().loaded = false;

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gh {
 
@@ -18,9 +19,15 @@ class Prefs {
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Every key, in the store's order.
+    static std::vector<std::string> Keys();
 
-    // Writes unsaved changes now. A failure is logged and the changes stay pending.
-    static void Save();
+    // Writes unsaved changes now. A failure is logged and the changes stay pending; the answer
+    // is false while anything is left unsaved.
+    static bool Save();
+    // Why the last read of the file failed (the file was moved aside, or left untouched when it
+    // could not be), or empty when it was read or absent.
+    static std::string LoadProblem();
     // Drops the store (unsaved changes included) and reads the file again.
     static void Reload();
     static std::filesystem::path FilePath();

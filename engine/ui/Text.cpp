@@ -16,8 +16,38 @@ TextSettings Text::Settings() const {
         Vec2 size = rt->size();
         if (horizontalOverflow == HorizontalWrapMode::Wrap) s.wrapWidth = std::max(1.0f, size.x);
         if (verticalOverflow == VerticalWrapMode::Truncate) s.maxHeight = std::max(0.01f, size.y);
+        if (resizeTextForBestFit) s.style.size = BestFitSize(s, size);
     }
     return s;
+}
+
+int Text::BestFitSize(TextSettings s, Vec2 box) const {
+    const int minSize = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
+    const int maxSize = std::max(minSize, resizeTextMaxSize);
+    if (fit_.size != 0 && fit_.text == text && fit_.box == box && fit_.minSize == minSize &&
+        fit_.maxSize == maxSize && fit_.fontStyle == fontStyle && fit_.lineSpacing == lineSpacing &&
+        fit_.richText == richText)
+        return fit_.size;
+    // Measured whole: a truncated layout would always seem to fit.
+    s.maxHeight = 0;
+    auto fits = [&](int size) {
+        s.style.size = size;
+        TextBlock block = TextLayout::Layout(text, s);
+        return block.width <= box.x + 0.5f && block.height <= box.y + 0.5f;
+    };
+    // The largest size that fits; the smallest allowed when none does.
+    int low = minSize, high = maxSize, best = minSize;
+    while (low <= high) {
+        int mid = (low + high) / 2;
+        if (fits(mid)) {
+            best = mid;
+            low = mid + 1;
+        } else {
+            high = mid - 1;
+        }
+    }
+    fit_ = {text, box, minSize, maxSize, fontStyle, lineSpacing, richText, best};
+    return best;
 }
 
 float Text::preferredWidth() const {

@@ -34,7 +34,8 @@ struct EnumNames<VerticalWrapMode> {
 // A label: UTF-8 text (Japanese included) in one font, wrapped to its rectangle's width and
 // placed by `alignment`. With richText the tags <size=N>, <color=#RRGGBB>, <b> and <i> style
 // parts of it (see TextLayout). Lines that do not fit the rectangle's height still show unless
-// verticalOverflow is Truncate.
+// verticalOverflow is Truncate. With resizeTextForBestFit the label takes the largest size from
+// resizeTextMaxSize down to resizeTextMinSize at which the wrapped text fits its rectangle.
 class Text : public Graphic {
   public:
     Text() { color = Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1); }
@@ -47,6 +48,9 @@ class Text : public Graphic {
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
 
     static void Fields(FieldSet<Text>& f) {
         f("text", &Text::text);
@@ -58,6 +62,9 @@ class Text : public Graphic {
         f("richText", &Text::richText);
         f("horizontalOverflow", &Text::horizontalOverflow);
         f("verticalOverflow", &Text::verticalOverflow);
+        f("resizeTextForBestFit", &Text::resizeTextForBestFit);
+        f("resizeTextMinSize", &Text::resizeTextMinSize);
+        f("resizeTextMaxSize", &Text::resizeTextMaxSize);
         f("raycastTarget", &Text::raycastTarget);
     }
 
@@ -71,6 +78,21 @@ class Text : public Graphic {
     // Where a laid-out block of `blockSize` lands inside the rectangle, in the rectangle's local
     // units relative to its pivot (lower-left corner).
     Vec2 BlockOrigin(Vec2 blockSize) const;
+
+  private:
+    int BestFitSize(TextSettings s, Vec2 box) const;
+
+    // The last best fit, kept because drawing asks for the settings every frame.
+    struct Fit {
+        std::string text;
+        Vec2 box;
+        int minSize = 0, maxSize = 0;
+        FontStyle fontStyle = FontStyle::Normal;
+        float lineSpacing = 0;
+        bool richText = true;
+        int size = 0;
+    };
+    mutable Fit fit_;
 };
 
 }  // namespace gh

@@ -7,6 +7,8 @@
 #include "engine/object/JsonRecord.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "escape/EscapeGameController.h"
 #include "escape/ItemDataStore.h"
 #include "tests/support/Harness.h"
@@ -67,4 +69,45 @@ TEST(SampleContent, TheItemCatalogueMatchesItsSheetAndHasAPictureForEveryItem) {
                   item.ItemName());
     }
     EXPECT_GE(compositions, 1);
+}
+
+// What a room draws, shown now or later, is whole on the screen and clear of the transition bar and
+// the item strip, which would hide it. Full-screen layers (backgrounds, shades) are exempt.
+TEST(SampleContent, RoomPicturesStayOnScreenBetweenTheTransitionBarAndTheItemStrip) {
+    gh::test::Harness h(gh::test::Harness::SampleContent());
+    h.Load("Splash");
+    h.Step(1.6);
+    for (const char* scene : {"1_1_Quest", "1_1_Lighthouse"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_NE(gh::SceneManager::LoadNow(scene), nullptr) << gh::SceneManager::lastError();
+        h.Step(0.2);
+        auto rectOf = [&](const std::string& path) {
+            gh::GameObject* go = h.FindPath(path);
+            auto* rt = go ? dynamic_cast<gh::RectTransform*>(go->transform()) : nullptr;
+            return rt ? rt->WorldRect() : gh::Rect{};
+        };
+        const gh::Rect screen = rectOf("Canvas");
+        const float strip = rectOf("EscapeGame/EscapeCanvas/ItemWindow/Strip").yMax();
+        const float bar = rectOf("EscapeGame/EscapeCanvas/TransitionBar").yMin();
+        ASSERT_GT(screen.width, 0);
+        ASSERT_LT(strip, bar);
+        std::vector<gh::Transform*> open = {h.FindPath("Canvas")->transform()};
+        int checked = 0;
+        while (!open.empty()) {
+            gh::Transform* t = open.back();
+            open.pop_back();
+            for (gh::Transform* child : t->children()) open.push_back(child);
+            auto* rt = dynamic_cast<gh::RectTransform*>(t);
+            if (!rt || !t->gameObject()->GetComponent<gh::Graphic>()) continue;
+            const gh::Rect r = rt->WorldRect();
+            if (r.width >= screen.width && r.height >= screen.height) continue;
+            SCOPED_TRACE(t->gameObject()->name);
+            ++checked;
+            EXPECT_GE(r.xMin(), screen.xMin());
+            EXPECT_LE(r.xMax(), screen.xMax());
+            EXPECT_GE(r.yMin(), strip);
+            EXPECT_LE(r.yMax(), bar);
+        }
+        EXPECT_GE(checked, 8);
+    }
 }

@@ -21,6 +21,8 @@ constexpr Color kSteel{0x9F / 255.f, 0xB4 / 255.f, 0xC4 / 255.f};
 constexpr Color kSignalRed{0xC8 / 255.f, 0x55 / 255.f, 0x3D / 255.f};
 constexpr Color kSignalGreen{0x5A / 255.f, 0xA8 / 255.f, 0x78 / 255.f};
 constexpr Color kSignalBlue{0x5B / 255.f, 0x8F / 255.f, 0xD6 / 255.f};
+// A true yellow: the memo calls this lamp 黄, and the amber of the palette reads as orange.
+constexpr Color kSignalYellow{0xE8 / 255.f, 0xD0 / 255.f, 0x4A / 255.f};
 constexpr Color kWood{0x3F / 255.f, 0x54 / 255.f, 0x6E / 255.f};
 
 // A round-capped line of `width` with the darker outline of every shape: drawn as a dark stroke
@@ -114,7 +116,7 @@ bool Memo(const fs::path& file) {
         p.Polygon(Turned(158 + i * 4.6f, y, 150, 12, -6), WithAlpha(kInk, 0.75f), kInk, 0);
     }
     // The four signal colours, in the memo's order.
-    Color order[] = {kSignalRed, kSignalGreen, kSignalBlue, kAmber};
+    Color order[] = {kSignalRed, kSignalGreen, kSignalBlue, kSignalYellow};
     for (int i = 0; i < 4; ++i)
         p.Circle(104 + i * 38.f, 268 - i * 4.f, 13, order[i], Darker(order[i], 0.55f), 4);
     p.Circle(168, 56, 18, kSignalRed, Darker(kSignalRed, 0.55f));
@@ -224,12 +226,18 @@ bool CrateOpen(const fs::path& file) {
     return p.SavePng(file);
 }
 
-bool SignalLamp(const fs::path& file, Color glass) {
+// A lit lamp is what a press shows: the glass turns bright and glows past the housing.
+bool SignalLamp(const fs::path& file, Color glass, bool lit = false) {
     Painter p(140, 190);
-    p.Glow(70, 100, 70, WithAlpha(glass, 0.35f));
+    p.Glow(70, 100, 70, WithAlpha(glass, lit ? 0.9f : 0.15f));
     p.RoundedRect(44, 8, 52, 26, 10, kTeal, Darker(kTeal, 0.55f));
     p.RoundedRect(18, 30, 104, 140, 24, Brighter(kTeal, 0.05f), Darker(kTeal, 0.55f));
-    p.Circle(70, 100, 38, glass, Darker(glass, 0.55f));
+    if (lit) {
+        p.Circle(70, 100, 40, Brighter(glass, 0.3f), glass);
+        p.Glow(70, 100, 30, WithAlpha(kWhite, 0.8f));
+    } else {
+        p.Circle(70, 100, 38, Darker(glass, 0.8f), Darker(glass, 0.45f));
+    }
     p.Circle(58, 88, 10, WithAlpha(kWhite, 0.45f), kWhite, 0);
     p.RoundedRect(30, 166, 80, 18, 8, kTeal, Darker(kTeal, 0.55f));
     return p.SavePng(file);
@@ -255,7 +263,7 @@ bool Locker(const fs::path& file, bool open) {
         p.RoundedRect(60, 50 + i * 26.f, 160, 12, 6, Darker(kTeal, 0.7f), Darker(kTeal, 0.7f), 0);
     p.RoundedRect(206, 210, 26, 80, 10, kAmber, Darker(kAmber, 0.55f));
     // The four signal colours over the lock: the door belongs to the lamps.
-    Color order[] = {kSignalRed, kSignalGreen, kSignalBlue, kAmber};
+    Color order[] = {kSignalRed, kSignalGreen, kSignalBlue, kSignalYellow};
     for (int i = 0; i < 4; ++i) p.Circle(80 + i * 40.f, 350, 13, order[i], Darker(order[i], 0.55f), 4);
     return p.SavePng(file);
 }
@@ -278,13 +286,15 @@ bool Skylight(const fs::path& file) {
     return p.SavePng(file);
 }
 
+// From the skylight's sill down to just above the signal board, ending in a knot.
 bool HangingRope(const fs::path& file) {
-    Painter p(120, 620);
+    Painter p(120, 340);
     std::vector<Vec2> line;
-    for (int i = 0; i <= 30; ++i) line.push_back({60 + 10 * std::sin(i * 0.6f), 10 + i * 19.f});
+    for (int i = 0; i <= 16; ++i) line.push_back({60 + 10 * std::sin(i * 0.6f), 10 + i * 18.f});
     Stroke(p, line, 22, kRope);
-    for (int i = 1; i < 6; ++i)
-        p.Circle(60 + 10 * std::sin(i * 5 * 0.6f), 10 + i * 95.f, 17, kRope, Darker(kRope, 0.55f), 5);
+    for (int i = 1; i < 3; ++i)
+        p.Circle(60 + 10 * std::sin(i * 5 * 0.6f), 10 + i * 90.f, 17, kRope, Darker(kRope, 0.55f), 5);
+    p.Circle(60 + 10 * std::sin(16 * 0.6f), 308, 22, kRope, Darker(kRope, 0.55f), 5);
     return p.SavePng(file);
 }
 
@@ -424,7 +434,11 @@ bool GenerateStageAssets(const fs::path& content) {
     ok &= SignalLamp(images / "rooms/signal_red.png", kSignalRed);
     ok &= SignalLamp(images / "rooms/signal_green.png", kSignalGreen);
     ok &= SignalLamp(images / "rooms/signal_blue.png", kSignalBlue);
-    ok &= SignalLamp(images / "rooms/signal_yellow.png", kAmber);
+    ok &= SignalLamp(images / "rooms/signal_yellow.png", kSignalYellow);
+    ok &= SignalLamp(images / "rooms/signal_red_lit.png", kSignalRed, true);
+    ok &= SignalLamp(images / "rooms/signal_green_lit.png", kSignalGreen, true);
+    ok &= SignalLamp(images / "rooms/signal_blue_lit.png", kSignalBlue, true);
+    ok &= SignalLamp(images / "rooms/signal_yellow_lit.png", kSignalYellow, true);
     ok &= Locker(images / "rooms/locker_closed.png", false);
     ok &= Locker(images / "rooms/locker_open.png", true);
     ok &= NoticeBoard(images / "rooms/notice_board.png");

@@ -122,6 +122,46 @@ TEST(TextLayoutWrap, TruncateDropsLinesThatDoNotFit) {
     EXPECT_GT(label->preferredHeight(), 130);
 }
 
+TEST(TextBestFit, ShrinksALabelUntilItsTextFitsThePlateAndFollowsChanges) {
+    gh::test::Harness h;
+    auto* go = gh::GameObject::Create("Name", nullptr, true);
+    auto* label = go->AddComponent<gh::Text>();
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 20;
+    label->resizeTextMaxSize = 44;
+    static_cast<gh::RectTransform*>(go->transform())->sizeDelta = {340, 80};
+    auto fitsPlate = [&] {
+        gh::TextBlock block = label->Layout();
+        return block.width <= 340.5f && block.height <= 80.5f;
+    };
+    struct Case {
+        const char* text;
+        bool shrinks;
+    };
+    // The full-width face is one em per character: 7 fit at 44 on one line, 12 need a smaller size.
+    for (const Case& c :
+         {Case{"トウマ", false}, Case{"灯台守トウマ", false}, Case{"港の灯り屋の娘アカリさん", true},
+          Case{"港の灯り屋の娘アカリさん、灯台守トウマの古い友人", true}}) {
+        SCOPED_TRACE(c.text);
+        label->text = c.text;
+        int size = label->Settings().style.size;
+        EXPECT_TRUE(fitsPlate());
+        if (c.shrinks) {
+            EXPECT_LT(size, 44);
+            EXPECT_GE(size, 20);
+            label->text += "あ";
+            EXPECT_LE(label->Settings().style.size, size) << "longer text never grows";
+        } else {
+            EXPECT_EQ(size, 44);
+        }
+    }
+    // Nothing fits: the smallest allowed size, the rest truncated or overflowing as set.
+    label->text = std::string(200, 'W');
+    EXPECT_EQ(label->Settings().style.size, 20);
+    static_cast<gh::RectTransform*>(go->transform())->sizeDelta = {2000, 800};
+    EXPECT_EQ(label->Settings().style.size, 44) << "a larger plate is measured again";
+}
+
 }  // namespace
 
 namespace {
