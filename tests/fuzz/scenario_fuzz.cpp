@@ -75,9 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gh::Prefab<NewAdvView> prefab;
     prefab.tmpl = gh::Template::Load("templates/StoryScreen");
     prefab.component = "NewAdvView";
-    gh::Ref<NewAdvView> screen =
-        Orvo::ArchitectureCore::ADVGame::TemplateFolder::InstantiateTo<NewAdvView>(prefab);
-    if (!screen) Crash("the sample story screen did not build");
+    gh::Ref<NewAdvView> screen;
+    try {
+        screen = Orvo::ArchitectureCore::ADVGame::TemplateFolder::InstantiateTo<NewAdvView>(prefab);
+    } catch (const std::exception& e) {
+        Crash(std::string("the sample story screen does not build: ") + e.what());
+    }
+    if (!screen) Crash("the sample story screen has no NewAdvView");
     int closes = 0;
     gh::fuzz::OnlyContentErrors("starting a scenario", [&] {
         screen->Initialize(scenario.AdvScenarioData(),
