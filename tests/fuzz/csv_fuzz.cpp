@@ -1,8 +1,8 @@
 // The CSV conversion by both rule sets, and every sheet importer of the sample content fed with
-// the converted rows. Besides crashes it catches: a row count that is not one row per line after
-// the header, a line break left inside a sheet row, an import that reports other than the rows it
-// read, a rejected import that changed its store, and an imported store that does not read back
-// as it was written.
+// the converted rows. Besides crashes it catches: a row text that is not a JSON object, more rows
+// than the text has records, a line break or backspace left in a sheet cell, an import that
+// reports other than the rows it read, a rejected import that changed its store, and an imported
+// store that does not read back as it was written.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -102,17 +102,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view csv = gh::fuzz::Text(data, size);
     gh::Log::ClearLines();
 
-    const std::vector<std::string> local = Orvo::UISystem::CSVParser::GetJsonArrayFromCSV(csv);
+    std::vector<std::string> warnings;
+    const std::vector<std::string> local =
+        Orvo::DataUtil::CSVToJsonRows::Convert(csv, Orvo::DataUtil::CSVRules::Local, &warnings);
     const std::vector<std::string> sheet =
         Orvo::DataUtil::JsonFromGoogleSpreadSheet::GetJsonArrayFromCSV(csv);
-    const size_t lines = LineBreaks(csv);
-    if (local.size() != lines || sheet.size() != lines)
-        gh::fuzz::Crash("a text of " + std::to_string(lines + 1) + " lines gave " +
+    // Every record after the header ends where a line break begins.
+    const size_t lineBreaks = LineBreaks(csv);
+    if (local.size() > lineBreaks || sheet.size() > lineBreaks)
+        gh::fuzz::Crash("a text with " + std::to_string(lineBreaks) + " line breaks gave " +
                         std::to_string(local.size()) + " local and " + std::to_string(sheet.size()) +
                         " sheet rows");
-    for (const auto& row : sheet)
-        if (row.find_first_of("\r\n\b") != std::string::npos)
-            gh::fuzz::Crash("a sheet row keeps a line break or backspace: " + row);
+    for (const auto* rows : {&local, &sheet}) {
+        for (const auto& row : *rows) {
+            gh::Json parsed = gh::Json::parse(row, nullptr, /*allow_exceptions=*/false);
+            if (parsed.is_discarded() || !parsed.is_object())
+                gh::fuzz::Crash("a row is not a JSON object: " + row);
+            if (rows != &sheet) continue;
+            for (const auto& [key, value] : parsed.items())
+                if (!value.is_string() ||
+                    value.get<std::string>().find_first_of("\r\n\b") != std::string::npos)
+                    gh::fuzz::Crash("a sheet cell keeps a line break or backspace: " + row);
+        }
+    }
 
     gh::fuzz::OnlyContentErrors("reading local CSV rows as scenario rows",
                                 [&] { Orvo::DataUtil::JsonRows::Read<Orvo::ADVGame::NewCutVO>(local); });
