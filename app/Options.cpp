@@ -34,7 +34,7 @@ LogLevel ParseLevel(const std::string& text) {
 const char* Options::Usage() {
     return "usage: glassharbor [--content DIR] [--data-dir DIR] [--headless] [--scene NAME]\n"
            "                   [--script FILE] [--seconds S] [--screenshot-dir DIR] [--window WxH]\n"
-           "                   [--offline] [--debug] [--log-level info|warning|error]\n"
+           "                   [--offline] [--debug] [--log-level info|warning|error] [--version]\n"
            "\n"
            "  --content DIR         the content folder to play (default: the sample game)\n"
            "  --data-dir DIR        the folder for saved data and log.txt\n"
@@ -48,6 +48,7 @@ const char* Options::Usage() {
            "  --offline             behave as if there were no network\n"
            "  --debug               show the debug panel\n"
            "  --log-level LEVEL     the least important log lines printed (default info)\n"
+           "  --version             print the version and quit\n"
            "\n"
            "Play scripts: one command a line, '#' starts a comment, \"quotes\" keep spaces.\n"
            "  wait SECONDS | frames N | tap PATH | type PATH TEXT | key NAME | drag PATH PATH\n"
@@ -104,6 +105,8 @@ void Options::Parse(const std::vector<std::string>& args) {
             logLevel = ParseLevel(value());
         else if (name == "--help" || name == "-h")
             help = flag();
+        else if (name == "--version")
+            version = flag();
         else
             throw OptionError("unknown option \"" + name + "\"");
     }

@@ -30,6 +30,7 @@ struct Options {
     bool debug = false;
     LogLevel logLevel = LogLevel::Info;
     bool help = false;
+    bool version = false;
 
     // Throws OptionError naming the option at fault.
     void Parse(const std::vector<std::string>& args);
