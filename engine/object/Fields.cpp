@@ -1,7 +1,10 @@
 #include "engine/object/Fields.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/object/GameObject.h"
@@ -33,20 +36,42 @@ void FieldTraits<bool>::Read(const Json& j, bool& v, ReadContext& ctx) {
 
 template <class V>
 requires std::is_integral_v<V> &&
-    (!std::is_same_v<V, bool>)long long FieldTraits<V>::ReadInteger(const Json& j, ReadContext& ctx) {
-    if (j.is_number_integer()) return j.get<long long>();
+    (!std::is_same_v<V, bool>)void FieldTraits<V>::Read(const Json& j, V& v, ReadContext& ctx) {
+    using Limits = std::numeric_limits<V>;
+    auto outOfRange = [&ctx] {
+        ctx.Fail("whole number out of range (" + std::to_string(Limits::min()) + " to " +
+                 std::to_string(Limits::max()) + ")");
+    };
+    if (j.is_number_unsigned()) {
+        auto n = j.get<std::uint64_t>();
+        if (n > static_cast<std::uint64_t>(Limits::max())) outOfRange();
+        return void(v = static_cast<V>(n));
+    }
+    if (j.is_number_integer()) {
+        auto n = j.get<std::int64_t>();  // negative here: the parser keeps the others unsigned
+        if constexpr (std::is_unsigned_v<V>) {
+            if (n < 0) outOfRange();
+        } else if (n < static_cast<std::int64_t>(Limits::min()) ||
+                   n > static_cast<std::int64_t>(Limits::max())) {
+            outOfRange();
+        }
+        return void(v = static_cast<V>(n));
+    }
     if (j.is_number_float()) {
-        double d = j.get<double>();
-        if (d == static_cast<double>(static_cast<long long>(d))) return static_cast<long long>(d);
-        ctx.Fail("expected a whole number");
+        auto d = static_cast<long double>(j.get<double>());
+        if (!std::isfinite(d) || d != std::floor(d)) ctx.Fail("expected a whole number");
+        if (d < static_cast<long double>(Limits::min()) || d > static_cast<long double>(Limits::max()))
+            outOfRange();
+        return void(v = static_cast<V>(d));
     }
     if (ctx.tolerant && j.is_string()) {
         const std::string& s = j.get_ref<const std::string&>();
         // An empty sheet cell arrives as an empty text.
-        if (s.empty()) return 0;
-        long long value = 0;
+        if (s.empty()) return void(v = 0);
+        V value = 0;
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-        if (ec == std::errc() && end == s.data() + s.size()) return value;
+        if (ec == std::errc::result_out_of_range) outOfRange();
+        if (ec == std::errc() && end == s.data() + s.size()) return void(v = value);
         ctx.Fail("expected a whole number, got \"" + s + "\"");
     }
     ctx.Fail("expected a whole number");
