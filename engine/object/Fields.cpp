@@ -38,40 +38,44 @@ template <class V>
 requires std::is_integral_v<V> &&
     (!std::is_same_v<V, bool>)void FieldTraits<V>::Read(const Json& j, V& v, ReadContext& ctx) {
     using Limits = std::numeric_limits<V>;
-    auto outOfRange = [&ctx] {
-        ctx.Fail("whole number out of range (" + std::to_string(Limits::min()) + " to " +
+    auto outOfRange = [&ctx](const std::string& written) {
+        const char* range = std::is_same_v<V, std::int32_t> ? "32-bit integer range" : "range of the field";
+        ctx.Fail(written + " is outside the " + range + " (" + std::to_string(Limits::min()) + " to " +
                  std::to_string(Limits::max()) + ")");
     };
-    if (j.is_number_unsigned()) {
-        auto n = j.get<std::uint64_t>();
-        if (n > static_cast<std::uint64_t>(Limits::max())) outOfRange();
-        return void(v = static_cast<V>(n));
-    }
-    if (j.is_number_integer()) {
-        auto n = j.get<std::int64_t>();  // negative here: the parser keeps the others unsigned
-        if constexpr (std::is_unsigned_v<V>) {
-            if (n < 0) outOfRange();
-        } else if (n < static_cast<std::int64_t>(Limits::min()) ||
-                   n > static_cast<std::int64_t>(Limits::max())) {
-            outOfRange();
-        }
-        return void(v = static_cast<V>(n));
-    }
+    // A whole number as read, checked against V's range.
+    auto fromUnsigned = [&](std::uint64_t n, const std::string& written) {
+        if (n > static_cast<std::uint64_t>(Limits::max())) outOfRange(written);
+        v = static_cast<V>(n);
+    };
+    auto fromSigned = [&](std::int64_t n, const std::string& written) {
+        if (n >= 0) return fromUnsigned(static_cast<std::uint64_t>(n), written);
+        if constexpr (std::is_unsigned_v<V>)
+            outOfRange(written);
+        else if (n < static_cast<std::int64_t>(Limits::min()))
+            outOfRange(written);
+        v = static_cast<V>(n);
+    };
+    if (j.is_number_unsigned()) return fromUnsigned(j.get<std::uint64_t>(), j.dump());
+    if (j.is_number_integer()) return fromSigned(j.get<std::int64_t>(), j.dump());
     if (j.is_number_float()) {
         auto d = static_cast<long double>(j.get<double>());
         if (!std::isfinite(d) || d != std::floor(d)) ctx.Fail("expected a whole number");
         if (d < static_cast<long double>(Limits::min()) || d > static_cast<long double>(Limits::max()))
-            outOfRange();
+            outOfRange(j.dump());
         return void(v = static_cast<V>(d));
     }
     if (ctx.tolerant && j.is_string()) {
         const std::string& s = j.get_ref<const std::string&>();
         // An empty sheet cell arrives as an empty text.
         if (s.empty()) return void(v = 0);
-        V value = 0;
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-        if (ec == std::errc::result_out_of_range) outOfRange();
-        if (ec == std::errc() && end == s.data() + s.size()) return void(v = value);
+        const char* end = s.data() + s.size();
+        std::int64_t n = 0;
+        if (auto [at, ec] = std::from_chars(s.data(), end, n); ec == std::errc() && at == end)
+            return fromSigned(n, s);
+        std::uint64_t u = 0;
+        if (auto [at, ec] = std::from_chars(s.data(), end, u); ec == std::errc() && at == end)
+            return fromUnsigned(u, s);
         ctx.Fail("expected a whole number, got \"" + s + "\"");
     }
     ctx.Fail("expected a whole number");
