@@ -94,7 +94,8 @@ bool Backdrop(const fs::path& file) {
     // The counter.
     p.FillRect(0, 1560, 1080, 360, Darker(kWood, 0.85f));
     p.RoundedRect(-20, 1530, 1120, 60, 14, kWood, Darker(kWood, 0.55f));
-    for (float x = 60; x < 1080; x += 240)
+    // Four drawer fronts, all inside the screen.
+    for (float x = 70; x + 180 <= 1080; x += 260)
         p.RoundedRect(x, 1640, 180, 220, 16, Darker(kWood, 0.75f), Darker(kWood, 0.55f), 5);
     return Save(p, file);
 }
