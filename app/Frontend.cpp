@@ -2,15 +2,19 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/backend/Renderer.h"
 #include "engine/backend/sdl/SdlMixer.h"
 #include "engine/media/Mixer.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/GraphicTree.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Raycast.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace gh::app {
@@ -82,6 +86,28 @@ bool Frontend::TextOf(GameObject* target, std::string* text) {
         return true;
     }
     return false;
+}
+
+bool Frontend::ColorAt(GameObject* target, std::string* color, std::string* reason) {
+    // Root canvases are placed over the screen lazily; place them before reading the centre.
+    GraphicTree::Prepare();
+    auto* rect = dynamic_cast<RectTransform*>(target->transform());
+    if (!rect) {
+        *reason = HierarchyPath(target) + " has no rectangle";
+        return false;
+    }
+    Color drawn;
+    if (!Renderer::ReadPixel(rect->worldCenter(), &drawn)) {
+        *reason =
+            "cannot read what is drawn at the centre of " + HierarchyPath(target) + " (the log says why)";
+        return false;
+    }
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%02X%02X%02X", static_cast<unsigned>(std::lround(drawn.r * 255)),
+                  static_cast<unsigned>(std::lround(drawn.g * 255)),
+                  static_cast<unsigned>(std::lround(drawn.b * 255)));
+    *color = hex;
+    return true;
 }
 
 }  // namespace gh::app

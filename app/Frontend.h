@@ -29,6 +29,9 @@ class Frontend {
     static bool Type(GameObject* field, const std::string& text, std::string* reason);
     // The text an object shows (its InputField's text, or its Text). False when it shows none.
     static bool TextOf(GameObject* target, std::string* text);
+    // The colour drawn at the centre of an object's rectangle, as "#RRGGBB". False with the
+    // reason when it has no rectangle or nothing can be drawn.
+    static bool ColorAt(GameObject* target, std::string* color, std::string* reason);
 };
 
 }  // namespace gh::app

@@ -54,6 +54,7 @@ const char* Options::Usage() {
            "  screenshot FILE (relative: into --screenshot-dir, else the data folder)\n"
            "  expect-scene NAME | expect-active PATH | expect-inactive PATH | expect-text PATH TEXT\n"
            "  expect-pref KEY JSON-POINTER VALUE | expect-log TEXT\n"
+           "  expect-color PATH #RRGGBB (the colour drawn at the object's centre, within 8 a channel)\n"
            "  set-offline on|off | set-store complete|fail|defer | set-ad-ready on|off\n"
            "  set-pref KEY TEXT (stores TEXT under KEY now, as the game saves; a record already\n"
            "    read keeps its copy until it is read again, so set state before the scene that\n"

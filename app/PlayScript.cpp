@@ -1,5 +1,6 @@
 #include "app/PlayScript.h"
 
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -30,6 +31,7 @@ const std::map<std::string, Syntax>& Commands() {
         {"expect-text", {2, true, "expect-text PATH TEXT"}},
         {"expect-pref", {3, true, "expect-pref KEY JSON-POINTER VALUE"}},
         {"expect-log", {1, true, "expect-log TEXT"}},
+        {"expect-color", {2, false, "expect-color PATH #RRGGBB"}},
         {"set-offline", {1, false, "set-offline on|off"}},
         {"set-store", {1, false, "set-store complete|fail|defer"}},
         {"set-ad-ready", {1, false, "set-ad-ready on|off"}},
@@ -40,14 +42,25 @@ const std::map<std::string, Syntax>& Commands() {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
+bool IsHexColor(const std::string& s) {
+    if (s.size() != 7 || s[0] != '#') return false;
+    for (size_t i = 1; i < s.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(s[i]))) return false;
+    return true;
+}
+
 // Reads the words of one line, left to right.
 class LineReader {
   public:
     LineReader(const std::string& text, int line) : text_(text), line_(line) {}
 
-    // Skips spaces; true when only a comment or nothing is left.
-    bool AtEnd() {
+    // Skips spaces; true when only a comment or nothing is left. Where a colour is due, "#RRGGBB"
+    // is the colour and not a comment.
+    bool AtEnd(bool colourDue = false) {
         while (pos_ < text_.size() && IsSpace(text_[pos_])) ++pos_;
+        if (colourDue && IsHexColor(text_.substr(pos_, 7)) &&
+            (pos_ + 7 == text_.size() || IsSpace(text_[pos_ + 7])))
+            return false;
         return pos_ >= text_.size() || text_[pos_] == '#';
     }
 
@@ -124,6 +137,8 @@ void CheckArguments(const ScriptCommand& c) {
         throw ScriptError(c.line, "frames needs a whole number, not \"" + c.args[0] + "\"");
     if (c.name == "set-offline" || c.name == "set-ad-ready") oneOf({"on", "off"});
     if (c.name == "set-store") oneOf({"complete", "fail", "defer"});
+    if (c.name == "expect-color" && !IsHexColor(c.args[1]))
+        throw ScriptError(c.line, "expect-color needs a colour #RRGGBB, not \"" + c.args[1] + "\"");
     if (c.name == "expect-pref" && !c.args[1].empty() && c.args[1][0] != '/')
         throw ScriptError(c.line, "a JSON pointer is empty or starts with '/', not \"" + c.args[1] + "\"");
 }
@@ -156,7 +171,7 @@ PlayScript PlayScript::Parse(const std::string& text) {
         if (found == Commands().end()) throw ScriptError(number, "unknown command \"" + command.name + "\"");
         const Syntax& syntax = found->second;
         for (int i = 0; i < syntax.args; ++i) {
-            if (reader.AtEnd())
+            if (reader.AtEnd(command.name == "expect-color" && i == 1))
                 throw ScriptError(number, command.name + " needs " + std::to_string(syntax.args) +
                                               (syntax.args == 1 ? " argument" : " arguments") + ": " +
                                               syntax.usage);

@@ -1,5 +1,6 @@
 #include "app/PlayScriptRunner.h"
 
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -40,6 +41,15 @@ GameObject* RequireActive(const std::string& path) {
 Json ExpectedValue(const std::string& text) {
     Json value = Json::parse(text, nullptr, false);
     return value.is_discarded() ? Json(text) : value;
+}
+
+// Two "#RRGGBB" colours that differ by at most 8 in every channel: drawing rounds and blends.
+bool CloseColors(const std::string& a, const std::string& b) {
+    for (size_t i = 1; i < 7; i += 2) {
+        long x = std::stol(a.substr(i, 2), nullptr, 16), y = std::stol(b.substr(i, 2), nullptr, 16);
+        if (std::abs(x - y) > 8) return false;
+    }
+    return true;
 }
 
 void ExpectPref(const std::string& key, const std::string& pointer, const std::string& expected) {
@@ -117,6 +127,11 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
         std::string shown;
         if (!Frontend::TextOf(Require(a[0]), &shown)) throw Failed(a[0] + " shows no text");
         if (shown != a[1]) throw Failed(a[0] + " shows \"" + shown + "\", not \"" + a[1] + "\"");
+    } else if (c.name == "expect-color") {
+        std::string drawn;
+        if (!Frontend::ColorAt(RequireActive(a[0]), &drawn, &reason)) throw Failed(reason);
+        if (!CloseColors(drawn, a[1]))
+            throw Failed(a[0] + " is drawn " + drawn + " at its centre, not " + a[1]);
     } else if (c.name == "expect-pref") {
         ExpectPref(a[0], a[1], a[2]);
     } else if (c.name == "expect-log") {

@@ -55,11 +55,6 @@ void ExcuteGameEventUseCase::SetSceneEvents() {
     inputEvents.clear();
     for (InputGameEvent* e : gh::FindAll<InputGameEvent>()) inputEvents.emplace_back(e);
 
-    chainsBySource.clear();
-    for (auto& ref : events)
-        if (GameEvent* source = ref->ChainEvent(); source && IsChainTiming(*ref))
-            chainsBySource[source->EventToken].push_back(ref);
-
     std::weak_ptr<ExcuteGameEventUseCase> self = weak_from_this();
     for (auto& ref : events) {
         GameEvent* e = ref.get();
@@ -157,11 +152,11 @@ void ExcuteGameEventUseCase::ExcuteItemDropEvent(GameEvent& gameEvent, const std
 
 void ExcuteGameEventUseCase::ExcuteEvent(GameEvent& gameEvent) {
     // The two kinds that complete later chain from their close callback, with the token the event
-    // had when it acted.
+    // holds when it completes; an event gone by then has no followers left to run.
     auto chainLater = [this, &gameEvent](bool story) {
-        return [self = weak_from_this(), token = gameEvent.EventToken, story](GameEvent*) {
+        return [self = weak_from_this(), source = gh::Ref<GameEvent>(&gameEvent), story](GameEvent*) {
             if (story) gh::Log::Info("ADVのチェインイベント発火！！！");
-            if (auto useCase = self.lock()) useCase->ExcuteChainEvent(token);
+            if (auto useCase = self.lock(); useCase && source) useCase->ExcuteChainEvent(source->EventToken);
         };
     };
     IGameEventExecutorUseCase& x = *gameEventExecutor;
@@ -224,11 +219,10 @@ void ExcuteGameEventUseCase::ExcuteEvent(GameEvent& gameEvent) {
     if (acted) ExcuteChainEvent(gameEvent.EventToken);
 }
 
+// Followers are matched by their source's token at this moment, not at the scan: a source that
+// woke after the scan is still found.
 void ExcuteGameEventUseCase::ExcuteChainEvent(const std::string& token) {
-    auto found = chainsBySource.find(token);
-    if (found == chainsBySource.end()) return;
-    for (auto& e : found->second)
-        if (e) ExcuteTargetTokenEvent(*e, token);
+    for (GameEvent* e : chainEvents()) ExcuteTargetTokenEvent(*e, token);
 }
 
 void ExcuteGameEventUseCase::ExcuteTargetTokenEvent(GameEvent& chainEvent, const std::string& token) {

@@ -64,9 +64,6 @@ class ExcuteGameEventUseCase : public IExcuteEventUseCase,
     std::shared_ptr<IItemSelectUseCase> itemSelectUseCase;
     // Objects whose triggers are connected, by instance id; dead entries are dropped at each scan.
     std::unordered_map<uint64_t, gh::Ref<gh::Object>> wired;
-    // The chain events of the last scan by their source's token, each list in scan order, so that
-    // a completion reaches its followers without walking the whole room.
-    std::unordered_map<std::string, std::vector<gh::Ref<GameEvent>>> chainsBySource;
 };
 
 }  // namespace Orvo::EscapeFramework

@@ -1,6 +1,5 @@
 #include "escape/GameEvent.h"
 
-#include "engine/core/Uuid.h"
 #include "engine/object/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,7 +15,6 @@ void GameEvent::Awake() {
     AEvent::Awake();
     // The event's own reactions show the press; the button stays plain.
     Button()->transition = gh::Transition::None;
-    EventToken = gh::Uuid::NewText();
 }
 
 void GameEvent::Fields(gh::FieldSet<GameEvent>& f) {

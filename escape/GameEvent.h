@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Uuid.h"
 #include "engine/media/Sprite.h"
 #include "engine/object/Ref.h"
 #include "escape/AEvent.h"
@@ -52,7 +53,6 @@ class GameEvent : public AEvent {
         return Orvo::EscapeFramework::ItemVO(TargetOrderItemName);
     }
 
-    // A fresh token on every wake: it names this event among the loaded scene's events.
     void Awake() override;
 
     Orvo::EscapeFramework::EventType EventType =
@@ -61,7 +61,9 @@ class GameEvent : public AEvent {
         Orvo::EscapeFramework::EventExecuteTiming::Update実行;
     std::string TargetItemName;
     gh::Ref<GameEvent> chainEvent;
-    std::string EventToken;
+    // Names this event among the loaded scenes' events for chaining. Made with the object when its
+    // scene loads, so an event under a hidden parent has its own token too; waking keeps it.
+    std::string EventToken = gh::Uuid::NewText();
     std::vector<std::string> texts;
     std::shared_ptr<gh::TextAsset> advMacro;
     std::shared_ptr<Orvo::ADVGame::AdvDatastore> advData;

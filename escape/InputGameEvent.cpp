@@ -1,6 +1,5 @@
 #include "escape/InputGameEvent.h"
 
-#include "engine/core/Uuid.h"
 #include "engine/object/Registry.h"
 #include "engine/ui/InputField.h"
 #include "escape/GameEvent.h"
@@ -8,11 +7,6 @@
 GH_COMPONENT(Orvo::EscapeFramework::InputGameEvent, "InputGameEvent");
 
 namespace Orvo::EscapeFramework {
-
-void InputGameEvent::Awake() {
-    AEvent::Awake();
-    EventToken = gh::Uuid::NewText();
-}
 
 void InputGameEvent::Fields(gh::FieldSet<InputGameEvent>& f) {
     f.Inherit<AEvent>();

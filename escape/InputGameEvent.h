@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Uuid.h"
 #include "engine/object/Ref.h"
 #include "escape/AEvent.h"
 
@@ -21,13 +22,12 @@ class InputGameEvent : public AEvent {
     GameEvent* CorrectChainEvent() const { return 正解時に実行するEvent.get(); }
     GameEvent* FailedChainEvent() const { return 不正解時に実行するEvent.get(); }
 
-    void Awake() override;
-
     gh::Ref<gh::InputField> targetInput;
     std::string 正解の言葉;
     gh::Ref<GameEvent> 正解時に実行するEvent;
     gh::Ref<GameEvent> 不正解時に実行するEvent;
-    std::string EventToken;
+    // Made with the object when its scene loads, as a game event's.
+    std::string EventToken = gh::Uuid::NewText();
 
     static void Fields(gh::FieldSet<InputGameEvent>& f);
 };

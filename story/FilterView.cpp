@@ -14,8 +14,10 @@ void FilterView::SetFilter(FilterType filterType) {
     if (filterType == FilterType::SEPIA && sepiaImage) sepiaImage->gameObject()->SetActive(true);
 }
 
+// Whatever was recorded last: a NONE (or an unknown word) set over the sepia leaves the tint up,
+// and hiding must still take it down.
 void FilterView::HideFilter() {
-    if (currentFilter == FilterType::SEPIA && sepiaImage) sepiaImage->gameObject()->SetActive(false);
+    if (sepiaImage) sepiaImage->gameObject()->SetActive(false);
     currentFilter = FilterType::NONE;
 }
 

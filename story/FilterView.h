@@ -9,7 +9,7 @@
 namespace Orvo::ADVGame {
 
 // Screen filters over the story (a sepia tone). It remembers one filter: setting NONE over
-// SEPIA leaves the sepia shown, and only HideFilter removes it.
+// SEPIA leaves the sepia shown; HideFilter always removes it.
 class FilterView : public ADVGameView {
   public:
     gh::Ref<gh::Image> sepiaImage;

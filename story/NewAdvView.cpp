@@ -1,6 +1,7 @@
 #include "story/NewAdvView.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,7 @@
 #include "engine/rx/FirstValue.h"
 #include "engine/task/Awaitables.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -193,9 +195,13 @@ gh::Task<ExcuteCommandResult> NewAdvView::ExcuteCutCommand(NewCutVO row) {
 }
 
 // A jump is a loop, not a nested run, so a scenario that jumps back many times needs no deeper
-// stack of tasks.
+// stack of tasks. A jump to a label already reached within this frame waits for the next frame:
+// a loop of rows that never wait would otherwise hold the frame for good, and with it the game,
+// the skip button and the window. Jumps that do not come round again still run in one frame.
 gh::Task<void> NewAdvView::RunRows(gh::Ref<NewAdvView> self, std::vector<NewCutVO> data) {
     std::vector<NewCutVO> rows = std::move(data);
+    int64_t frame = -1;
+    std::set<std::ptrdiff_t> reachedThisFrame;
     for (;;) {
         bool jumped = false;
         std::string label;
@@ -215,6 +221,15 @@ gh::Task<void> NewAdvView::RunRows(gh::Ref<NewAdvView> self, std::vector<NewCutV
         });
         rows.assign(target, all.end());
         if (rows.empty()) co_return;
+        const std::ptrdiff_t reached = target - all.begin();
+        if (gh::Time::frameCount() != frame) reachedThisFrame.clear();
+        if (!reachedThisFrame.insert(reached).second) {
+            auto next = gh::NextFrame();
+            co_await next;
+            if (!self) co_return;
+            reachedThisFrame = {reached};
+        }
+        frame = gh::Time::frameCount();
     }
 }
 

@@ -32,10 +32,12 @@ void NewChoiceSelectView::Initialize(const std::vector<std::string>& titles,
     auto action = [self](const std::string& jumpValue) {
         if (self) self->Select(jumpValue);
     };
+    offered.assign(selectItems.size(), false);
     for (size_t k = 0; k < shown.size() && k < selectItems.size(); ++k) {
         if (!selectItems[k]) continue;
         selectItems[k]->ShowView();
         selectItems[k]->Initialize(shown[k].first, shown[k].second, action);
+        offered[k] = selectItems[k]->gameObject()->activeSelf();
     }
 
     if (selectTitleText) selectTitleText->text = selectTitle;
@@ -56,6 +58,9 @@ void NewChoiceSelectView::DelayFadeInSelect(int hideNumber, int sec) {
         gh::Log::Warning("DelayFadeInSelect: there is no choice " + std::to_string(hideNumber));
         return;
     }
+    // A choice the row does not offer (no title, or no jump label) stays hidden: fading it in
+    // would show a button that was never set up for this row.
+    if (!offered.empty() && !offered[hideNumber - 1]) return;
     SelectItemView* item = selectItems[hideNumber - 1].get();
     auto* group = item->gameObject()->AddComponent<gh::CanvasGroup>();
     group->alpha = 0;

@@ -51,6 +51,8 @@ class NewChoiceSelectView : public ADVGameView {
 
     gh::rx::Subject<std::string> selectJump;
     std::vector<gh::TaskHandle> heldBack;
+    // Which choices the last setup showed, by position; empty before the first.
+    std::vector<bool> offered;
 };
 
 }  // namespace Orvo::ADVGame

@@ -1,5 +1,7 @@
 #include "story/SelectItemView.h"
 
+#include <utility>
+
 #include "engine/object/Registry.h"
 #include "engine/task/Awaitables.h"
 #include "engine/ui/Button.h"
@@ -27,6 +29,7 @@ void SelectItemView::Bind(const std::string& label, const std::string& value, Se
         if (self) self->IsSelected = true;
         if (selectAction) selectAction(value);
     });
+    if (keptTransition) button->transition = *std::exchange(keptTransition, std::nullopt);
     button->SetEnabled(true);
 }
 
@@ -50,8 +53,13 @@ void SelectItemView::ShowView() {
         if (animation) animation->PlayTween();
 }
 
+// A choice that stops reacting keeps its look: the pressed one stays on screen for two seconds
+// and must not turn grey. The press transition comes back when the choice is set up again.
 void SelectItemView::DisableButton() {
-    if (button) button->SetEnabled(false);
+    if (!button) return;
+    if (button->transition != gh::Transition::None)
+        keptTransition = std::exchange(button->transition, gh::Transition::None);
+    button->SetEnabled(false);
 }
 
 gh::Task<void> SelectItemView::HideView() { return Hide(this); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ class SelectItemView : public ASelectItemView {
     static gh::Task<void> Hide(gh::Ref<SelectItemView> self);
 
     std::string jumpValue;
+    // The button's press transition while DisableButton has set it aside.
+    std::optional<gh::Transition> keptTransition;
 };
 
 }  // namespace Orvo::ADVGame

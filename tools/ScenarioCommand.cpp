@@ -1,17 +1,23 @@
 // scenario ASSET [--json] [--content DIR]: lists an imported scenario's rows as the runner reads
-// them, and fails naming every row whose jump label no DESTINATION row carries.
+// them, fails naming every row whose jump label no DESTINATION row carries, and warns about
+// jump loops that never wait and filter words that name no filter.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ContentError.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/DataAsset.h"
 #include "story/AdvDatastore.h"
+#include "story/FilterType.h"
+#include "story/ScenarioNumber.h"
+#include "story/VocabularyParser.h"
 #include "tools/ToolCommands.h"
 
 namespace tool {
@@ -127,6 +133,96 @@ nlohmann::ordered_json RowJson(size_t number, const NewCutVO& row) {
             {"WindowText", window.WindowText()}};
 }
 
+// Rows after which the runner gives the frame back (or stops, for a WAIT it cannot read).
+bool Waits(const NewCutVO& row) {
+    switch (row.Command()) {
+        case NewCommand::TEXT:
+        case NewCommand::HIDE_CHARACTER:
+        case NewCommand::SELECT:
+        case NewCommand::EFFECT_BLACK_OUT:
+        case NewCommand::EFFECT_RECOVER_BLACK_OUT:
+        case NewCommand::EFFECT_SHAKE:
+            return true;
+        case NewCommand::WAIT:
+            try {
+                return Orvo::ADVGame::ScenarioNumber::Milliseconds(row.PrimaryValue()) > 0;
+            } catch (const gh::ContentError&) {
+                return true;
+            }
+        default:
+            return false;
+    }
+}
+
+// Loops of JUMP rows with no waiting row anywhere on the way round: the scene never ends by
+// itself and repeats them a round a frame until the player skips. Each loop is named once.
+std::vector<std::string> EndlessLoops(const std::vector<NewCutVO>& rows) {
+    auto destination = [&](const std::string& label) {
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].Command() == NewCommand::DESTINATION && rows[i].PrimaryValue() == label) return i;
+        return rows.size();
+    };
+    // The JUMP row that the jump at `jump` reaches before any row that waits, if any.
+    auto nextJump = [&](size_t jump) -> std::optional<size_t> {
+        for (size_t i = destination(rows[jump].PrimaryValue()); i < rows.size(); ++i) {
+            if (Waits(rows[i])) return std::nullopt;
+            if (rows[i].Command() == NewCommand::JUMP) return i;
+        }
+        return std::nullopt;
+    };
+    std::set<std::set<size_t>> named;
+    std::vector<std::string> out;
+    for (size_t start = 0; start < rows.size(); ++start) {
+        if (rows[start].Command() != NewCommand::JUMP) continue;
+        std::set<size_t> jumps{start};
+        std::vector<size_t> walk{start};
+        std::optional<size_t> at = nextJump(start);
+        while (at && *at != start && jumps.insert(*at).second) {
+            walk.push_back(*at);
+            at = nextJump(*at);
+        }
+        // A walk that runs into a loop without coming back leaves it to that loop's own rows.
+        if (!at || *at != start || !named.insert(jumps).second) continue;
+        std::string numbers, labels;
+        for (size_t i = 0; i < walk.size(); ++i) {
+            numbers += (i ? ", " : "") + std::to_string(walk[i] + 1);
+            labels += (i ? ", " : "") + Quoted(rows[walk[i]].PrimaryValue());
+        }
+        out.push_back((walk.size() == 1 ? "row " : "rows ") + numbers + " (JUMP to " + labels +
+                      ") loop with no row on the way that waits for a tap or for time: the scene "
+                      "repeats them a round a frame and only a skip ends it");
+    }
+    return out;
+}
+
+// Whether a filter cell names a filter, read as the runner reads it: a name or a value's number.
+bool NamesFilter(std::string_view cell) {
+    using Orvo::ADVGame::FilterType;
+    using Orvo::ADVGame::VocabularyParser;
+    std::string_view word = VocabularyParser::Trim(cell);
+    FilterType value{};
+    if (gh::EnumFromName(word, value)) return true;
+    long long number = 0;
+    if (!VocabularyParser::ParseDecimal(word, number)) return false;
+    for (auto& [name, v] : gh::EnumNames<FilterType>::Get())
+        if (static_cast<long long>(v) == number) return true;
+    return false;
+}
+
+// SHOW_FILTER rows whose word names no filter: they read as NONE and show nothing.
+std::vector<std::string> UnknownFilters(const std::vector<NewCutVO>& rows) {
+    std::string known;
+    for (auto& [name, value] : gh::EnumNames<Orvo::ADVGame::FilterType>::Get())
+        known += (known.empty() ? "" : ", ") + std::string(name);
+    std::vector<std::string> out;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Command() == NewCommand::SHOW_FILTER && !NamesFilter(rows[i].PrimaryValue()))
+            out.push_back("row " + std::to_string(i + 1) +
+                          " (SHOW_FILTER) names no filter: " + Quoted(rows[i].PrimaryValue()) +
+                          " reads as NONE and shows nothing (filters: " + known + ")");
+    return out;
+}
+
 }  // namespace
 
 int RunScenario(const std::vector<std::string>& raw) {
@@ -154,6 +250,10 @@ int RunScenario(const std::vector<std::string>& raw) {
     if (args.json) out = list.dump(2, ' ', false) + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
+    // Warnings do not fail the check: the scene plays, though not as its author meant.
+    for (const auto& found : {EndlessLoops(rows), UnknownFilters(rows)})
+        for (const std::string& warning : found)
+            std::fprintf(stderr, "glassharbor-tool scenario: warning: %s\n", warning.c_str());
 
     if (dangling.empty()) return 0;
     std::string reason;
@@ -178,5 +278,8 @@ GH_TOOL_COMMAND({"scenario", "lists a scenario's rows and checks its jump labels
                  "   \"ETCValueTwo\": ..., \"WindowCharacterName\": ..., \"WindowText\": ...}\n"
                  "Exits 1 naming every row of a JUMP or a shown choice whose label no DESTINATION\n"
                  "row carries (the scenario would end there).\n"
+                 "Warns on standard error, without failing, about JUMP rows that loop with no row\n"
+                 "on the way that waits for a tap or for time (the scene would repeat them until\n"
+                 "skipped) and about SHOW_FILTER rows whose word names no filter.\n"
                  "--content names the content folder (default: content).\n",
                  tool::RunScenario});

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 
 #include "engine/backend/PostProcess.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/GraphicTree.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
 namespace gh {
@@ -105,15 +107,17 @@ void Renderer::DrawFrame() {
     if (s.window) s.window->Present();
 }
 
-bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
+namespace {
+// Draws the current state on the software picture (made on first use in a window run).
+bool PaintPicture(const std::string& what) {
     auto& s = S();
     if (!s.painter) {
-        Log::Error("screenshot " + file.string() + ": the renderer is not started");
+        Log::Error(what + ": the renderer is not started");
         return false;
     }
     std::string error;
     if (!s.picture && !MakePicture(&error)) {
-        Log::Error("screenshot " + file.string() + ": " + error);
+        Log::Error(what + ": " + error);
         return false;
     }
     CanvasPainter* painter = s.painter.get();
@@ -124,10 +128,37 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
     GraphicTree::Prepare();
     painter->Paint(GraphicTree::Collect(), Background());
     PostProcess::Apply(s.picture->renderer());
-    if (!s.picture->SavePng(file, &error)) {
+    return true;
+}
+}  // namespace
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
+    if (!PaintPicture("screenshot " + file.string())) return false;
+    std::string error;
+    if (!S().picture->SavePng(file, &error)) {
         Log::Error("screenshot " + file.string() + ": " + error);
         return false;
     }
+    return true;
+}
+
+bool Renderer::ReadPixel(Vec2 point, Color* color) {
+    if (!PaintPicture("reading a pixel")) return false;
+    SDL_Surface* surface = S().picture->surface();
+    int x = static_cast<int>(std::floor(point.x));
+    int y = static_cast<int>(std::floor(RectTransform::kReferenceSize.y - point.y));
+    if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) {
+        Log::Error("reading a pixel: (" + std::to_string(point.x) + ", " + std::to_string(point.y) +
+                   ") is off the screen");
+        return false;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    Uint32 pixel = reinterpret_cast<const Uint32*>(row)[x];
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(pixel, surface->format, &r, &g, &b);
+    *color = {r / 255.0f, g / 255.0f, b / 255.0f, 1};
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/backend/RenderStats.h"
+#include "engine/core/Math.h"
 
 namespace gh {
 
@@ -33,6 +34,9 @@ class Renderer {
     static void DrawFrame();
     // Draws the current state and writes it as a 1080 x 1920 PNG; false (logged) on failure.
     static bool SaveScreenshot(const std::filesystem::path& file);
+    // Draws the current state as a screenshot would and reads the colour drawn at `point`
+    // (reference units, y up); false (logged) when nothing can be drawn or the point is off screen.
+    static bool ReadPixel(Vec2 point, Color* color);
     // Hands pending window events to Input; true when the window was asked to close.
     static bool PumpEvents();
 

@@ -12,6 +12,9 @@ namespace Orvo::EscapeFramework {
 void ADVWindowView::Show() { gameObject()->SetActive(true); }
 
 void ADVWindowView::SetText(GameEvent* event, std::function<void(GameEvent*)> callback) {
+    // A message that replaces one still shown ends that one: its event completes and chains, or
+    // a room waiting on that chain could never be finished.
+    if (auto replaced = std::exchange(closeCallBack, nullptr)) replaced(gameEvent.get());
     Show();
     gameEvent = event;
     texts = event ? event->Texts() : std::vector<std::string>{};

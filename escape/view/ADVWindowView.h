@@ -20,7 +20,7 @@ class ADVWindowView : public gh::Component, public IADVWindowView {
     gh::Ref<TextAnimation> textAnimation;
 
     void Show() override;
-    // The callback runs at most once, when this message closes.
+    // The callback runs at most once, when this message closes or another message replaces it.
     void SetText(GameEvent* gameEvent, std::function<void(GameEvent*)> closeCallBack) override;
     void Close() override;
     // The window's press area calls this.

@@ -73,6 +73,51 @@ TEST(ChainTrigger, EveryChainEventFollowsItsSourceAfterItsOwnDelay) {
     EXPECT_EQ(r.Count("unset"), 0);
 }
 
+TEST(ChainTrigger, FollowersAreFoundByTheTokenTheirSourceHoldsWhenItCompletes) {
+    Room r;
+    auto counter = [](const std::string& name) {
+        return R"({"name": ")" + name + R"(", "id": ")" + name +
+               R"(", "rect": {"size": [80, 80]}, "components": [
+            {"type": "GameEvent", "EventType": "カウントイベント", "EventExecuteTiming": "他のイベントから実行",
+             "CountEventName": ")" +
+               name + R"("}]})";
+    };
+    auto follower = [](const std::string& source) {
+        return R"("EventType": "カウントイベント", "EventExecuteTiming": "指定のイベントが実行完了した時",
+                  "chainEvent": {"ref": ")" +
+               source + R"(", "component": "GameEvent"}, "CountEventName": "after)" + source + "\"";
+    };
+    // A code panel never shown, with its two outcomes, and a drawer opened after the scan.
+    r.WriteScene(
+        "Room",
+        {{"", "", "", true,
+          R"({"name": "Panel", "active": false, "children": [)" + counter("Correct") + "," +
+              counter("Wrong") + "]}"},
+         {"", "", "", true,
+          R"({"name": "Drawer", "id": "drawer", "active": false, "children": [)" + counter("Lid") + "]}"},
+         {"AfterCorrect", follower("Correct")},
+         {"AfterWrong", follower("Wrong")},
+         {"AfterLid", follower("Lid")},
+         {"Open", R"("EventType": "表示ー非表示イベント", "EventExecuteTiming": "他のイベントから実行",
+                                      "TargetSceneObject": {"ref": "drawer"}, "DisplayEventProgress": "表示する")"}});
+    r.Start();
+    EXPECT_EQ(r.event("Panel/Correct").EventToken.size(), 36u) << "a token without ever waking";
+    EXPECT_NE(r.event("Panel/Correct").EventToken, r.event("Panel/Wrong").EventToken);
+
+    r.Run("Panel/Correct");
+    r.h.Frames(2);
+    EXPECT_EQ(r.Count("afterCorrect"), 1);
+    EXPECT_EQ(r.Count("afterWrong"), 0) << "another hidden event's followers stay put";
+    EXPECT_EQ(r.Count("afterLid"), 0);
+
+    r.Run("Open");
+    ASSERT_TRUE(r.h.FindPath("Canvas/Drawer/Lid")->activeInHierarchy());
+    r.Run("Drawer/Lid");
+    r.h.Frames(2);
+    EXPECT_EQ(r.Count("Lid"), 1);
+    EXPECT_EQ(r.Count("afterLid"), 1) << "a source woken after the scan still reaches its followers";
+}
+
 TEST(ChainTrigger, AMessageEventChainsWhenTheWindowClosesAndARefusedOneNever) {
     Room r;
     r.WriteScene(

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
+#include "escape/ExcuteGameEventUseCase.h"
+#include "escape/GameEvent.h"
 #include "tests/escape/view/ViewRoom.h"
 
 using namespace viewroom;
@@ -93,4 +95,47 @@ TEST(MessageWindow, ClosingWhileALineTypesCompletesItAndKeepsTheWindowOpen) {
     r.message().Close();
     EXPECT_FALSE(Open(r));
     EXPECT_TRUE(Read(r));
+}
+
+TEST(MessageWindow, AMessageThatReplacesOneStillShownEndsItSoBothChainsRun) {
+    ViewRoom r;
+    auto message = [](const std::string& texts) {
+        return R"({"type": "Image"}, {"type": "Button"}, {"type": "GameEvent",
+            "EventType": "メッセージWindowイベント", "EventExecuteTiming": "他のイベントから実行", "texts": )" +
+               texts + "}";
+    };
+    auto chain = [](const std::string& source, const std::string& flag) {
+        return R"({"type": "Image"}, {"type": "Button"}, {"type": "GameEvent",
+            "EventType": "フラグイベント", "EventExecuteTiming": "指定のイベントが実行完了した時",
+            "chainEvent": {"ref": ")" +
+               source + R"(", "component": "GameEvent"}, "EventName": ")" + flag + R"(", "EventFlag": "ON"})";
+    };
+    r.WriteRoom("Hall", {{"Note", message(R"(["港の夜。", "灯台が見える。"])")},
+                         {"Read", chain("Note", "read"), 200},
+                         {"Sign", message(R"(["閉店"])"), -200},
+                         {"SignRead", chain("Sign", "signRead"), 400}});
+    r.Start("Hall");
+    auto* events = static_cast<ExcuteGameEventUseCase*>(r.controller().ExcuteEventUseCase());
+    auto flag = [&](const std::string& name) { return r.store().GetEventFlagValue(name); };
+
+    events->ExcuteEvent(*r.Path("Canvas/Note")->GetComponent<GameEvent>());
+    r.h.Frames(2);
+    ASSERT_TRUE(Open(r));
+    events->ExcuteEvent(*r.Path("Canvas/Sign")->GetComponent<GameEvent>());
+    r.h.Frames(2);
+    EXPECT_TRUE(Open(r));
+    EXPECT_TRUE(flag("read")) << "the replaced message is over, so its event chains";
+    EXPECT_FALSE(flag("signRead"));
+
+    for (int press = 0; press < 6 && Open(r); ++press) {
+        r.Tap("Escape/UI/Message");
+        r.h.Frames(2);
+        if (Open(r)) {
+            EXPECT_FALSE(flag("signRead")) << "no chain before the window closes";
+            EXPECT_NE(Label(r), "灯台が見える。") << "the replaced message's lines are not read on";
+        }
+    }
+    EXPECT_FALSE(Open(r));
+    r.h.Frames(2);
+    EXPECT_TRUE(flag("signRead"));
 }

@@ -7,6 +7,7 @@
 #include "engine/task/Run.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "macro_story/CommandVO.h"
 #include "tests/story/support/StoryScreen.h"
@@ -83,6 +84,8 @@ TEST_F(Choices, ThePressedChoiceStaysTwoSecondsAndThePanelGoesAfterTheLastAnimat
         if (reported.size() == 1) gh::Run(panel->HideView());
     });
     s.h.Step(0.5);
+    auto look = [&] { return panel->selectItems[1]->GetComponent<gh::Image>()->drawColor(); };
+    const gh::Color before = look();
     s.Tap("StoryScreen/Emitter/ChoicePanel/Choice2");
     EXPECT_EQ(reported, (std::vector<std::string>{"b"}));
     EXPECT_EQ(s.Played("decision"), 1);
@@ -92,6 +95,7 @@ TEST_F(Choices, ThePressedChoiceStaysTwoSecondsAndThePanelGoesAfterTheLastAnimat
     s.h.Step(1.9);
     EXPECT_LT(Alpha(*panel->selectItems[0]), 0.01f);
     EXPECT_FLOAT_EQ(Alpha(*panel->selectItems[1]), 1);
+    EXPECT_EQ(look(), before) << "the chosen one keeps its look while it stays: no disabled tint";
     // 2 s after the press the chosen one hides (0.3 s); the panel goes 200 ms after that.
     s.h.Step(0.45);
     EXPECT_TRUE(alive);
@@ -116,6 +120,29 @@ TEST_F(Choices, AHeldBackChoiceFadesInAfterItsSecondsByAFiftiethEachFrame) {
     EXPECT_FLOAT_EQ(third.gameObject()->GetComponents<gh::CanvasGroup>().back()->alpha, 1);
     EXPECT_TRUE(third.Button()->interactable);
 }
+
+struct HeldBackCase {
+    std::vector<std::string> choices;  // label, jump, ...
+    std::string delay;                 // the row's 値2
+    size_t hidden;                     // the button that must stay hidden, from 1
+};
+
+class HeldBackNotOffered : public Choices, public ::testing::WithParamInterface<HeldBackCase> {};
+
+TEST_P(HeldBackNotOffered, StaysHiddenAfterItsSeconds) {
+    s.Play({{"SELECT", "", GetParam().delay, "", "", "", GetParam().choices}});
+    NewChoiceSelectView* panel = s.panel();
+    ASSERT_NE(panel, nullptr);
+    s.h.Step(2.5);
+    EXPECT_FALSE(panel->selectItems[GetParam().hidden - 1]->gameObject()->activeSelf());
+    EXPECT_TRUE(panel->selectItems[0]->gameObject()->activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HeldBackNotOffered,
+                         ::testing::Values(HeldBackCase{{"A", "a", "B", ""}, "2-1sec", 2},  // no jump label
+                                           HeldBackCase{{"A", "a", "", "b"}, "2-1sec", 2},  // no title
+                                           HeldBackCase{
+                                               {"A", "a", "", "", "C", "c"}, "3-1sec", 3}));  // button unused
 
 TEST_F(Choices, AChoiceStillHeldBackNeverAppearsOnceAnotherIsChosen) {
     s.Play({{"SELECT", "", "2-3sec", "", "", "", {"A", "a", "B", "b"}}, {"DESTINATION", "a"}});

@@ -78,6 +78,25 @@ TEST_F(Runner, JumpsSearchFromTheTopAndTheUpperOfTwoLabelsWins) {
     EXPECT_EQ(s.closes, 1);
 }
 
+TEST_F(Runner, AJumpLoopThatNeverWaitsGoesRoundOnceAFrameUntilSkipped) {
+    s.Play({{"DESTINATION", "a"},
+            {"COUNTUP", "rounds", "1"},
+            {"JUMP", "b"},
+            {"DESTINATION", "b"},
+            {"JUMP", "a"}});
+    // Initialize came back: the loop gives the frame back instead of holding it.
+    const int32_t first = s.Count("rounds");
+    EXPECT_GE(first, 1);
+    s.h.Frames(10);
+    EXPECT_EQ(s.Count("rounds"), first + 10);
+    EXPECT_EQ(s.closes, 0);
+    s.TapSkip();
+    EXPECT_EQ(s.closes, 1);
+    const int32_t skipped = s.Count("rounds");
+    s.h.Frames(5);
+    EXPECT_EQ(s.Count("rounds"), skipped) << "no round after the skip";
+}
+
 TEST_F(Runner, AChoiceJumpingBackReplaysTheRowsInBetween) {
     s.Play({{"DESTINATION", "loop"},
             {"COUNTUP", "visits", "1"},
@@ -259,7 +278,7 @@ TEST_F(Runner, FilterRowsReadTheFilterWord) {
     s.h.Step(1.0);
     EXPECT_TRUE(sepiaShown());  // an unknown word is NONE, which leaves the sepia up
     s.h.Step(1.0);
-    EXPECT_TRUE(sepiaShown());  // and HIDE_FILTER after NONE has nothing recorded to hide
+    EXPECT_FALSE(sepiaShown());  // and HIDE_FILTER still takes it down
 }
 
 TEST_F(Runner, TimedEffectsHoldTheRowsForTheirDurations) {

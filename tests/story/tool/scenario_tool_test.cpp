@@ -60,3 +60,33 @@ TEST(ScenarioTool, ASoundScenarioExitsZeroAndOtherAssetsAreRefused) {
 }
 
 }  // namespace
+
+TEST(ScenarioTool, WarnsOfJumpLoopsThatNeverWaitAndOfUnknownFilterWords) {
+    tooltest::ToolFolder f;
+    // Rows 3 and 5 loop through two labels; row 8 loops over a WAIT of 0, which waits for
+    // nothing; row 11 only runs into the first loop.
+    f.Write("content/assets/Loops.json", R"({"type": "AdvDatastore", "fields": {"advScenarioData": [
+        {"コマンド": "SHOW_FILTER", "値1": "sepia"},
+        {"コマンド": "DESTINATION", "値1": "a"}, {"コマンド": "JUMP", "値1": "b"},
+        {"コマンド": "DESTINATION", "値1": "b"}, {"コマンド": "JUMP", "値1": "a"},
+        {"コマンド": "DESTINATION", "値1": "c"}, {"コマンド": "WAIT", "値1": "0"}, {"コマンド": "JUMP", "値1": "c"},
+        {"コマンド": "SHOW_FILTER", "値1": "SEPIA"}, {"コマンド": "SHOW_FILTER", "値1": " 0 "},
+        {"コマンド": "JUMP", "値1": "a"}]}})");
+    auto run = f.Tool("scenario assets/Loops --content " + f.content().string());
+    EXPECT_EQ(run.exitCode, 0) << "warnings do not fail the check";
+    const std::string tail =
+        " with no row on the way that waits for a tap or for time: the scene repeats them a round a frame "
+        "and only a skip ends it\n";
+    EXPECT_EQ(run.err,
+              "glassharbor-tool scenario: warning: rows 3, 5 (JUMP to \"b\", \"a\") loop" + tail +
+                  "glassharbor-tool scenario: warning: row 8 (JUMP to \"c\") loop" + tail +
+                  "glassharbor-tool scenario: warning: row 1 (SHOW_FILTER) names no filter: \"sepia\" "
+                  "reads as NONE and shows nothing (filters: NONE, SEPIA)\n");
+
+    f.Write("content/assets/Waits.json", R"({"type": "AdvDatastore", "fields": {"advScenarioData": [
+        {"コマンド": "DESTINATION", "値1": "a"}, {"コマンド": "WAIT", "値1": "0.5"}, {"コマンド": "JUMP", "値1": "a"},
+        {"コマンド": "DESTINATION", "値1": "t"}, {"コマンド": "TEXT", "文章": "まだ?"}, {"コマンド": "JUMP", "値1": "t"}]}})");
+    auto waits = f.Tool("scenario assets/Waits --content " + f.content().string());
+    EXPECT_EQ(waits.exitCode, 0);
+    EXPECT_EQ(waits.err, "") << "loops that wait are loops the player can leave";
+}

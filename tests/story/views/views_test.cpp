@@ -180,7 +180,7 @@ TEST(ImageView, StartsTransparentAndFadesOverASecondKeepingThePictureWhenHidden)
     EXPECT_EQ(view->targetImage->sprite, key);
 }
 
-TEST(FilterView, NoneOverSepiaLeavesTheSepiaThatOnlyHideFilterRemoves) {
+TEST(FilterView, NoneOverSepiaLeavesTheSepiaAndHideFilterAlwaysRemovesIt) {
     gh::test::Harness h;
     auto* view = Make<FilterView>("Filter");
     view->sepiaImage = Make<gh::Image>("Sepia", view->transform());
@@ -188,8 +188,11 @@ TEST(FilterView, NoneOverSepiaLeavesTheSepiaThatOnlyHideFilterRemoves) {
     view->SetFilter(FilterType::SEPIA);
     EXPECT_TRUE(view->sepiaImage->gameObject()->activeSelf());
     view->SetFilter(FilterType::NONE);
-    view->HideFilter();
     EXPECT_TRUE(view->sepiaImage->gameObject()->activeSelf());
+    EXPECT_EQ(view->currentFilter, FilterType::NONE);
+    view->HideFilter();
+    EXPECT_FALSE(view->sepiaImage->gameObject()->activeSelf())
+        << "hiding takes the tint down whatever was recorded";
     view->SetFilter(FilterType::SEPIA);
     view->HideFilter();
     EXPECT_FALSE(view->sepiaImage->gameObject()->activeSelf());
