@@ -10,14 +10,17 @@ struct SDL_Surface;
 namespace gh {
 
 // A picture from the content folder: scene files name it "items/key" for images/items/key.png.
-// The size is read from the file at once; the pixels are decoded when first drawn.
+// The size is read from the file at once; the pixels are decoded when first drawn. Once the
+// drawing side holds its own copy it lets the decoded one go (a file can be decoded again), and a
+// picture nothing refers to any more leaves memory.
 class Sprite {
   public:
     std::string name;  // file name without extension
     std::string path;  // content path of the PNG
     Vec2 size;         // in pixels (= reference units at native size)
 
-    // Cached per content path; throws ContentError when the picture does not exist.
+    // Shared per content path while anything holds it; throws ContentError when the picture does
+    // not exist.
     static std::shared_ptr<Sprite> Load(const std::string& ref);
     // A sprite made in code with no pixels: it draws as a plain rectangle of the image's colour.
     static std::shared_ptr<Sprite> Make(const std::string& name, Vec2 size);
@@ -30,10 +33,18 @@ class Sprite {
     // The decoded picture (32-bit ARGB), loaded from the file on first use; nullptr when the
     // sprite has no pixels or the file cannot be decoded (logged once).
     SDL_Surface* Pixels() const;
+    // Lets the decoded copy go when it can be decoded again from its file (the drawing side has
+    // its own); pixels made in code stay.
+    void ReleasePixels() const;
+    // True when every pixel is fully opaque (known once decoded), so it can be drawn without
+    // blending.
+    bool opaque() const { return opaque_ == 1; }
 
   private:
     mutable std::shared_ptr<SDL_Surface> pixels_;
     mutable bool decodeFailed_ = false;
+    mutable signed char opaque_ = -1;  // unknown until decoded
+    void NoteOpacity() const;
 };
 
 class AudioClip {

@@ -14,8 +14,9 @@
 namespace gh {
 
 namespace {
-constexpr int kSweepEvery = 120;     // paints between cache sweeps
-constexpr int64_t kLabelIdle = 600;  // paints a label picture may go unused before it is dropped
+constexpr int kSweepEvery = 120;            // paints between cache sweeps
+constexpr int64_t kLabelIdle = 600;         // paints a label picture may go unused before it is dropped
+constexpr size_t kLabelsBeforeSweep = 256;  // more label pictures than this are looked at each paint
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
@@ -75,7 +76,8 @@ SDL_Surface* RenderBlock(const TextBlock& block, TextAnchor alignment) {
 }
 }  // namespace
 
-CanvasPainter::CanvasPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+CanvasPainter::CanvasPainter(SDL_Renderer* renderer, bool letterboxed)
+    : renderer_(renderer), letterboxed_(letterboxed) {}
 
 CanvasPainter::~CanvasPainter() {
     for (auto& [sprite, entry] : sprites_)
@@ -84,13 +86,61 @@ CanvasPainter::~CanvasPainter() {
         if (label.texture) SDL_DestroyTexture(label.texture);
 }
 
+std::string CanvasPainter::FrameKey(const std::vector<GraphicEntry>& entries, Color background) {
+    std::string key;
+    key.reserve(entries.size() * 64);
+    Put(key, background);
+    for (const GraphicEntry& e : entries) {
+        Put(key, e.graphic);
+        Put(key, e.alpha);
+        if (auto* image = dynamic_cast<const Image*>(e.graphic)) {
+            Put(key, image->drawColor());
+            Put(key, image->DrawRect());
+            Put(key, image->activeSprite().get());
+            Put(key, image->transform()->lossyScale());
+        } else if (auto* text = dynamic_cast<const Text*>(e.graphic)) {
+            auto* rt = text->rectTransform();
+            if (!rt) continue;
+            Put(key, text->tint);
+            Put(key, text->color.a);
+            Put(key, rt->position());
+            Put(key, rt->lossyScale());
+            Put(key, rt->rect());
+            Put(key, text->alignment);
+            key += LabelKey(*text, text->Settings());
+            key += '\0';
+        }
+    }
+    return key;
+}
+
+bool CanvasPainter::CoversScreen(const GraphicEntry& e) {
+    auto* image = dynamic_cast<const Image*>(e.graphic);
+    if (!image) return false;
+    Color c = image->drawColor();
+    if (Byte(c.a * e.alpha) != 255) return false;
+    Rect r = image->DrawRect();
+    const Vec2 screen = RectTransform::kReferenceSize;
+    if (r.x > 0 || r.y > 0 || r.xMax() < screen.x || r.yMax() < screen.y) return false;
+    const auto& sprite = image->activeSprite();
+    if (!sprite) return true;  // a plain rectangle of opaque colour
+    SpriteTexture* entry = TextureFor(sprite);
+    return entry && entry->texture && entry->opaque;
+}
+
 void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color background) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);  // the letterbox bars
-    SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
-    SDL_FRect screen{0, 0, RectTransform::kReferenceSize.x, RectTransform::kReferenceSize.y};
-    SDL_RenderFillRectF(renderer_, &screen);
+    // Under an opaque full-screen picture the background never shows: skip filling it.
+    bool covered = !entries.empty() && CoversScreen(entries.front());
+    if (letterboxed_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);  // the letterbox bars
+    }
+    if (!covered) {
+        SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+        SDL_FRect screen{0, 0, RectTransform::kReferenceSize.x, RectTransform::kReferenceSize.y};
+        SDL_RenderFillRectF(renderer_, &screen);
+    }
     for (const GraphicEntry& e : entries) {
         if (auto* image = dynamic_cast<const Image*>(e.graphic))
             DrawImage(*image, e.alpha);
@@ -98,7 +148,8 @@ void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color backgr
             DrawText(*text, e.alpha);
     }
     SDL_RenderFlush(renderer_);
-    if (++stats_.frames % kSweepEvery == 0) Sweep();
+    ++stats_.frames;
+    Sweep();
 }
 
 void CanvasPainter::DrawImage(const Image& image, float alpha) {
@@ -109,15 +160,19 @@ void CanvasPainter::DrawImage(const Image& image, float alpha) {
     if (r.width <= 0 || r.height <= 0) return;
     SDL_FRect dst = ToScreen(r.x, r.y, r.xMax(), r.yMax());
     const auto& sprite = image.activeSprite();
-    SDL_Texture* texture = sprite ? TextureFor(sprite) : nullptr;
-    if (texture) {
+    SpriteTexture* entry = sprite ? TextureFor(sprite) : nullptr;
+    if (SDL_Texture* texture = entry ? entry->texture : nullptr) {
         Vec3 scale = image.transform()->lossyScale();
         int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(texture, Byte(a));
+        // An opaque picture drawn unfaded is a plain copy: blending it would change no pixel.
+        SDL_SetTextureBlendMode(texture,
+                                entry->opaque && Byte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         // The software renderer's Ex path handles rotation and is several times slower; use it only to flip.
         if (flip)
-            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
         else
             SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     } else {
@@ -148,23 +203,27 @@ void CanvasPainter::DrawText(const Text& text, float alpha) {
     ++stats_.labels;
 }
 
-SDL_Texture* CanvasPainter::TextureFor(const std::shared_ptr<Sprite>& sprite) {
+CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sprite>& sprite) {
     SpriteTexture& entry = sprites_[sprite.get()];
     bool same =
         !entry.sprite.owner_before(sprite) && !sprite.owner_before(entry.sprite) && !entry.sprite.expired();
-    if (same) return entry.texture;
+    if (same) return &entry;
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry.sprite = sprite;
     entry.texture = nullptr;
+    entry.opaque = false;
     if (SDL_Surface* pixels = sprite->Pixels()) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
         if (entry.texture) {
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+            entry.opaque = sprite->opaque();
             ++stats_.spriteTexturesMade;
+            // The texture holds the pixels now; one copy is enough.
+            sprite->ReleasePixels();
         }
     }
-    return entry.texture;
+    return &entry;
 }
 
 CanvasPainter::Label& CanvasPainter::LabelFor(const Text& text) {
@@ -193,16 +252,18 @@ CanvasPainter::Label& CanvasPainter::LabelFor(const Text& text) {
 }
 
 void CanvasPainter::Sweep() {
+    // Pictures of sprites no one holds (a scene unloaded) go at once; labels are looked at less often.
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        bool dead = it->second.sprite.expired();
+        if (dead && it->second.texture) SDL_DestroyTexture(it->second.texture);
+        it = dead ? sprites_.erase(it) : std::next(it);
+    }
+    if (stats_.frames % kSweepEvery != 0 && labels_.size() < kLabelsBeforeSweep) return;
     for (auto it = labels_.begin(); it != labels_.end();) {
         bool dead =
             !it->second.life || !it->second.life->alive || stats_.frames - it->second.lastUsed > kLabelIdle;
         if (dead && it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = dead ? labels_.erase(it) : std::next(it);
-    }
-    for (auto it = sprites_.begin(); it != sprites_.end();) {
-        bool dead = it->second.sprite.expired();
-        if (dead && it->second.texture) SDL_DestroyTexture(it->second.texture);
-        it = dead ? sprites_.erase(it) : std::next(it);
     }
 }
 
