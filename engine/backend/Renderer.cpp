@@ -162,16 +162,16 @@ namespace {
 // Draws the current state on the software picture (made on first use in a window run).
 bool PaintPicture(const std::string& what) {
     auto& s = S();
-    if (!s.painter) {
+    if (!Renderer::IsInitialized()) {
         Log::Error(what + ": the renderer is not started");
         return false;
     }
     std::string error;
-    if (!s.picture && !MakePicture(&error)) {
+    CanvasPainter* painter = s.headless ? HeadlessPainter(&error) : s.painter.get();
+    if (!painter || (!s.picture && !MakePicture(&error))) {
         Log::Error(what + ": " + error);
         return false;
     }
-    CanvasPainter* painter = s.painter.get();
     if (s.window) {
         if (!s.picturePainter) s.picturePainter = std::make_unique<CanvasPainter>(s.picture->renderer());
         painter = s.picturePainter.get();
