@@ -84,6 +84,17 @@ void BM_IdleWindowCpu(benchmark::State& state, std::string scene) {
     state.counters["goal_percent"] = 5;
 }
 
+// From starting the player to its first scene loaded and one frame run, headless (the process's
+// whole life: loading its libraries, reading the settings, the first scene, exiting).
+void BM_ColdStart(benchmark::State& state) {
+    for (auto _ : state) {
+        Run run = RunPlayer({"--headless", "--seconds", "0.016"});
+        if (!run.ok) state.SkipWithError("the player failed to start");
+        state.SetIterationTime(run.seconds);
+    }
+}
+BENCHMARK(BM_ColdStart)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // Scripts that are meant to pass (the fail_ ones test the player's refusals).
 std::vector<fs::path> Scripts() {
     std::vector<fs::path> out;

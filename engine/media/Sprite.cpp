@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/media/PngCodec.h"
 #include "engine/scene/ContentPath.h"
 
 namespace gh {
@@ -113,6 +114,20 @@ void Sprite::NoteOpacity() const {
         opaque = all == 0xFF000000u;
     }
     opaque_ = opaque ? 1 : 0;
+}
+
+bool Sprite::ReadFileRows(const std::function<bool(int, int)>& begin,
+                          const std::function<void(int, const uint32_t*, int)>& rows) const {
+    if (path.empty() || decodeFailed_) return false;
+    bool opaque = false;
+    std::string error;
+    if (Png::Read(ContentPath::Resolve(path), begin, rows, &opaque, &error)) {
+        opaque_ = opaque ? 1 : 0;
+        return true;
+    }
+    decodeFailed_ = true;
+    Log::Error("cannot decode picture " + path + ": " + error);
+    return false;
 }
 
 void Sprite::ReleasePixels() const {

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,6 +35,13 @@ class Sprite {
     // The decoded picture (32-bit ARGB), loaded from the file on first use; nullptr when the
     // sprite has no pixels or the file cannot be decoded (logged once).
     SDL_Surface* Pixels() const;
+    // True when the pixels come from the file and are not held decoded: ReadFileRows can then
+    // fill the drawing side's copy directly.
+    bool decodesFromFile() const { return !path.empty() && !pixels_ && !decodeFailed_; }
+    // Decodes the file band by band: `begin(width, height)`, then `rows(firstRow, pixels, count)`
+    // with 32-bit ARGB rows from the top. False when it cannot be decoded (logged once).
+    bool ReadFileRows(const std::function<bool(int, int)>& begin,
+                      const std::function<void(int, const uint32_t*, int)>& rows) const;
     // Lets the decoded copy go when it can be decoded again from its file (the drawing side has
     // its own); pixels made in code stay.
     void ReleasePixels() const;

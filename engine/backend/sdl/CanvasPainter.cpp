@@ -212,16 +212,31 @@ CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sp
     entry.sprite = sprite;
     entry.texture = nullptr;
     entry.opaque = false;
-    if (SDL_Surface* pixels = sprite->Pixels()) {
+    if (sprite->decodesFromFile()) {
+        // Decoded straight into the texture, a band at a time: no whole decoded copy besides it.
+        SDL_Texture* texture = nullptr;
+        bool ok = sprite->ReadFileRows(
+            [&](int w, int h) {
+                texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+                return texture != nullptr;
+            },
+            [&](int y, const uint32_t* pixels, int count) {
+                SDL_Rect band{0, y, 0, count};
+                SDL_QueryTexture(texture, nullptr, nullptr, &band.w, nullptr);
+                SDL_UpdateTexture(texture, &band, pixels, band.w * 4);
+            });
+        if (!ok && texture) SDL_DestroyTexture(texture);
+        if (ok) entry.texture = texture;
+    } else if (SDL_Surface* pixels = sprite->Pixels()) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-        if (entry.texture) {
-            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-            entry.opaque = sprite->opaque();
-            ++stats_.spriteTexturesMade;
-            // The texture holds the pixels now; one copy is enough.
-            sprite->ReleasePixels();
-        }
+    }
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        entry.opaque = sprite->opaque();
+        ++stats_.spriteTexturesMade;
+        // The texture holds the pixels now; one copy is enough.
+        sprite->ReleasePixels();
     }
     return &entry;
 }
