@@ -137,7 +137,7 @@ void Renderer::DrawFrame() {
         }
         GraphicTree::Prepare();
         painter->Paint(GraphicTree::Collect(), Background());
-        PostProcess::Apply(s.picture->renderer());
+        PostProcess::Apply(s.picture->renderer(), s.picture->surface());
         return;
     }
     if (!s.painter) return;
@@ -178,7 +178,7 @@ bool PaintPicture(const std::string& what) {
     }
     GraphicTree::Prepare();
     painter->Paint(GraphicTree::Collect(), Background());
-    PostProcess::Apply(s.picture->renderer());
+    PostProcess::Apply(s.picture->renderer(), s.picture->surface());
     return true;
 }
 }  // namespace

@@ -30,8 +30,8 @@ void OnWarning(png_structp, png_const_charp) {}
 // libpng reports errors by a long jump: nothing in this frame may need a destructor between the
 // setjmp and the end of decoding, so buffers are owned by the caller.
 bool Decode(FILE* in, std::vector<uint32_t>& band, std::vector<png_bytep>& rowPointers,
-            const std::function<bool(int, int)>& begin, const std::function<void(int, const uint32_t*, int)>& rows,
-            bool* opaque, std::string* error) {
+            const std::function<bool(int, int)>& begin,
+            const std::function<void(int, const uint32_t*, int)>& rows, bool* opaque, std::string* error) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, error, OnError, OnWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -70,7 +70,8 @@ bool Decode(FILE* in, std::vector<uint32_t>& band, std::vector<png_bytep>& rowPo
         for (int y = 0; y < height; y += kBand) {
             int count = std::min(kBand, height - y);
             for (int i = 0; i < count; ++i)
-                png_read_row(png, reinterpret_cast<png_bytep>(band.data() + static_cast<size_t>(i) * width), nullptr);
+                png_read_row(png, reinterpret_cast<png_bytep>(band.data() + static_cast<size_t>(i) * width),
+                             nullptr);
             for (size_t i = 0, n = static_cast<size_t>(count) * width; i < n; ++i) all &= band[i];
             rows(y, band.data(), count);
         }
@@ -92,7 +93,8 @@ bool Encode(FILE* out, const uint32_t* pixels, int width, int height, int pitch,
     png_init_io(png, out);
     png_set_compression_level(png, 1);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_set_bgr(png);
     for (int y = 0; y < height; ++y)

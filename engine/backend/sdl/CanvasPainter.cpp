@@ -14,8 +14,13 @@
 namespace gh {
 
 namespace {
-constexpr int kSweepEvery = 120;            // paints between cache sweeps
-constexpr int64_t kLabelIdle = 600;         // paints a label picture may go unused before it is dropped
+constexpr int kSweepEvery = 120;     // paints between cache sweeps
+constexpr int64_t kLabelIdle = 600;  // paints a label picture may go unused before it is dropped
+// Paints a sprite's picture may go undrawn before it is dropped (made again from the file if it
+// shows again): a window paints sixty times a second, a headless screen only for screenshots,
+// where anything not on the last one is let go.
+constexpr int64_t kSpriteIdleWindow = 120;
+constexpr int64_t kSpriteIdleHeadless = 1;
 constexpr size_t kLabelsBeforeSweep = 256;  // more label pictures than this are looked at each paint
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
@@ -130,8 +135,12 @@ bool CanvasPainter::CoversScreen(const GraphicEntry& e) {
 
 void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color background) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    // Under an opaque full-screen picture the background never shows: skip filling it.
-    bool covered = !entries.empty() && CoversScreen(entries.front());
+    // Nothing under the topmost opaque full-screen picture shows (a story screen over a room):
+    // drawing starts there, and the background is filled only when no such picture exists.
+    size_t first = entries.size();
+    while (first > 0 && !CoversScreen(entries[first - 1])) --first;
+    bool covered = first > 0;
+    if (covered) --first;
     if (letterboxed_) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);  // the letterbox bars
@@ -141,7 +150,8 @@ void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color backgr
         SDL_FRect screen{0, 0, RectTransform::kReferenceSize.x, RectTransform::kReferenceSize.y};
         SDL_RenderFillRectF(renderer_, &screen);
     }
-    for (const GraphicEntry& e : entries) {
+    for (size_t i = first; i < entries.size(); ++i) {
+        const GraphicEntry& e = entries[i];
         if (auto* image = dynamic_cast<const Image*>(e.graphic))
             DrawImage(*image, e.alpha);
         else if (auto* text = dynamic_cast<const Text*>(e.graphic))
@@ -205,6 +215,7 @@ void CanvasPainter::DrawText(const Text& text, float alpha) {
 
 CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sprite>& sprite) {
     SpriteTexture& entry = sprites_[sprite.get()];
+    entry.lastUsed = stats_.frames;
     bool same =
         !entry.sprite.owner_before(sprite) && !sprite.owner_before(entry.sprite) && !entry.sprite.expired();
     if (same) return &entry;
@@ -217,7 +228,8 @@ CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sp
         SDL_Texture* texture = nullptr;
         bool ok = sprite->ReadFileRows(
             [&](int w, int h) {
-                texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+                texture =
+                    SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
                 return texture != nullptr;
             },
             [&](int y, const uint32_t* pixels, int count) {
@@ -268,8 +280,9 @@ CanvasPainter::Label& CanvasPainter::LabelFor(const Text& text) {
 
 void CanvasPainter::Sweep() {
     // Pictures of sprites no one holds (a scene unloaded) go at once; labels are looked at less often.
+    const int64_t idle = letterboxed_ ? kSpriteIdleWindow : kSpriteIdleHeadless;
     for (auto it = sprites_.begin(); it != sprites_.end();) {
-        bool dead = it->second.sprite.expired();
+        bool dead = it->second.sprite.expired() || stats_.frames - it->second.lastUsed > idle;
         if (dead && it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = dead ? sprites_.erase(it) : std::next(it);
     }

@@ -44,6 +44,7 @@ class CanvasPainter {
         std::weak_ptr<Sprite> sprite;
         SDL_Texture* texture = nullptr;
         bool opaque = false;  // every pixel opaque: drawn as a plain copy when not faded
+        int64_t lastUsed = 0;
     };
     struct Label {
         std::shared_ptr<Life> life;  // of the Text component
