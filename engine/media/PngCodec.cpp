@@ -1,6 +1,7 @@
 #include "engine/media/PngCodec.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -91,7 +92,10 @@ bool Encode(FILE* out, const uint32_t* pixels, int width, int height, int pitch,
         return false;
     }
     png_init_io(png, out);
+    // The quickest settings that still shrink a screen well: one cheap filter, fast deflate.
     png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_strategy(png, Z_RLE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
