@@ -82,11 +82,22 @@ SDL_Surface* RenderBlock(const TextBlock& block, TextAnchor alignment) {
 }  // namespace
 
 CanvasPainter::CanvasPainter(SDL_Renderer* renderer, bool letterboxed)
-    : renderer_(renderer), letterboxed_(letterboxed) {}
+    : renderer_(renderer), letterboxed_(letterboxed) {
+    SDL_RendererInfo info{};
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
+void CanvasPainter::SpriteTexture::Destroy() {
+    for (Scaled& s : scaled)
+        if (s.texture) SDL_DestroyTexture(s.texture);
+    scaled.clear();
+    if (texture) SDL_DestroyTexture(texture);
+    texture = nullptr;
+}
 
 CanvasPainter::~CanvasPainter() {
-    for (auto& [sprite, entry] : sprites_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [sprite, entry] : sprites_) entry.Destroy();
     for (auto& [id, label] : labels_)
         if (label.texture) SDL_DestroyTexture(label.texture);
 }
@@ -169,11 +180,17 @@ void CanvasPainter::DrawImage(const Image& image, float alpha) {
     Rect r = image.DrawRect();
     if (r.width <= 0 || r.height <= 0) return;
     SDL_FRect dst = ToScreen(r.x, r.y, r.xMax(), r.yMax());
+    const Vec2 screen = RectTransform::kReferenceSize;
+    // Wholly off the screen (an item strip's far cells): nothing to draw.
+    if (dst.x >= screen.x || dst.y >= screen.y || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return;
     const auto& sprite = image.activeSprite();
     SpriteTexture* entry = sprite ? TextureFor(sprite) : nullptr;
     if (SDL_Texture* texture = entry ? entry->texture : nullptr) {
         Vec3 scale = image.transform()->lossyScale();
         int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (software_ && !flip)
+            if (SDL_Texture* scaled = ScaledFor(*entry, static_cast<int>(dst.w), static_cast<int>(dst.h)))
+                texture = scaled;
         SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(texture, Byte(a));
         // An opaque picture drawn unfaded is a plain copy: blending it would change no pixel.
@@ -219,9 +236,8 @@ CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sp
     bool same =
         !entry.sprite.owner_before(sprite) && !sprite.owner_before(entry.sprite) && !entry.sprite.expired();
     if (same) return &entry;
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.Destroy();
     entry.sprite = sprite;
-    entry.texture = nullptr;
     entry.opaque = false;
     if (sprite->decodesFromFile()) {
         // Decoded straight into the texture, a band at a time: no whole decoded copy besides it.
@@ -251,6 +267,43 @@ CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sp
         sprite->ReleasePixels();
     }
     return &entry;
+}
+
+SDL_Texture* CanvasPainter::ScaledFor(SpriteTexture& entry, int w, int h) {
+    int tw = 0, th = 0;
+    if (w <= 0 || h <= 0 || SDL_QueryTexture(entry.texture, nullptr, nullptr, &tw, &th) != 0) return nullptr;
+    if (tw == w && th == h) return nullptr;  // drawn at its own size already
+    for (auto& s : entry.scaled)
+        if (s.w == w && s.h == h) {
+            s.lastUsed = stats_.frames;
+            return s.texture;
+        }
+    // Made by the renderer itself, a plain linear-filtered copy: the same pixels a scaled draw
+    // would blend from.
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!made) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    bool ok = SDL_SetRenderTarget(renderer_, made) == 0;
+    if (ok) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(entry.texture, 255);
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+        ok = SDL_RenderCopy(renderer_, entry.texture, nullptr, nullptr) == 0;
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    if (!ok) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    entry.scaled.push_back({w, h, made, stats_.frames});
+    return made;
 }
 
 CanvasPainter::Label& CanvasPainter::LabelFor(const Text& text) {
@@ -283,8 +336,21 @@ void CanvasPainter::Sweep() {
     const int64_t idle = letterboxed_ ? kSpriteIdleWindow : kSpriteIdleHeadless;
     for (auto it = sprites_.begin(); it != sprites_.end();) {
         bool dead = it->second.sprite.expired() || stats_.frames - it->second.lastUsed > idle;
-        if (dead && it->second.texture) SDL_DestroyTexture(it->second.texture);
-        it = dead ? sprites_.erase(it) : std::next(it);
+        if (dead) {
+            it->second.Destroy();
+            it = sprites_.erase(it);
+            continue;
+        }
+        auto& scaled = it->second.scaled;
+        for (size_t i = 0; i < scaled.size();)
+            if (stats_.frames - scaled[i].lastUsed > idle) {
+                SDL_DestroyTexture(scaled[i].texture);
+                scaled[i] = scaled.back();
+                scaled.pop_back();
+            } else {
+                ++i;
+            }
+        ++it;
     }
     if (stats_.frames % kSweepEvery != 0 && labels_.size() < kLabelsBeforeSweep) return;
     for (auto it = labels_.begin(); it != labels_.end();) {

@@ -45,6 +45,15 @@ class CanvasPainter {
         SDL_Texture* texture = nullptr;
         bool opaque = false;  // every pixel opaque: drawn as a plain copy when not faded
         int64_t lastUsed = 0;
+        // Copies scaled to the sizes the picture is drawn at (software drawing only), so each draw
+        // is an unscaled blit rather than a scale into a temporary picture and a blend.
+        struct Scaled {
+            int w = 0, h = 0;
+            SDL_Texture* texture = nullptr;
+            int64_t lastUsed = 0;
+        };
+        std::vector<Scaled> scaled;
+        void Destroy();
     };
     struct Label {
         std::shared_ptr<Life> life;  // of the Text component
@@ -59,11 +68,13 @@ class CanvasPainter {
     bool CoversScreen(const GraphicEntry& e);
     void DrawText(const Text& text, float alpha);
     SpriteTexture* TextureFor(const std::shared_ptr<Sprite>& sprite);
+    SDL_Texture* ScaledFor(SpriteTexture& entry, int w, int h);
     Label& LabelFor(const Text& text);
     void Sweep();
 
     SDL_Renderer* renderer_;
     bool letterboxed_;
+    bool software_ = false;  // the renderer draws in software: scaling costs, culling pays
     std::unordered_map<const Sprite*, SpriteTexture> sprites_;
     std::unordered_map<uint64_t, Label> labels_;
     RenderStats stats_;
