@@ -84,7 +84,8 @@ SDL_Surface* RenderBlock(const TextBlock& block, TextAnchor alignment) {
 CanvasPainter::CanvasPainter(SDL_Renderer* renderer, bool letterboxed)
     : renderer_(renderer), letterboxed_(letterboxed) {
     SDL_RendererInfo info{};
-    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+    // A letterboxed window scales every draw to its size anyway: copies at reference sizes do not help.
+    if (renderer_ && !letterboxed_ && SDL_GetRendererInfo(renderer_, &info) == 0)
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
 }
 
