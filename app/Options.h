@@ -23,13 +23,16 @@ struct Options {
     std::string scene;
     std::filesystem::path script;
     std::optional<double> seconds;
+    double maxSeconds = 900;  // real time a play script run may take
     std::filesystem::path screenshotDir;
     int windowWidth = 540;
     int windowHeight = 960;
     bool offline = false;
+    std::string ntp;  // HOST:PORT of the trusted-time server; empty: the content's settings
     bool debug = false;
     LogLevel logLevel = LogLevel::Info;
     bool help = false;
+    bool version = false;
 
     // Throws OptionError naming the option at fault.
     void Parse(const std::vector<std::string>& args);

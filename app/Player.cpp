@@ -1,12 +1,17 @@
 #include "app/Player.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 
 #include "app/Frontend.h"
 #include "app/PlayScriptRunner.h"
+#include "data/TrustedTimeSettings.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/io/Folders.h"
@@ -40,11 +45,21 @@ fs::path RepositoryRoot(const fs::path& script) {
     return inside ? source : fs::current_path();
 }
 
-// The sample game: the content folder here if there is one, else the repository's.
-fs::path DefaultContent() {
+// Saves go to the data folder at every change; a game that cannot write them must not start, or
+// a whole session would be played and lost.
+void RequireWritable(const fs::path& dir) {
     std::error_code ec;
-    if (fs::is_regular_file("content/settings/build.json", ec)) return "content";
-    return fs::path(GH_SOURCE_DIR) / "content";
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec))
+        throw std::runtime_error("the data folder " + dir.string() + " is a file, not a folder");
+    if (!fs::is_directory(dir, ec))
+        throw std::runtime_error("the data folder " + dir.string() + " cannot be made");
+    std::string probe = (dir / ".write-check-XXXXXX").string();
+    int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        throw std::runtime_error("the data folder " + dir.string() + " cannot be written (" +
+                                 std::strerror(errno) + ")");
+    ::close(fd);
+    ::unlink(probe.c_str());
 }
 
 bool HasDisplay() {
@@ -56,8 +71,13 @@ bool HasDisplay() {
 
 bool Player::Configure(const std::vector<std::string>& args) {
     options_.Parse(args);
-    if (options_.help || options_.script.empty()) return true;
+    if (options_.help || options_.version || options_.script.empty()) return true;
     fs::path file = options_.script;
+    // A folder opens as an empty stream: the run would pass having played nothing.
+    if (std::error_code ec; fs::is_directory(file, ec)) {
+        Fail(file.string() + " is a folder; --script takes a play script file");
+        return false;
+    }
     try {
         script_ = PlayScript::Load(file);
     } catch (const ScriptError& e) {
@@ -82,15 +102,26 @@ bool Player::Configure(const std::vector<std::string>& args) {
 
 void Player::StartEngine() {
     Log::SetConsoleLevel(options_.logLevel);
-    fs::path content = options_.content.empty() ? DefaultContent() : options_.content;
+    fs::path content = options_.content.empty() ? Folders::SampleContentDir() : options_.content;
     std::error_code ec;
-    if (!fs::is_directory(content, ec))
+    if (!fs::exists(content, ec))
         throw ContentError("the content folder " + content.string() + " does not exist");
+    if (!fs::is_directory(content, ec))
+        throw ContentError("the content folder " + content.string() + " is a file, not a folder");
+    if (!fs::is_regular_file(content / "settings/build.json", ec))
+        throw ContentError("the content folder " + content.string() +
+                           " has no settings/build.json, the list of its scenes");
     ContentPath::SetRoot(content);
     Folders::SetContentDir(content);
     if (!options_.dataDir.empty()) Folders::SetDataDir(options_.dataDir);
+    RequireWritable(Folders::DataDir());
     Log::SetFile(Folders::DataDir() / "log.txt");
     Network::ForceOffline(options_.offline);
+    if (std::string host; !options_.ntp.empty()) {
+        std::uint16_t port = 0;
+        TrustedTimeSettings::ParseServer(options_.ntp, host, port);
+        TrustedTimeSettings::SetServerOverride(std::make_pair(host, port));
+    }
     LinkOpener::SetLaunchEnabled(!options_.headless);
 }
 
@@ -127,7 +158,7 @@ void Player::Screenshot(const std::string& name) {
 
 int Player::RunScript(Clock& clock) {
     fs::path shots = options_.screenshotDir.empty() ? Folders::DataDir() : options_.screenshotDir;
-    PlayScriptRunner runner({[&] { Frame(clock); }, shots});
+    PlayScriptRunner runner({[&] { Frame(clock); }, shots, options_.maxSeconds});
     try {
         runner.Run(script_);
     } catch (const ScriptError& e) {
@@ -161,6 +192,10 @@ int Player::Run(const std::vector<std::string>& args) {
     }
     if (options_.help) {
         std::cout << Options::Usage();
+        return 0;
+    }
+    if (options_.version) {
+        std::cout << "glassharbor " << GH_VERSION << "\n";
         return 0;
     }
     int code = 1;

@@ -14,6 +14,13 @@ constexpr std::string_view kExportMarker = "export?format=csv&";
 }  // namespace
 
 gh::Task<void> CSVFromGoogleSpreadSheet::GetCSVFromGoogleSpreadSheetUrl(std::string url, Callback callBack) {
+    // Built before the co_await: GCC 12 destroys temporaries of a co_await expression twice.
+    gh::Task<void> fetch = GetCSVFromGoogleSpreadSheetUrl(std::move(url), callBack, callBack);
+    co_await fetch;
+}
+
+gh::Task<void> CSVFromGoogleSpreadSheet::GetCSVFromGoogleSpreadSheetUrl(std::string url, Callback callBack,
+                                                                        Callback failed) {
     if (!IsGoogleSpreadSheetUrl(url)) {
         gh::Log::Error(NOT_SHEET_URL_MESSAGE);
         co_return;
@@ -25,15 +32,26 @@ gh::Task<void> CSVFromGoogleSpreadSheet::GetCSVFromGoogleSpreadSheetUrl(std::str
     co_await requestDone;
     if (request->isNetworkError()) {
         gh::Log::Error(request->error());
-        callBack(request->error());
+        failed(request->error());
+        co_return;
+    }
+    // An error page is no sheet: read as CSV, its lines would become rows of the table.
+    if (request->responseCode() < 200 || request->responseCode() > 299) {
+        std::string reason =
+            request->error().empty() ? "HTTP " + std::to_string(request->responseCode()) : request->error();
+        reason = "the sheet service answered " + reason + " for " + url;
+        gh::Log::Error(reason);
+        failed(reason);
         co_return;
     }
     callBack(request->text());
 }
 
 bool CSVFromGoogleSpreadSheet::IsGoogleSpreadSheetUrl(std::string_view url) {
-    const std::string service = SheetServiceSettings::BaseAddress() + "/spreadsheets";
-    return url.find(service) != std::string_view::npos && url.find(kEditMarker) != std::string_view::npos;
+    // The service's address must begin the text: found anywhere else (file:///x/https://…) it
+    // would let another scheme or host through.
+    const std::string service = SheetServiceSettings::BaseAddress() + "/spreadsheets/";
+    return url.starts_with(service) && url.find(kEditMarker) != std::string_view::npos;
 }
 
 std::string CSVFromGoogleSpreadSheet::GetExportUrl(std::string_view url) {

@@ -5,111 +5,220 @@
 namespace Orvo::DataUtil {
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLineBreakMarker = "\xC2\xA5n";  // "¥n"
 
-// Splits at every CR LF, keeping empty lines; the cursor walks the text once.
-class LineCursor {
+// How a cell ended: before a comma (more cells follow), at the CR LF closing its record (a further
+// record follows, maybe empty), or at the end of the text.
+enum class CellEnd { Comma, Record, Text };
+
+// Walks the text once, a cell at a time.
+class CellReader {
   public:
-    explicit LineCursor(std::string_view text) : rest_(text) {}
-    bool Next(std::string_view& line) {
-        if (done_) return false;
-        size_t end = rest_.find(kLineBreak);
-        if (end == std::string_view::npos) {
-            line = rest_;
-            done_ = true;
-        } else {
-            line = rest_.substr(0, end);
-            rest_.remove_prefix(end + kLineBreak.size());
+    explicit CellReader(std::string_view text) : rest_(text) {}
+
+    // The next cell's text, unquoted: a view into the text, or into `buffer` for a quoted cell.
+    CellEnd Next(std::string_view& cell, std::string& buffer, bool& unclosed) {
+        unclosed = false;
+        if (rest_.empty() || rest_.front() != '"') return Unquoted(cell);
+        buffer.clear();
+        size_t at = 1;
+        for (;;) {
+            size_t quote = rest_.find('"', at);
+            if (quote == std::string_view::npos) {
+                buffer.append(rest_.substr(at));
+                rest_ = {};
+                unclosed = true;
+                cell = buffer;
+                return CellEnd::Text;
+            }
+            buffer.append(rest_.substr(at, quote - at));
+            if (quote + 1 < rest_.size() && rest_[quote + 1] == '"') {
+                buffer += '"';
+                at = quote + 2;
+                continue;
+            }
+            rest_.remove_prefix(quote + 1);
+            break;
         }
-        return true;
+        // Text between the closing quote and the cell's end is kept with it, as lenient readers do.
+        std::string_view tail;
+        CellEnd end = Unquoted(tail);
+        buffer.append(tail);
+        cell = buffer;
+        return end;
     }
 
   private:
-    std::string_view rest_;
-    bool done_ = false;
-};
-
-// Hands out the comma-separated cells of a line in order; past the last cell it gives empty ones.
-class CellCursor {
-  public:
-    explicit CellCursor(std::string_view line) : rest_(line) {}
-    bool AtEnd() const { return done_; }
-    std::string_view Next() {
-        if (done_) return {};
-        const void* comma = std::memchr(rest_.data(), ',', rest_.size());
-        if (!comma) {
-            done_ = true;
-            return rest_;
+    CellEnd Unquoted(std::string_view& cell) {
+        const char* begin = rest_.data();
+        const char* end = begin + rest_.size();
+        for (const char* p = begin; p != end; ++p) {
+            if (*p == ',') return Cut(cell, p - begin, 1, CellEnd::Comma);
+            if (*p == '\r' && p + 1 != end && p[1] == '\n') return Cut(cell, p - begin, 2, CellEnd::Record);
         }
-        size_t end = static_cast<const char*>(comma) - rest_.data();
-        std::string_view cell = rest_.substr(0, end);
-        rest_.remove_prefix(end + 1);
-        return cell;
+        cell = rest_;
+        rest_ = {};
+        return CellEnd::Text;
+    }
+    CellEnd Cut(std::string_view& cell, size_t length, size_t separator, CellEnd end) {
+        cell = rest_.substr(0, length);
+        rest_.remove_prefix(length + separator);
+        return end;
     }
 
-  private:
     std::string_view rest_;
-    bool done_ = false;
 };
 
-// The sheet cleaning, applied per cell: commas are never touched by it, so cleaning a cell equals
-// cleaning its line. Quote and backspace vanish, CR and LF become the marker.
-void AppendSheetCell(std::string& out, std::string_view cell) {
-    const char* p = cell.data();
-    const char* end = p + cell.size();
+// Appends a cell's text as the inside of a JSON string. By the sheet rules every line break (CR
+// LF, CR or LF) becomes the marker and backspaces vanish; by the local rules they are escaped.
+void AppendEscaped(std::string& out, std::string_view text, CSVRules rules) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    const bool sheet = rules == CSVRules::Sheet;
+    const char* p = text.data();
+    const char* end = p + text.size();
     const char* run = p;
     for (; p != end; ++p) {
-        char c = *p;
-        if (c != '"' && c != '\r' && c != '\n' && c != '\b') continue;
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
         out.append(run, p);
-        if (c == '\r' || c == '\n') out.append(kLineBreakMarker);
         run = p + 1;
+        if (sheet && (c == '\r' || c == '\n')) {
+            if (c == '\r' && p + 1 != end && p[1] == '\n') run = ++p + 1;
+            out.append(kLineBreakMarker);
+            continue;
+        }
+        if (sheet && c == '\b') continue;
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+        }
     }
     out.append(run, end);
 }
 
-void AppendCell(std::string& out, std::string_view cell, CSVRules rules) {
-    if (rules == CSVRules::Sheet)
-        AppendSheetCell(out, cell);
-    else
-        out.append(cell);
+std::string Where(size_t line, size_t column) {
+    return "CSV line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// `{"key":"`, then `","key":"` for every further header cell: each row interleaves these with its
-// cells and closes with `"}`.
-std::vector<std::string> KeyPrefixes(std::string_view header, CSVRules rules) {
-    std::vector<std::string> prefixes;
-    CellCursor cells(header);
-    do {
-        std::string prefix = prefixes.empty() ? "{\"" : "\",\"";
-        AppendCell(prefix, cells.Next(), rules);
-        prefix += "\":\"";
-        prefixes.push_back(std::move(prefix));
-    } while (!cells.AtEnd());
-    return prefixes;
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+class Warnings {
+  public:
+    explicit Warnings(std::vector<std::string>* out) : out_(out) {}
+    bool on() const { return out_ != nullptr; }
+    void Add(std::string line) {
+        if (out_) out_->push_back(std::move(line));
+    }
+
+  private:
+    std::vector<std::string>* out_;
+};
+
+void WarnUnclosed(Warnings& warnings, size_t line, size_t column) {
+    warnings.Add(Where(line, column) +
+                 ": a quoted cell is never closed, so it holds all the text after its opening quote");
+}
+
+void WarnCellCount(Warnings& warnings, size_t line, size_t cells, size_t headerCells, bool empty) {
+    if (empty) {
+        warnings.Add("CSV line " + std::to_string(line) +
+                     ": the line is empty; it is read as a row of empty cells");
+        return;
+    }
+    std::string text = "CSV line " + std::to_string(line) + ": " + std::to_string(cells) +
+                       (cells == 1 ? " cell" : " cells") + " where the header has " +
+                       std::to_string(headerCells) + "; ";
+    if (cells > headerCells)
+        text += "the cells from column " + std::to_string(headerCells + 1) + " on are not read";
+    else
+        text += cells + 1 == headerCells ? "column " + std::to_string(headerCells) + " reads as empty"
+                                         : "columns " + std::to_string(cells + 1) + " to " +
+                                               std::to_string(headerCells) + " read as empty";
+    warnings.Add(std::move(text));
 }
 
 }  // namespace
 
-std::vector<std::string> CSVToJsonRows::Convert(std::string_view csv, CSVRules rules) {
-    LineCursor lines(csv);
-    std::string_view line;
-    lines.Next(line);
-    const std::vector<std::string> prefixes = KeyPrefixes(line, rules);
+std::vector<std::string> CSVToJsonRows::Convert(std::string_view csv, CSVRules rules,
+                                                std::vector<std::string>* warningsOut) {
+    Warnings warnings(warningsOut);
+    if (csv.starts_with(kByteOrderMark)) {
+        csv.remove_prefix(kByteOrderMark.size());
+        warnings.Add("CSV line 1: the UTF-8 byte-order mark before the header is skipped");
+    }
+    CellReader reader(csv);
+    std::string buffer;
+    std::string_view cell;
+    bool unclosed = false;
+
+    // `{"key":"`, then `","key":"` for every further header cell: each row interleaves these with its
+    // cells and closes with `"}`.
+    std::vector<std::string> prefixes;
+    std::vector<std::string> headerCells;
+    CellEnd end;
+    do {
+        end = reader.Next(cell, buffer, unclosed);
+        if (unclosed) WarnUnclosed(warnings, 1, prefixes.size() + 1);
+        std::string prefix = prefixes.empty() ? "{\"" : "\",\"";
+        AppendEscaped(prefix, cell, rules);
+        prefix += "\":\"";
+        if (warnings.on()) {
+            for (size_t j = 0; j < headerCells.size(); ++j)
+                if (headerCells[j] == cell)
+                    warnings.Add(Where(1, prefixes.size() + 1) + ": the header cell " + Quoted(cell) +
+                                 " repeats column " + std::to_string(j + 1) +
+                                 "; only one of the two columns is read");
+            headerCells.emplace_back(cell);
+        }
+        prefixes.push_back(std::move(prefix));
+    } while (end == CellEnd::Comma);
     size_t prefixBytes = 2;
     for (const auto& p : prefixes) prefixBytes += p.size();
 
     std::vector<std::string> rows;
-    while (lines.Next(line)) {
+    for (size_t line = 2; end == CellEnd::Record; ++line) {
         std::string row;
-        row.reserve(prefixBytes + line.size() + 8);
-        CellCursor cells(line);
-        for (const auto& prefix : prefixes) {
-            row += prefix;
-            AppendCell(row, cells.Next(), rules);
-        }
+        row.reserve(prefixBytes + 64);
+        size_t cells = 0;
+        bool empty = true;
+        do {
+            end = reader.Next(cell, buffer, unclosed);
+            if (unclosed) WarnUnclosed(warnings, line, cells + 1);
+            empty = empty && cell.empty() && !unclosed;
+            if (cells < prefixes.size()) {
+                row += prefixes[cells];
+                AppendEscaped(row, cell, rules);
+            }
+            ++cells;
+        } while (end == CellEnd::Comma);
+        empty = empty && cells == 1;
+        for (size_t j = cells; j < prefixes.size(); ++j) row += prefixes[j];
         row += "\"}";
+        if (cells != prefixes.size()) WarnCellCount(warnings, line, cells, prefixes.size(), empty);
         rows.push_back(std::move(row));
     }
     return rows;

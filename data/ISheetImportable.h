@@ -17,6 +17,9 @@ struct SheetImportSummary {
     size_t picturesKept = 0;
     size_t picturesLost = 0;
     size_t recipesBuilt = 0;
+    // What the import took but the table may not mean, one line each naming its CSV line and
+    // column (a header cell naming no field, an item that is its own ingredient).
+    std::vector<std::string> warnings;
 };
 
 // A data store that fills itself from one sheet. The authoring tool drives the import through
@@ -27,8 +30,9 @@ class ISheetImportable {
 
     // The sheet's editing address, as set in the store's file (empty when none is set).
     virtual std::string SheetUrl() const = 0;
-    // Replaces the store's rows by the sheet's JSON row texts (sheet rules). A rejected row
-    // throws a ContentError naming its line and leaves the store as it was.
+    // Replaces the store's rows by the sheet's JSON row texts (sheet rules). A rejected row (one
+    // that cannot be read, a number out of its field's range, a repeated id) throws a ContentError
+    // naming its line and leaves the store as it was.
     virtual SheetImportSummary ImportFromJsonRows(const std::vector<std::string>& jsonRows) = 0;
 
   protected:

@@ -20,8 +20,8 @@ class JsonFromGoogleSpreadSheet {
     template <class T>
     using RecordsCallback = std::function<void(std::vector<T>)>;
 
-    // A transport failure arrives as a one-line text, which is a header only: the callback then
-    // receives no rows.
+    // A failed fetch arrives as its one-line reason, which is a header only: the callback then
+    // receives no rows. What the table may lose (see CSVToJsonRows) is logged as warnings.
     static gh::Task<void> GetJsonArrayFromGoogleSpreadSheetUrl(std::string url, RowsCallback callBack);
 
     // A row that cannot be read as a T ends the routine with a ContentError naming its CSV line;

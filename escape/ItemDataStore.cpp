@@ -13,16 +13,10 @@ namespace Orvo::EscapeFramework {
 
 namespace {
 
-// Sheet rows count from the header, which is line 1.
-std::string RowName(size_t index) { return "CSV line " + std::to_string(index + 2); }
+using DataUtil::JsonRows;
 
 ItemDataVO ReadRow(const std::string& text, size_t index) {
-    gh::Json row;
-    try {
-        row = gh::Json::parse(text);
-    } catch (const std::exception& e) {
-        throw gh::ContentError(RowName(index) + ": not valid JSON: " + e.what());
-    }
+    gh::Json row = JsonRows::Parse(text, index);
     // The second ingredient is read only for items made by composition.
     gh::Json second;
     if (row.is_object() && row.contains("合成2")) {
@@ -36,9 +30,8 @@ ItemDataVO ReadRow(const std::string& text, size_t index) {
         row.erase("itemCompostionInfos");
     }
     ItemDataVO item;
-    gh::JsonRecord::FromJsonValue(row, item, RowName(index));
-    if (item.compostionIdA() != 0 && !second.is_null())
-        gh::JsonRecord::FromJsonValue(second, item, RowName(index));
+    JsonRows::ReadRow(row, item, index);
+    if (item.compostionIdA() != 0 && !second.is_null()) JsonRows::ReadRow(second, item, index);
     return item;
 }
 
@@ -75,11 +68,23 @@ void ItemDataStore::LoadDataFromServer(std::function<void()> loaded) {
 }
 
 void ItemDataStore::ImportRows(const std::vector<std::string>& jsonRows) {
+    std::vector<std::string> warnings;
+    ImportRows(jsonRows, warnings);
+    for (const auto& warning : warnings) gh::Log::Warning("item sheet: " + warning);
+}
+
+void ItemDataStore::ImportRows(const std::vector<std::string>& jsonRows, std::vector<std::string>& warnings) {
     // A failed download reaches here as a sheet without rows; it must not wipe the catalogue.
     if (jsonRows.empty()) throw gh::ContentError("The item sheet gave no rows; the item catalogue was kept");
     std::vector<ItemDataVO> fresh;
     fresh.reserve(jsonRows.size());
     for (size_t i = 0; i < jsonRows.size(); ++i) fresh.push_back(ReadRow(jsonRows[i], i));
+    // Pictures and recipes find items by id: a second row with an id would take the first one's.
+    std::vector<long long> ids;
+    for (auto& entry : fresh) ids.push_back(entry.ID());
+    JsonRows::RequireUniqueIds(ids);
+    std::vector<std::string> found;
+    JsonRows::WarnUnreadColumns<ItemDataVO>(jsonRows, "ItemDataVO", {"sprite", "itemCompostionInfos"}, found);
 
     for (auto& old : items)
         for (auto& entry : fresh)
@@ -93,20 +98,29 @@ void ItemDataStore::ImportRows(const std::vector<std::string>& jsonRows) {
         if (!a || !b) {
             const char* column = a ? "合成2" : "合成1";
             int missing = a ? entry.compostionIdB() : entry.compostionIdA();
-            throw gh::ContentError(RowName(i) + " (" + entry.ItemName() + "): " + column + " names the id " +
-                                   std::to_string(missing) + ", which no row has");
+            throw gh::ContentError(JsonRows::LineName(i) + " (" + entry.ItemName() + "): " + column +
+                                   " names the id " + std::to_string(missing) + ", which no row has");
         }
         entry.SetItemCompostionInfo({ItemCompostionInfo(a->ItemName(), b->ItemName())});
+        // Such a recipe needs the item itself to make it, so it can never be used to get one.
+        const std::pair<const char*, const ItemDataVO*> ingredients[] = {{"合成1", a}, {"合成2", b}};
+        for (auto [column, ingredient] : ingredients)
+            if (ingredient == &entry)
+                found.push_back(JsonRows::LineName(i) + ", column " +
+                                std::to_string(JsonRows::ColumnOf(jsonRows, column)) + " (" + column +
+                                "): the item " + std::to_string(entry.ID()) + " (" + entry.ItemName() +
+                                ") names itself as an ingredient, so it can only be made from itself");
     }
     items = std::move(fresh);
+    warnings.insert(warnings.end(), found.begin(), found.end());
 }
 
 DataUtil::SheetImportSummary ItemDataStore::ImportFromJsonRows(const std::vector<std::string>& jsonRows) {
     std::vector<int> pictured;
     for (auto& item : items)
         if (item.Sprite()) pictured.push_back(item.ID());
-    ImportRows(jsonRows);
     DataUtil::SheetImportSummary summary;
+    ImportRows(jsonRows, summary.warnings);
     summary.rowsRead = items.size();
     for (int id : pictured) ++(FindById(items, id) ? summary.picturesKept : summary.picturesLost);
     for (auto& item : items)

@@ -22,8 +22,12 @@ class ItemDataStore : public ADataStore, public IItemDataStore, public DataUtil:
     void LoadDataFromServer(std::function<void()> loaded = {});
     // The import's reading step over the sheet's JSON row texts: pictures carry over by id and the
     // recipes are built. No rows at all, or a recipe naming an id that no row has, rejects the
-    // whole import with a ContentError, leaving the catalogue as it was.
+    // whole import with a ContentError, leaving the catalogue as it was; so do a repeated id and a
+    // number out of its field's range. What the import takes but may not be meant (a header cell
+    // naming no field, an item that is its own ingredient) is logged as a warning, or added to
+    // `warnings`.
     void ImportRows(const std::vector<std::string>& jsonRows);
+    void ImportRows(const std::vector<std::string>& jsonRows, std::vector<std::string>& warnings);
 
     // The import for the authoring tool: ImportRows, counting the pictures that stayed with their
     // id or left with a deleted row, and the recipes built.

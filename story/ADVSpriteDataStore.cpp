@@ -1,5 +1,6 @@
 #include "story/ADVSpriteDataStore.h"
 
+#include "data/JsonRows.h"
 #include "engine/core/ContentError.h"
 #include "engine/object/JsonRecord.h"
 #include "story/StorySheetImport.h"
@@ -10,18 +11,14 @@ namespace Orvo::ADVGame {
 
 namespace {
 
+using DataUtil::JsonRows;
+
 // Pictures are attached by hand: a "sprite" column in the sheet is not read.
 ADVSpriteVO ReadRow(const std::string& text, size_t index) {
-    const std::string line = "CSV line " + std::to_string(index + 2);
-    gh::Json row;
-    try {
-        row = gh::Json::parse(text);
-    } catch (const std::exception& e) {
-        throw gh::ContentError(line + ": not valid JSON: " + e.what());
-    }
+    gh::Json row = JsonRows::Parse(text, index);
     if (row.is_object()) row.erase("sprite");
     ADVSpriteVO record;
-    gh::JsonRecord::FromJsonValue(row, record, line);
+    JsonRows::ReadRow(row, record, index);
     return record;
 }
 
@@ -85,7 +82,7 @@ void ADVSpriteDataStore::LoadDataFromServer(std::function<void()> loadedCallback
     std::shared_ptr<ADVSpriteDataStore> self = weak_from_this().lock();
     if (!self) self = std::shared_ptr<ADVSpriteDataStore>(std::shared_ptr<void>(), this);
     StorySheetImport::Start(backGroundDataUrl, [self, loadedCallback](const std::vector<std::string>& rows) {
-        self->ImportFromJsonRows(rows);
+        StorySheetImport::LogWarnings("background sheet", self->ImportFromJsonRows(rows));
         if (loadedCallback) loadedCallback();
     });
 }
@@ -96,9 +93,14 @@ DataUtil::SheetImportSummary ADVSpriteDataStore::ImportFromJsonRows(
     std::vector<ADVSpriteVO> fresh;
     fresh.reserve(jsonRows.size());
     for (size_t i = 0; i < jsonRows.size(); ++i) fresh.push_back(ReadRow(jsonRows[i], i));
+    // Pictures follow the id: two rows with one id would both take the same picture.
+    std::vector<long long> ids;
+    for (auto& row : fresh) ids.push_back(row.ID());
+    JsonRows::RequireUniqueIds(ids);
 
     DataUtil::SheetImportSummary summary;
     summary.rowsRead = fresh.size();
+    JsonRows::WarnUnreadColumns<ADVSpriteVO>(jsonRows, "ADVSpriteVO", {"sprite"}, summary.warnings);
     for (auto& old : backgroundSpriteList) {
         bool kept = false;
         for (auto& row : fresh)

@@ -12,11 +12,11 @@ void AdvDatastore::LoadDataFromServer(std::function<void()> loadedCallback) {
     // A store owned by a shared pointer stays alive until its import has ended.
     std::shared_ptr<AdvDatastore> self = weak_from_this().lock();
     if (!self) self = std::shared_ptr<AdvDatastore>(std::shared_ptr<void>(), this);
-    StorySheetImport::Start(loadingGoogleSpreadSheetUrl,
-                            [self, loadedCallback](const std::vector<std::string>& rows) {
-                                self->ImportFromJsonRows(rows);
-                                if (loadedCallback) loadedCallback();
-                            });
+    StorySheetImport::Start(
+        loadingGoogleSpreadSheetUrl, [self, loadedCallback](const std::vector<std::string>& rows) {
+            StorySheetImport::LogWarnings("scenario sheet", self->ImportFromJsonRows(rows));
+            if (loadedCallback) loadedCallback();
+        });
 }
 
 DataUtil::SheetImportSummary AdvDatastore::ImportFromJsonRows(const std::vector<std::string>& jsonRows) {
@@ -24,6 +24,7 @@ DataUtil::SheetImportSummary AdvDatastore::ImportFromJsonRows(const std::vector<
     advScenarioData = DataUtil::JsonRows::Read<NewCutVO>(jsonRows);
     DataUtil::SheetImportSummary summary;
     summary.rowsRead = advScenarioData.size();
+    DataUtil::JsonRows::WarnUnreadColumns<NewCutVO>(jsonRows, "NewCutVO", {}, summary.warnings);
     return summary;
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/JsonFromGoogleSpreadSheet.h"
 #include "data/StartCorutinReferrer.h"
+#include "engine/core/Log.h"
 #include "engine/object/World.h"
 #include "engine/task/Task.h"
 
@@ -22,6 +23,10 @@ gh::Task<void> Fetch(gh::Ref<gh::GameObject> host, std::string url, StorySheetIm
 }
 
 }  // namespace
+
+void StorySheetImport::LogWarnings(const std::string& sheet, const DataUtil::SheetImportSummary& summary) {
+    for (const auto& warning : summary.warnings) gh::Log::Warning(sheet + ": " + warning);
+}
 
 void StorySheetImport::Start(const std::string& url, RowsCallback onRows) {
     auto* host = gh::GameObject::Create("StartCorutinReferrer")->AddComponent<StartCorutinReferrer>();

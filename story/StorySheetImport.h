@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/ISheetImportable.h"
+
 namespace Orvo::ADVGame {
 
 // Runs the sheet import for a story data store, which is no scene object: a temporary object
@@ -11,6 +13,8 @@ class StorySheetImport {
   public:
     using RowsCallback = std::function<void(const std::vector<std::string>&)>;
     static void Start(const std::string& url, RowsCallback onRows);
+    // The import's warnings as log lines, each starting with `sheet`.
+    static void LogWarnings(const std::string& sheet, const DataUtil::SheetImportSummary& summary);
 };
 
 }  // namespace Orvo::ADVGame

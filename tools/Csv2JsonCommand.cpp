@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/CSVParser.h"
-#include "data/JsonFromGoogleSpreadSheet.h"
-#include "engine/io/Folders.h"
+#include "data/CSVToJsonRows.h"
 #include "tools/ToolCommands.h"
 
 namespace tool {
@@ -19,20 +17,16 @@ int RunCsv2Json(const std::vector<std::string>& args) {
         if (arg == "--local")
             local = true;
         else if (arg.starts_with("-"))
-            throw ToolError("unknown option \"" + arg + "\"");
+            throw UsageError("unknown option \"" + arg + "\"");
         else if (file.empty())
             file = arg;
         else
-            throw ToolError("more than one FILE given");
+            throw UsageError("more than one FILE given");
     }
-    if (file.empty()) throw ToolError("no FILE given (usage: csv2json FILE [--local])");
+    if (file.empty()) throw UsageError("no FILE given (usage: csv2json FILE [--local])");
 
-    std::string csv;
-    try {
-        csv = gh::Folders::ReadFile(file);
-    } catch (const std::exception& e) {
-        throw ToolError(std::string("cannot read the file: ") + e.what());
-    }
+    // Read as the import reads a local file, so both give the same rows.
+    const std::string csv = ReadCsvFile(file);
     // The rules only know CR LF: a file saved with bare LF is all header, which is rarely meant.
     if (csv.find("\r\n") == std::string::npos && csv.find('\n') != std::string::npos)
         std::fprintf(
@@ -40,9 +34,11 @@ int RunCsv2Json(const std::vector<std::string>& args) {
             "glassharbor-tool csv2json: warning: %s has no CR LF line breaks; it is read as a header only\n",
             file.c_str());
 
-    const std::vector<std::string> rows =
-        local ? Orvo::UISystem::CSVParser::GetJsonArrayFromCSV(csv)
-              : Orvo::DataUtil::JsonFromGoogleSpreadSheet::GetJsonArrayFromCSV(csv);
+    std::vector<std::string> warnings;
+    const std::vector<std::string> rows = Orvo::DataUtil::CSVToJsonRows::Convert(
+        csv, local ? Orvo::DataUtil::CSVRules::Local : Orvo::DataUtil::CSVRules::Sheet, &warnings);
+    for (const auto& warning : warnings)
+        std::fprintf(stderr, "glassharbor-tool csv2json: warning: %s\n", warning.c_str());
     std::string out;
     try {
         out = nlohmann::json(rows).dump(2, ' ', false);
@@ -61,8 +57,15 @@ GH_TOOL_COMMAND({"csv2json", "prints a CSV file's JSON row texts",
                  "usage: glassharbor-tool csv2json FILE [--local]\n"
                  "\n"
                  "Prints the JSON row texts of the CSV file FILE as one JSON array of strings: one\n"
-                 "text per data row, keyed by the header cells. Lines end in CR LF and every comma\n"
-                 "separates cells. By default the sheet import's rules apply (double quotes dropped,\n"
-                 "CR and LF inside a line written as the marker \"\xC2\xA5n\", backspaces removed);\n"
-                 "--local takes the lines as they are, as the game does with its shipped tables.\n",
+                 "text per data row, keyed by the header cells. Rows end in CR LF (the file's last\n"
+                 "line end is not a row, as for import --csv) and commas separate cells. A cell\n"
+                 "that starts with a double quote runs to its closing quote: the commas, doubled\n"
+                 "quotes (one quote each) and line breaks inside belong to it. Every header cell\n"
+                 "and value is written as an escaped JSON string. By default the sheet import's\n"
+                 "rules apply (line breaks inside a cell written as the marker \"\xC2\xA5n\",\n"
+                 "backspaces removed); --local keeps both, as the game does with its shipped\n"
+                 "tables. A UTF-8 byte-order mark before the header is skipped.\n"
+                 "Standard error gets a warning naming the line and column of each cell the table\n"
+                 "may lose: a row with more or fewer cells than the header, a repeated header cell,\n"
+                 "a quoted cell that is never closed.\n",
                  tool::RunCsv2Json});

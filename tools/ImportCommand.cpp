@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/CSVFromGoogleSpreadSheet.h"
+#include "data/CSVToJsonRows.h"
 #include "data/ISheetImportable.h"
 #include "data/JsonFromGoogleSpreadSheet.h"
 #include "data/StartCorutinReferrer.h"
@@ -34,9 +35,9 @@ using Orvo::DataUtil::SheetImportSummary;
 constexpr double kFetchTimeoutSeconds = 60;
 
 struct ImportArgs {
-    std::string asset;  // content path without extension: "assets/ItemCatalogue"
+    std::string asset;  // as given: a content path ("assets/ItemDataStore") or the file's path
     std::string csvFile;
-    std::string content = "content";
+    std::string content;  // empty: the sample game's
 };
 
 ImportArgs ParseArgs(const std::vector<std::string>& args) {
@@ -44,20 +45,18 @@ ImportArgs ParseArgs(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--csv" || arg == "--content") {
-            if (i + 1 == args.size()) throw ToolError(arg + " needs a value");
+            if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
             (arg == "--csv" ? out.csvFile : out.content) = args[++i];
         } else if (arg.starts_with("-")) {
-            throw ToolError("unknown option \"" + arg + "\"");
+            throw UsageError("unknown option \"" + arg + "\"");
         } else if (out.asset.empty()) {
             out.asset = arg;
         } else {
-            throw ToolError("more than one ASSET given");
+            throw UsageError("more than one ASSET given");
         }
     }
     if (out.asset.empty())
-        throw ToolError("no ASSET given (usage: import ASSET [--csv FILE] [--content DIR])");
-    // Authors often name the file; the content path has no extension.
-    if (out.asset.ends_with(".json")) out.asset.resize(out.asset.size() - 5);
+        throw UsageError("no ASSET given (usage: import ASSET [--csv FILE] [--content DIR])");
     return out;
 }
 
@@ -88,22 +87,14 @@ std::string TypeName(const gh::DataAsset& asset) {
     return type ? type->name : "data asset";
 }
 
-std::string ReadCsvFile(const std::string& file) {
-    std::string csv;
-    try {
-        csv = gh::Folders::ReadFile(file);
-    } catch (const std::exception& e) {
-        throw ToolError(std::string("cannot read the CSV file: ") + e.what());
-    }
+std::string ReadLocalSheet(const std::string& file) {
+    std::string csv = ReadCsvFile(file);
     // Editors that save bare LF would turn the whole table into a header: nothing would import.
     if (csv.find("\r\n") == std::string::npos && csv.find('\n') != std::string::npos)
         throw ToolError(file +
                         " has no CR LF line breaks, so the sheet rules read it as a header only; "
                         "save it with CR LF line ends");
     Progress("fetch: read " + file + " (" + std::to_string(csv.size()) + " bytes)");
-    // Saved files end in a line break, the service's export does not: read by the rules, that last
-    // break would add a row of empty cells (a nameless item with id 0) to the asset.
-    if (csv.ends_with("\r\n")) csv.resize(csv.size() - 2);
     return csv;
 }
 
@@ -126,34 +117,39 @@ std::string FetchSheet(const std::string& asset, const std::string& url) {
                         "\" is not an editing address (with \"edit#\") of the sheet service");
 
     QuietLog quiet;
-    const size_t logStart = gh::Log::Lines().size();
     auto* host = gh::GameObject::Create("StartCorutinReferrer")->AddComponent<StartCorutinReferrer>();
     gh::Ref<gh::GameObject> temporary = host->gameObject();
     std::optional<std::string> csv;
-    host->StartCoroutine(
-        CSVFromGoogleSpreadSheet::GetCSVFromGoogleSpreadSheetUrl(url, [&csv, temporary](std::string text) {
+    std::optional<std::string> failure;
+    host->StartCoroutine(CSVFromGoogleSpreadSheet::GetCSVFromGoogleSpreadSheetUrl(
+        url,
+        [&csv, temporary](std::string text) {
             csv = std::move(text);
+            gh::Destroy(temporary.get());
+        },
+        [&failure, temporary](std::string reason) {
+            failure = std::move(reason);
             gh::Destroy(temporary.get());
         }));
     gh::RealClock clock;
-    while (!csv && clock.Now() < kFetchTimeoutSeconds) {
+    while (!csv && !failure && clock.Now() < kFetchTimeoutSeconds) {
         gh::FrameLoop::RunFrame(clock);
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    if (failure) throw ToolError("cannot fetch the sheet: " + *failure);
     if (!csv) {
         if (temporary) gh::World::Get().DestroyImmediate(temporary.get());
         throw ToolError("the sheet service did not answer within " +
                         std::to_string(static_cast<int>(kFetchTimeoutSeconds)) + " seconds");
     }
-    // A transport failure reaches the callback as the request's error text, logged as an error
-    // just before; read as CSV it would be an empty sheet.
-    const auto& lines = gh::Log::Lines();
-    for (size_t i = logStart; i < lines.size(); ++i)
-        if (lines[i].level == gh::LogLevel::Error && lines[i].text == *csv)
-            throw ToolError("cannot fetch the sheet: " + *csv);
     Progress("fetch: " + CSVFromGoogleSpreadSheet::GetExportUrl(url) + " (" + std::to_string(csv->size()) +
              " bytes)");
     return std::move(*csv);
+}
+
+// What the table may lose, after the summary: each names its CSV line (a sheet row) and column.
+void PrintWarnings(const std::vector<std::string>& warnings) {
+    for (const auto& warning : warnings) Progress("warning: " + warning);
 }
 
 std::string Plural(size_t n, const char* one, const char* many) {
@@ -161,11 +157,10 @@ std::string Plural(size_t n, const char* one, const char* many) {
 }
 
 int RunImport(const std::vector<std::string>& argList) {
-    const ImportArgs args = ParseArgs(argList);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(args.content, ec))
-        throw ToolError("the content folder " + args.content + " does not exist");
-    gh::ContentPath::SetRoot(args.content);
+    ImportArgs args = ParseArgs(argList);
+    const std::filesystem::path content = ContentFolder(args.content);
+    gh::ContentPath::SetRoot(content);
+    args.asset = AssetContentPath(args.asset, content);
 
     std::shared_ptr<gh::DataAsset> asset = LoadAsset(args.asset);
     auto* importable = dynamic_cast<ISheetImportable*>(asset.get());
@@ -174,16 +169,20 @@ int RunImport(const std::vector<std::string>& argList) {
                         ", which does not import from a sheet");
 
     const std::string csv =
-        args.csvFile.empty() ? FetchSheet(args.asset, importable->SheetUrl()) : ReadCsvFile(args.csvFile);
-    const std::vector<std::string> rows = Orvo::DataUtil::JsonFromGoogleSpreadSheet::GetJsonArrayFromCSV(csv);
+        args.csvFile.empty() ? FetchSheet(args.asset, importable->SheetUrl()) : ReadLocalSheet(args.csvFile);
+    std::vector<std::string> warnings;
+    const std::vector<std::string> rows =
+        Orvo::DataUtil::CSVToJsonRows::Convert(csv, Orvo::DataUtil::CSVRules::Sheet, &warnings);
     Progress("convert: " + Plural(rows.size(), "row", "rows") + " by the sheet rules");
 
     SheetImportSummary summary;
     try {
         summary = importable->ImportFromJsonRows(rows);
     } catch (const gh::ContentError& e) {
+        PrintWarnings(warnings);
         throw ToolError(std::string("rejected, ") + args.asset + " is unchanged: " + e.what());
     }
+    warnings.insert(warnings.end(), summary.warnings.begin(), summary.warnings.end());
     Progress("read: " + Plural(summary.rowsRead, "row", "rows") + " into " + TypeName(*asset));
     Progress("carry over: " + Plural(summary.picturesKept, "picture", "pictures") + " kept, " +
              std::to_string(summary.picturesLost) + " lost");
@@ -198,6 +197,7 @@ int RunImport(const std::vector<std::string>& argList) {
              ", pictures kept: " + std::to_string(summary.picturesKept) +
              ", pictures lost: " + std::to_string(summary.picturesLost) +
              ", recipes built: " + std::to_string(summary.recipesBuilt));
+    PrintWarnings(warnings);
     return 0;
 }
 
@@ -208,12 +208,12 @@ GH_TOOL_COMMAND({"import", "re-imports a data asset from its sheet or a CSV file
                  "usage: glassharbor-tool import ASSET [--csv FILE] [--content DIR]\n"
                  "\n"
                  "Runs the import of the data asset ASSET (a content path such as\n"
-                 "assets/ItemCatalogue, the file content/assets/ItemCatalogue.json) and rewrites\n"
-                 "its file. The rows come from the sheet at the asset's sheet address, fetched from\n"
-                 "the sheet service (settings/sheets.json sets its base address), or with --csv\n"
-                 "from the local CSV file FILE (CR LF line ends; the file's last line end is not a\n"
-                 "row); both are read by the sheet rules.\n"
-                 "--content names the content folder (default: content).\n"
+                 "assets/ItemDataStore, or the file's path, content/assets/ItemDataStore.json) and\n"
+                 "rewrites its file. The rows come from the sheet at the asset's sheet address,\n"
+                 "fetched from the sheet service (settings/sheets.json sets its base address), or\n"
+                 "with --csv from the local CSV file FILE (CR LF line ends; the file's last line\n"
+                 "end is not a row); both are read by the sheet rules (see csv2json --help).\n"
+                 "--content names the content folder (default: the sample game's).\n"
                  "\n"
                  "Prints one line per stage (fetch, convert, read, carry over, write), then:\n"
                  "  rows read       the rows the asset now holds\n"
@@ -221,6 +221,11 @@ GH_TOOL_COMMAND({"import", "re-imports a data asset from its sheet or a CSV file
                  "  pictures lost   pictures whose row id is gone from the sheet (set them again\n"
                  "                  if the item was only renumbered)\n"
                  "  recipes built   items made by composing two others\n"
-                 "A rejected row (such as a recipe naming an id no row has) leaves the file as it\n"
-                 "was and exits 1 with the row and the reason.\n",
+                 "and a line \"warning: CSV line N, column C: ...\" for each cell the table may\n"
+                 "lose: a header cell that names no field, a row with more or fewer cells than\n"
+                 "the header, an item that is its own ingredient. Lines count sheet rows (the\n"
+                 "header is line 1; a line break inside a quoted cell starts no new one).\n"
+                 "A failed fetch (no connection, an HTTP status outside 2xx) or a rejected row\n"
+                 "(a recipe naming an id no row has, an id used twice, a number outside the\n"
+                 "32-bit range) leaves the file as it was and exits 1 with the reason.\n",
                  tool::RunImport});

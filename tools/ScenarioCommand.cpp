@@ -29,7 +29,7 @@ using Orvo::ADVGame::NewCutVO;
 
 struct ScenarioArgs {
     std::string asset;
-    std::string content = "content";
+    std::string content;  // empty: the sample game's
     bool json = false;
 };
 
@@ -40,26 +40,25 @@ ScenarioArgs ParseArgs(const std::vector<std::string>& args) {
         if (arg == "--json") {
             out.json = true;
         } else if (arg == "--content") {
-            if (i + 1 == args.size()) throw ToolError("--content needs a value");
+            if (i + 1 == args.size()) throw UsageError("--content needs a value");
             out.content = args[++i];
         } else if (arg.starts_with("-")) {
-            throw ToolError("unknown option \"" + arg + "\"");
+            throw UsageError("unknown option \"" + arg + "\"");
         } else if (out.asset.empty()) {
             out.asset = arg;
         } else {
-            throw ToolError("more than one ASSET given");
+            throw UsageError("more than one ASSET given");
         }
     }
-    if (out.asset.empty()) throw ToolError("no ASSET given (usage: scenario ASSET [--json] [--content DIR])");
-    if (out.asset.ends_with(".json")) out.asset.resize(out.asset.size() - 5);
+    if (out.asset.empty())
+        throw UsageError("no ASSET given (usage: scenario ASSET [--json] [--content DIR])");
     return out;
 }
 
-std::shared_ptr<AdvDatastore> LoadScenario(const ScenarioArgs& args) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(args.content, ec))
-        throw ToolError("the content folder " + args.content + " does not exist");
-    gh::ContentPath::SetRoot(args.content);
+std::shared_ptr<AdvDatastore> LoadScenario(ScenarioArgs& args) {
+    const std::filesystem::path content = ContentFolder(args.content);
+    gh::ContentPath::SetRoot(content);
+    args.asset = AssetContentPath(args.asset, content);
     try {
         if (!gh::ContentPath::Exists(args.asset + ".json"))
             throw ToolError("unknown asset \"" + args.asset + "\": there is no " +
@@ -267,7 +266,7 @@ GH_TOOL_COMMAND({"scenario", "lists a scenario's rows and checks its jump labels
                  "usage: glassharbor-tool scenario ASSET [--json] [--content DIR]\n"
                  "\n"
                  "Prints the rows of the scenario asset ASSET (a content path such as\n"
-                 "assets/Scenario_Pier, the file content/assets/Scenario_Pier.json) as the story\n"
+                 "assets/KeeperScenario, or the file content/assets/KeeperScenario.json) as the story\n"
                  "runner reads them: row number from 1, the parsed command, character and face,\n"
                  "the two values, the line of a TEXT row, the label a DESTINATION row defines and\n"
                  "the labels a JUMP or SELECT row uses. A cell that reads as no command is shown\n"
@@ -281,5 +280,5 @@ GH_TOOL_COMMAND({"scenario", "lists a scenario's rows and checks its jump labels
                  "Warns on standard error, without failing, about JUMP rows that loop with no row\n"
                  "on the way that waits for a tap or for time (the scene would repeat them until\n"
                  "skipped) and about SHOW_FILTER rows whose word names no filter.\n"
-                 "--content names the content folder (default: content).\n",
+                 "--content names the content folder (default: the sample game's).\n",
                  tool::RunScenario});

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/io/Folders.h"
+
 namespace tool {
 namespace {
 std::map<std::string, ToolCommand>& Table() {
@@ -24,6 +26,45 @@ std::vector<ToolCommand> ToolCommands::All() {
     std::vector<ToolCommand> out;
     for (auto& [name, command] : Table()) out.push_back(command);
     return out;
+}
+
+std::filesystem::path ContentFolder(const std::string& given) {
+    namespace fs = std::filesystem;
+    fs::path folder = given.empty() ? gh::Folders::SampleContentDir() : fs::path(given);
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) throw ToolError("the content folder " + folder.string() + " does not exist");
+    if (!fs::is_directory(folder, ec))
+        throw ToolError("the content folder " + folder.string() + " is a file, not a folder");
+    return folder;
+}
+
+std::string AssetContentPath(const std::string& asset, const std::filesystem::path& content) {
+    namespace fs = std::filesystem;
+    std::string path = asset.ends_with(".json") ? asset.substr(0, asset.size() - 5) : asset;
+    std::error_code ec;
+    const fs::path file = path + ".json";
+    if (!fs::is_regular_file(file, ec)) return path;
+    const fs::path inside =
+        fs::weakly_canonical(file, ec).lexically_relative(fs::weakly_canonical(content, ec));
+    if (!inside.empty() && *inside.begin() != "..") {
+        std::string relative = inside.generic_string();
+        return relative.substr(0, relative.size() - 5);
+    }
+    // A content path of the same name is meant when it exists: the file is only in the working folder.
+    if (fs::is_regular_file(content / file, ec) && file.is_relative()) return path;
+    throw ToolError(asset + " lies outside the content folder " + content.string() +
+                    "; name its folder with --content");
+}
+
+std::string ReadCsvFile(const std::string& file) {
+    std::string csv;
+    try {
+        csv = gh::Folders::ReadFile(file);
+    } catch (const std::exception& e) {
+        throw ToolError(std::string("cannot read the CSV file: ") + e.what());
+    }
+    if (csv.ends_with("\r\n")) csv.resize(csv.size() - 2);
+    return csv;
 }
 
 }  // namespace tool

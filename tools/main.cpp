@@ -10,15 +10,20 @@
 
 namespace {
 
+// Exit codes: the work failed, or the command line was wrong.
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
 void PrintCommandList(std::FILE* out) {
-    std::fprintf(
-        out,
-        "usage: glassharbor-tool COMMAND [ARGS...]\n       glassharbor-tool COMMAND --help\n\ncommands:\n");
+    std::fprintf(out,
+                 "usage: glassharbor-tool COMMAND [ARGS...]\n       glassharbor-tool COMMAND --help\n"
+                 "       glassharbor-tool --version\n\n"
+                 "Exits 0 when done, 1 when the work failed, 2 on a usage error.\n\ncommands:\n");
     for (const auto& c : tool::ToolCommands::All()) std::fprintf(out, "  %-10s %s\n", c.name, c.summary);
 }
 
 // Standard error gets one line per failure, whatever the message held.
-int Fail(const std::string& command, std::string reason, int code = 1) {
+int Fail(const std::string& command, std::string reason, int code) {
     std::replace(reason.begin(), reason.end(), '\n', ' ');
     std::fprintf(stderr, "glassharbor-tool%s%s: %s\n", command.empty() ? "" : " ", command.c_str(),
                  reason.c_str());
@@ -31,14 +36,18 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         PrintCommandList(stderr);
-        return 1;
+        return kUsage;
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         PrintCommandList(stdout);
         return 0;
     }
+    if (args[0] == "--version") {
+        std::printf("glassharbor-tool %s\n", GH_VERSION);
+        return 0;
+    }
     const tool::ToolCommand* command = tool::ToolCommands::Find(args[0]);
-    if (!command) return Fail("", "unknown command \"" + args[0] + "\" (try --help)");
+    if (!command) return Fail("", "unknown command \"" + args[0] + "\" (try --help)", kUsage);
     args.erase(args.begin());
     if (std::find(args.begin(), args.end(), "--help") != args.end()) {
         std::fputs(command->help, stdout);
@@ -49,8 +58,9 @@ int main(int argc, char** argv) {
     try {
         return command->run(args);
     } catch (const tool::UsageError& e) {
-        return Fail(command->name, e.what(), 2);
+        return Fail(command->name,
+                    std::string(e.what()) + " (see glassharbor-tool " + command->name + " --help)", kUsage);
     } catch (const std::exception& e) {
-        return Fail(command->name, e.what());
+        return Fail(command->name, e.what(), kFailed);
     }
 }

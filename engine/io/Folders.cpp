@@ -95,6 +95,12 @@ fs::path Folders::DataDir() {
 
 std::uint64_t Folders::DataDirGeneration() { return State().generation; }
 
+fs::path Folders::SampleContentDir() {
+    std::error_code ec;
+    if (fs::is_regular_file("content/settings/build.json", ec)) return "content";
+    return fs::path(GH_SOURCE_DIR) / "content";
+}
+
 void Folders::SetContentDir(const fs::path& dir) { State().contentDir = dir; }
 fs::path Folders::ContentDir() { return State().contentDir; }
 

@@ -17,6 +17,10 @@ class Folders {
     // Counts changes of the data folder, so holders of files inside it notice a switch.
     static std::uint64_t DataDirGeneration();
 
+    // The sample game's content folder: ./content when the working folder holds a game (its
+    // settings/build.json), else the repository's, so programs find it from any working folder.
+    static std::filesystem::path SampleContentDir();
+
     static void SetContentDir(const std::filesystem::path& dir);
     static std::filesystem::path ContentDir();
     // A content path ("images/items/key.png", always with '/') as a file path. Absolute paths

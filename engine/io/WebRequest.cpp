@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -77,12 +78,17 @@ Workers& Pool() {
     return workers;
 }
 
+// Schemes are case-insensitive, as curl reads them.
 bool HasScheme(const std::string& url, std::string_view scheme) {
-    return url.size() > scheme.size() + 3 && url.compare(0, scheme.size(), scheme) == 0 &&
-           url.compare(scheme.size(), 3, "://") == 0;
+    if (url.size() <= scheme.size() + 3 || url.compare(scheme.size(), 3, "://") != 0) return false;
+    for (size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    return true;
 }
 
-// Anything with a scheme other than file:// goes to curl, which refuses what it should not serve.
+bool IsWeb(const std::string& url) { return HasScheme(url, "http") || HasScheme(url, "https"); }
+
+// A file:// address, or a path with no scheme at all.
 bool IsLocal(const std::string& url) {
     if (HasScheme(url, "file")) return true;
     return url.find("://") == std::string::npos;
@@ -211,17 +217,33 @@ void WebRequestOperation::Complete(Result result) {
     for (auto& fn : callbacks) FrameLoop::Guard("web request callback", [&] { fn(*this); });
 }
 
-std::shared_ptr<WebRequestOperation> WebRequest::Get(const std::string& url) {
+namespace {
+std::shared_ptr<WebRequestOperation> Start(const std::string& url, bool readLocal) {
     auto op = std::make_shared<WebRequestOperation>(url);
     // The worker hands the operation back rather than dropping it, so the callbacks it holds
     // are always destroyed on the frame loop.
-    Pool().Run([op, url](const std::atomic<bool>& stopping) mutable {
-        Result result = IsLocal(url) ? ReadLocal(url) : Fetch(url, stopping);
+    Pool().Run([op, url, readLocal](const std::atomic<bool>& stopping) mutable {
+        Result result;
+        if (readLocal && IsLocal(url)) {
+            result = ReadLocal(url);
+        } else if (IsWeb(url)) {
+            result = Fetch(url, stopping);
+        } else {
+            result.networkError = true;
+            result.error = "refused \"" + url + "\": not an http or https address";
+        }
         if (stopping) return;
         MainThread::Post(
             [op = std::move(op), result = std::move(result)]() mutable { op->Complete(std::move(result)); });
     });
     return op;
+}
+}  // namespace
+
+std::shared_ptr<WebRequestOperation> WebRequest::Get(const std::string& url) { return Start(url, false); }
+
+std::shared_ptr<WebRequestOperation> WebRequest::GetShippedFile(const std::string& url) {
+    return Start(url, true);
 }
 
 }  // namespace gh

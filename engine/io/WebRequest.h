@@ -54,9 +54,13 @@ class WebRequestOperation {
 
 class WebRequest {
   public:
-    // http:// and https:// go through libcurl on a worker thread (redirects followed);
-    // file:// addresses and plain paths (such as files in the content folder) read the file.
+    // http:// and https:// go through libcurl on a worker thread (redirects followed). Any other
+    // address, a file:// one or a plain path included, fails as a network error without being
+    // read: an address that comes from outside must not reach local files.
     static std::shared_ptr<WebRequestOperation> Get(const std::string& url);
+    // For the files shipped with the game: file:// addresses and plain paths (such as files in
+    // the content folder) read the file; http:// and https:// as Get.
+    static std::shared_ptr<WebRequestOperation> GetShippedFile(const std::string& url);
 };
 
 // Lets a task wait for a request: `auto op = co_await WebRequest::Get(url);` resumes in the

@@ -95,7 +95,9 @@ class SheetServer {
             if (auto it = replies_.find(target); it != replies_.end()) reply = it->second;
         }
         std::string head = "HTTP/1.1 " + std::to_string(reply.status) +
-                           (reply.status == 200 ? " OK" : " Not Found") +
+                           (reply.status == 200   ? " OK"
+                            : reply.status == 404 ? " Not Found"
+                                                  : " Error") +
                            "\r\nContent-Type: text/csv; charset=utf-8\r\nContent-Length: " +
                            std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
         std::string out = head + reply.body;

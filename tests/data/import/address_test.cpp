@@ -47,6 +47,12 @@ TEST_F(SheetAddress, EditingAddressesOfTheService) {
         {"https://docs.google.com/document/d/1AbC/edit#gid=42", false},
         {"https://sheets.example.com/spreadsheets/d/1AbC/edit#gid=42", false},
         {"http://docs.google.com/spreadsheets/d/1AbC/edit#gid=42", false},
+        // The service's address must start the text, not appear somewhere in it.
+        {"file:///tmp/https://docs.google.com/spreadsheets/d/1AbC/edit#gid=42", false},
+        {"https://evil.example/https://docs.google.com/spreadsheets/d/1AbC/edit#gid=42", false},
+        {"https://docs.google.com.evil.example/spreadsheets/d/1AbC/edit#gid=42", false},
+        {"https://docs.google.com@evil.example/spreadsheets/d/1AbC/edit#gid=42", false},
+        {" https://docs.google.com/spreadsheets/d/1AbC/edit#gid=42", false},
         {"", false},
     };
     for (const auto& c : cases)

@@ -50,28 +50,54 @@ class Csv2JsonTool : public ::testing::Test {
 }  // namespace
 
 TEST_F(Csv2JsonTool, PrintsRowTextsByEitherRules) {
-    std::string file = WriteFile("items.csv", "id,itemName\r\n3,\"鍵,箱\"\r\n4,\"say \"\"hi\"\"\"");
+    // Saved as a file, the table ends in a line break; as for import --csv, that is no row.
+    std::string file =
+        WriteFile("items.csv", "id,itemName\r\n3,\"鍵,箱\"\r\n4,\"say \"\"hi\"\"\nC:\\temp\"\r\n");
     ToolRun sheet = Tool("csv2json " + file);
     ASSERT_EQ(sheet.exitCode, 0) << sheet.err;
+    EXPECT_EQ(sheet.err, "");
     EXPECT_EQ(nlohmann::json::parse(sheet.out),
-              nlohmann::json({R"({"id":"3","itemName":"鍵"})", R"({"id":"4","itemName":"say hi"})"}));
+              nlohmann::json({R"({"id":"3","itemName":"鍵,箱"})",
+                              "{\"id\":\"4\",\"itemName\":\"say \\\"hi\\\"\xC2\xA5nC:\\\\temp\"}"}));
 
     ToolRun local = Tool("csv2json " + file + " --local");
     ASSERT_EQ(local.exitCode, 0) << local.err;
     EXPECT_EQ(nlohmann::json::parse(local.out),
-              nlohmann::json({R"({"id":"3","itemName":""鍵"})", R"({"id":"4","itemName":""say ""hi""""})"}));
+              nlohmann::json(
+                  {R"({"id":"3","itemName":"鍵,箱"})", R"({"id":"4","itemName":"say \"hi\"\nC:\\temp"})"}));
 }
 
-TEST_F(Csv2JsonTool, FailuresExitOneWithOneLineReason) {
+TEST_F(Csv2JsonTool, WarnsOnStandardErrorNamingLineAndColumn) {
+    std::string file = WriteFile("short.csv", "\xEF\xBB\xBFid,itemName,note\r\n1,a\r\n2,b,c,d");
+    ToolRun r = Tool("csv2json " + file);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json({R"({"id":"1","itemName":"a","note":""})",
+                                                            R"({"id":"2","itemName":"b","note":"c"})"}));
+    EXPECT_NE(r.err.find("warning: CSV line 2: 2 cells where the header has 3; column 3 reads as empty"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("warning: CSV line 3: 4 cells where the header has 3; the cells from column 4 on"),
+              std::string::npos)
+        << r.err;
+}
+
+TEST_F(Csv2JsonTool, FailuresExitOneAndUsageErrorsTwoWithOneLineReason) {
     std::string file = WriteFile("a.csv", "id\r\n1");
-    const std::vector<std::string> failing = {"csv2json", "csv2json " + (dir_ / "missing.csv").string(),
-                                              "csv2json " + file + " --x", "csv2json " + file + " " + file,
-                                              "no-such-command"};
-    for (const std::string& args : failing) {
+    const std::vector<std::pair<std::string, int>> failing = {
+        {"csv2json", 2},
+        {"csv2json " + file + " --x", 2},
+        {"csv2json " + file + " " + file, 2},
+        {"no-such-command", 2},
+        {"", 2},
+        {"csv2json " + (dir_ / "missing.csv").string(), 1},
+        {"csv2json " + dir_.string(), 1},
+    };
+    for (const auto& [args, code] : failing) {
         ToolRun r = Tool(args);
-        EXPECT_EQ(r.exitCode, 1) << args;
+        EXPECT_EQ(r.exitCode, code) << args;
         EXPECT_EQ(r.out, "") << args;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+        if (!args.empty())
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
     }
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "data/CSVParser.h"
+#include "data/CSVToJsonRows.h"
 #include "data/JsonFromGoogleSpreadSheet.h"
 #include "engine/core/ContentError.h"
 
@@ -33,34 +35,58 @@ const std::vector<Case> kCases = {
     {"header only", "id,itemName", {}, {}},
     {"empty text", "", {}, {}},
     {"LF alone is no line break", "id,itemName\n3,鍵", {}, {}},
-    {"quoted comma splits the cell and shifts the rest",
-     "id,text,note,n\r\n1,\"a,b\",x",
-     {R"({"id":"1","text":"a","note":"b","n":"x"})"},
-     {R"({"id":"1","text":""a","note":"b"","n":"x"})"}},
-    {"doubled quote vanishes",
+    {"quoted comma stays in its cell",
+     "id,text,note\r\n1,\"a,b\",x",
+     {R"({"id":"1","text":"a,b","note":"x"})"},
+     {R"({"id":"1","text":"a,b","note":"x"})"}},
+    {"doubled quote is one quote",
      "id,text\r\n1,\"say \"\"hi\"\"\"",
-     {R"({"id":"1","text":"say hi"})"},
-     {R"({"id":"1","text":""say ""hi""""})"}},
+     {R"({"id":"1","text":"say \"hi\""})"},
+     {R"({"id":"1","text":"say \"hi\""})"}},
+    {"quote inside an unquoted cell is text",
+     "id,size\r\n1,5\" tall\"",
+     {R"({"id":"1","size":"5\" tall\""})"},
+     {R"({"id":"1","size":"5\" tall\""})"}},
+    {"text after the closing quote stays with the cell",
+     "id,text\r\n1,\"ab\"cd,x",
+     {R"({"id":"1","text":"abcd"})"},
+     {R"({"id":"1","text":"abcd"})"}},
     {"LF inside a quoted cell",
      "id,text\r\n1,\"one\ntwo\"",
      {"{\"id\":\"1\",\"text\":\"one\xC2\xA5ntwo\"}"},
-     {"{\"id\":\"1\",\"text\":\"\"one\ntwo\"\"}"}},
+     {R"({"id":"1","text":"one\ntwo"})"}},
+    {"CR LF inside a quoted cell is one line break, not the row's end",
+     "id,text\r\n1,\"one\r\ntwo\"\r\n2,x",
+     {"{\"id\":\"1\",\"text\":\"one\xC2\xA5ntwo\"}", R"({"id":"2","text":"x"})"},
+     {R"({"id":"1","text":"one\r\ntwo"})", R"({"id":"2","text":"x"})"}},
     {"CR alone becomes the marker",
      "id,text\r\n1,one\rtwo",
      {"{\"id\":\"1\",\"text\":\"one\xC2\xA5ntwo\"}"},
-     {"{\"id\":\"1\",\"text\":\"one\rtwo\"}"}},
-    {"backslash reaches the text unescaped",
-     "id,text\r\n1,a\\nb",
-     {R"({"id":"1","text":"a\nb"})"},
-     {R"({"id":"1","text":"a\nb"})"}},
+     {R"({"id":"1","text":"one\rtwo"})"}},
+    {"backslash is text",
+     "id,path,text\r\n1,C:\\temp,a\\nb",
+     {R"({"id":"1","path":"C:\\temp","text":"a\\nb"})"},
+     {R"({"id":"1","path":"C:\\temp","text":"a\\nb"})"}},
+    {"control characters are escaped",
+     "id,text\r\n1,a\tb\x01",
+     {R"({"id":"1","text":"a\tb\u0001"})"},
+     {R"({"id":"1","text":"a\tb\u0001"})"}},
     {"backspace removed by the sheet rules only",
      "i\bd,text\r\n1,a\bb",
      {R"({"id":"1","text":"ab"})"},
-     {"{\"i\bd\":\"1\",\"text\":\"a\bb\"}"}},
-    {"header cells are cleaned too",
-     "\"id\",te\nxt\r\n1,2",
-     {"{\"id\":\"1\",\"te\xC2\xA5nxt\":\"2\"}"},
-     {"{\"\"id\"\":\"1\",\"te\nxt\":\"2\"}"}},
+     {R"({"i\bd":"1","text":"a\bb"})"}},
+    {"header cells are read and cleaned like values",
+     "\"id\",\"a,b\",te\nxt\r\n1,2,3",
+     {"{\"id\":\"1\",\"a,b\":\"2\",\"te\xC2\xA5nxt\":\"3\"}"},
+     {R"({"id":"1","a,b":"2","te\nxt":"3"})"}},
+    {"byte-order mark before the header is skipped",
+     "\xEF\xBB\xBFid,text\r\n1,a",
+     {R"({"id":"1","text":"a"})"},
+     {R"({"id":"1","text":"a"})"}},
+    {"unclosed quote runs to the end of the text",
+     "id,text\r\n1,\"open\r\n2,x",
+     {"{\"id\":\"1\",\"text\":\"open\xC2\xA5n2,x\"}"},
+     {R"({"id":"1","text":"open\r\n2,x"})"}},
     {"cells beyond the header are dropped",
      "id,text\r\n1,a,b,c",
      {R"({"id":"1","text":"a"})"},
@@ -90,6 +116,55 @@ TEST(CSVRules, SheetAndLocalConversion) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(JsonFromGoogleSpreadSheet::GetJsonArrayFromCSV(c.csv), c.sheet);
         EXPECT_EQ(CSVParser::GetJsonArrayFromCSV(c.csv), c.local);
+        // Whatever the cells hold, every row is a JSON object of texts.
+        for (const auto& rows : {c.sheet, c.local})
+            for (const auto& row : rows) {
+                auto parsed = nlohmann::json::parse(row, nullptr, false);
+                ASSERT_TRUE(parsed.is_object()) << row;
+                for (auto& [key, value] : parsed.items()) EXPECT_TRUE(value.is_string()) << row;
+            }
+    }
+}
+
+// What a table may lose gets one warning naming the line (a sheet row: a line break inside a
+// quoted cell starts none) and the column; a sound table gets none.
+TEST(CSVRules, WarningsNameLineAndColumnOfWhatTheTableMayLose) {
+    struct WarningCase {
+        const char* name;
+        std::string csv;
+        std::vector<std::string> warnings;
+    };
+    const std::vector<WarningCase> cases = {
+        {"sound table", "id,text\r\n1,\"a,\r\nb\"\r\n2,\"say \"\"x\"\"\"", {}},
+        {"more cells",
+         "id,text\r\n1,\"a\r\nb\"\r\n2,x,y",
+         {"CSV line 3: 3 cells where the header has 2; the cells from column 3 on are not read"}},
+        {"fewer cells",
+         "id,text,note\r\n1,a\r\n2",
+         {"CSV line 2: 2 cells where the header has 3; column 3 reads as empty",
+          "CSV line 3: 1 cell where the header has 3; columns 2 to 3 read as empty"}},
+        {"empty line",
+         "id,text\r\n\r\n1,a",
+         {"CSV line 2: the line is empty; it is read as a row of empty cells"}},
+        {"repeated header cell",
+         "id,name,id\r\n1,a,2",
+         {"CSV line 1, column 3: the header cell \"id\" repeats column 1; only one of the two columns is "
+          "read"}},
+        {"unclosed quote",
+         "id,text\r\n1,a\r\n2,\"open\r\n3,b",
+         {"CSV line 3, column 2: a quoted cell is never closed, so it holds all the text after its opening "
+          "quote"}},
+        {"byte-order mark",
+         "\xEF\xBB\xBFid\r\n1",
+         {"CSV line 1: the UTF-8 byte-order mark before the header is skipped"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto rules : {Orvo::DataUtil::CSVRules::Sheet, Orvo::DataUtil::CSVRules::Local}) {
+            std::vector<std::string> warnings;
+            Orvo::DataUtil::CSVToJsonRows::Convert(c.csv, rules, &warnings);
+            EXPECT_EQ(warnings, c.warnings);
+        }
     }
 }
 
@@ -125,7 +200,7 @@ TEST(CSVRules, RowsReadIntoRecords) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].id, 3);
     EXPECT_EQ(rows[0].itemName, "鍵");
-    EXPECT_EQ(rows[0].説明, "a\nb");  // the JSON reader takes the typed backslash as an escape
+    EXPECT_EQ(rows[0].説明, "a\\nb");  // a typed backslash stays a backslash
     EXPECT_EQ(rows[1].id, 7);
     EXPECT_EQ(rows[1].itemName, "箱");
     EXPECT_EQ(rows[1].説明, "");
@@ -140,12 +215,28 @@ TEST(CSVRules, EmptyIntegerCellReadsZero) {
 }
 
 TEST(CSVRules, UnreadableRowNamesItsLine) {
-    // A quote kept by the local rules ends the value early and breaks the row's JSON.
-    try {
-        CSVParser::GetTeargetTypeDataFromLocalCSV<ItemRow>("id,itemName\r\n1,a\r\n2,say \"hi\"");
-        FAIL() << "expected a ContentError";
-    } catch (const gh::ContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("CSV line 3"), std::string::npos) << e.what();
+    struct Bad {
+        std::string csv;
+        std::string message;
+    };
+    const std::vector<Bad> cases = {
+        {"id,itemName\r\n1,a\r\n2x,b", "CSV line 3: id: expected a whole number"},
+        // Read into an int it would wrap round to 2.
+        {"id,itemName\r\n1,a\r\n4294967298,b",
+         "CSV line 3: id: 4294967298 is outside the 32-bit integer range (-2147483648 to 2147483647)"},
+        {"id\r\n-2147483649", "CSV line 2: id: -2147483649 is outside the 32-bit integer range"},
+        {"id\r\n99999999999999999999", "CSV line 2: id: expected a whole number"},
+    };
+    for (const auto& c : cases) {
+        try {
+            CSVParser::GetTeargetTypeDataFromLocalCSV<ItemRow>(c.csv);
+            ADD_FAILURE() << "accepted: " << c.csv;
+        } catch (const gh::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
     }
-    EXPECT_THROW(CSVParser::GetTeargetTypeDataFromLocalCSV<ItemRow>("id\r\nx"), gh::ContentError);
+    auto edge = CSVParser::GetTeargetTypeDataFromLocalCSV<ItemRow>("id\r\n2147483647\r\n-2147483648");
+    ASSERT_EQ(edge.size(), 2u);
+    EXPECT_EQ(edge[0].id, 2147483647);
+    EXPECT_EQ(edge[1].id, -2147483648LL);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -65,8 +67,8 @@ TEST_F(SheetFetch, SheetRowsArriveThroughTheExportAddress) {
     ASSERT_TRUE(harness_.FramesUntil([&] { return rows.has_value(); }));
 
     EXPECT_EQ(server.requested(), (std::vector<std::string>{kExportTarget}));
-    EXPECT_EQ(*rows, (Rows{R"({"id":"1","title":"港","note":"夜"})",
-                           "{\"id\":\"2\",\"title\":\"say hi\",\"note\":\"x\xC2\xA5ny\"}"}));
+    EXPECT_EQ(*rows, (Rows{R"({"id":"1","title":"港,夜","note":"a"})",
+                           "{\"id\":\"2\",\"title\":\"say \\\"hi\\\"\",\"note\":\"x\xC2\xA5ny\"}"}));
     EXPECT_EQ(callbackThread, std::this_thread::get_id());
 }
 
@@ -94,20 +96,31 @@ TEST_F(SheetFetch, RecordsAreReadInRowOrderAndTheHostIsDestroyed) {
     EXPECT_FALSE(temporary);
 }
 
-TEST_F(SheetFetch, HttpErrorBodyIsHandedOnAsCSV) {
-    SheetServer server({{kExportTarget, {404, "error\r\nsheet missing"}}});
+// An error page is no sheet, whatever its body: converted, its lines would replace the table.
+TEST_F(SheetFetch, HttpErrorStatusIsAFailedFetch) {
+    const std::string page = "<html>\r\n<p>no sheet</p>\r\n</html>";
+    SheetServer server({{"/spreadsheets/d/s/export?format=csv&gid=404", {404, page}},
+                        {"/spreadsheets/d/s/export?format=csv&gid=500", {500, page}},
+                        {"/spreadsheets/d/s/export?format=csv&gid=302", {302, page}}});
     PointSettingsAt(server.baseAddress());
+    for (int status : {404, 500, 302}) {
+        SCOPED_TRACE(status);
+        const std::string url = server.baseAddress() + "/spreadsheets/d/s/edit#gid=" + std::to_string(status);
+        gh::Log::ClearLines();
 
-    std::optional<std::string> csv;
-    std::optional<Rows> rows;
-    Host()->StartCoroutine(CSVFromGoogleSpreadSheet::GetCSVFromGoogleSpreadSheetUrl(
-        server.baseAddress() + kSheetPath, [&](std::string text) { csv = std::move(text); }));
-    Host()->StartCoroutine(JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
-        server.baseAddress() + kSheetPath, [&](Rows r) { rows = std::move(r); }));
-    ASSERT_TRUE(harness_.FramesUntil([&] { return csv && rows; }));
+        std::optional<std::string> csv;
+        std::optional<Rows> rows;
+        Host()->StartCoroutine(CSVFromGoogleSpreadSheet::GetCSVFromGoogleSpreadSheetUrl(
+            url, [&](std::string text) { csv = std::move(text); }));
+        Host()->StartCoroutine(JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
+            url, [&](Rows r) { rows = std::move(r); }));
+        ASSERT_TRUE(harness_.FramesUntil([&] { return csv && rows; }));
 
-    EXPECT_EQ(*csv, "error\r\nsheet missing");
-    EXPECT_EQ(*rows, (Rows{R"({"error":"sheet missing"})"}));
+        EXPECT_NE(csv->find(std::to_string(status)), std::string::npos) << *csv;
+        EXPECT_EQ(csv->find("no sheet"), std::string::npos) << *csv;
+        EXPECT_TRUE(harness_.Logged(*csv));
+        EXPECT_EQ(*rows, Rows{});
+    }
 }
 
 TEST_F(SheetFetch, TransportFailureLogsAndHandsOnTheErrorText) {
@@ -133,8 +146,14 @@ TEST_F(SheetFetch, NonSheetAddressIsRefusedWithoutRequestOrCallback) {
     SheetServer server({});
     PointSettingsAt(server.baseAddress());
 
+    // A local file whose path holds the service's address: it must not be read as the sheet.
+    const std::string local =
+        harness_.dataDir().string() + "/" + server.baseAddress() + "/spreadsheets/d/1AbCdEf/";
+    std::filesystem::create_directories(local);
+    std::ofstream(local + "export?format=csv&gid=42", std::ios::binary) << "id\r\n1";
     for (std::string url : {server.baseAddress() + "/spreadsheets/d/1AbCdEf/edit",
-                            std::string("http://127.0.0.2:1/spreadsheets/d/1AbCdEf/edit#gid=42")}) {
+                            std::string("http://127.0.0.2:1/spreadsheets/d/1AbCdEf/edit#gid=42"),
+                            "file://" + local + "edit#gid=42"}) {
         SCOPED_TRACE(url);
         gh::Log::ClearLines();
         bool called = false;

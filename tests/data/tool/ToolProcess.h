@@ -51,9 +51,12 @@ class ToolFolder {
     std::string Read(const std::string& relative) const { return Slurp(dir_ / relative); }
 
     // Arguments are passed through the shell: the tests give only their own paths and words.
-    ToolRun Tool(const std::string& args) const {
-        std::string cmd = std::string(GH_BUILD_DIR) + "/glassharbor-tool " + args + " >" +
-                          (dir_ / "out").string() + " 2>" + (dir_ / "err").string();
+    ToolRun Tool(const std::string& args) const { return ToolIn(".", args); }
+    // The same, run from the working folder `workingFolder`.
+    ToolRun ToolIn(const std::filesystem::path& workingFolder, const std::string& args) const {
+        std::string cmd = "cd " + workingFolder.string() + " && " + std::string(GH_BUILD_DIR) +
+                          "/glassharbor-tool " + args + " >" + (dir_ / "out").string() + " 2>" +
+                          (dir_ / "err").string();
         int status = std::system(cmd.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(dir_ / "out"), Slurp(dir_ / "err")};
     }

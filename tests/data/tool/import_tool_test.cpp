@@ -93,6 +93,12 @@ TEST(ImportTool, AReimportKeepsPicturesOfRemainingIdsAndDropsThoseOfDeletedOnes)
     items = ItemsIn(folder);
     EXPECT_EQ(items[0]["itemName"], "太い紐");
     EXPECT_EQ(items[0]["sprite"], "items/rope");
+
+    // The asset named by its file's path imports the same.
+    const std::string file = (folder.content() / "assets/Items.json").string();
+    ToolRun byPath = folder.Tool("import " + file + " --csv " + csv + content);
+    ASSERT_EQ(byPath.exitCode, 0) << byPath.err;
+    ExpectStagesAndSummary(byPath, "rows read: 2, pictures kept: 1, pictures lost: 0, recipes built: 0");
 }
 
 TEST(ImportTool, BadInputExitsOneWithOneLineReasonAndLeavesTheAsset) {
@@ -106,16 +112,28 @@ TEST(ImportTool, BadInputExitsOneWithOneLineReasonAndLeavesTheAsset) {
     const std::string unknownId =
         folder.Write("bad.csv", std::string(kHeader) + "1,紐,rope,0,,\r\n4,釣竿,rod,1,9,\r\n");
     const std::string noRows = folder.Write("empty.csv", kHeader);
+    const std::string twice =
+        folder.Write("twice.csv", std::string(kHeader) + "1,紐,rope,0,,\r\n2,棒,stick,0,,\r\n1,灯,lamp,0,,");
+    const std::string huge =
+        folder.Write("huge.csv", std::string(kHeader) + "1,紐,rope,0,,\r\n4294967298,棒,stick,0,,");
+    const std::string hugeId =
+        folder.Write("hugeId.csv", std::string(kHeader) + "2,紐,rope,0,,\r\n3,竿,rod,4294967298,2,");
+    const std::string outside =
+        folder.Write("elsewhere/Items.json", folder.Read("content/assets/Items.json"));
 
     struct Case {
         std::string args;
         std::string reason;
+        int exitCode = 1;  // 2: the command line is wrong
     };
     const std::vector<Case> cases = {
-        {"import" + content, "no ASSET given"},
-        {"import assets/Items --bogus" + content, "unknown option \"--bogus\""},
-        {"import assets/Items --csv", "--csv needs a value"},
+        {"import" + content, "no ASSET given", 2},
+        {"import assets/Items --bogus" + content, "unknown option \"--bogus\"", 2},
+        {"import assets/Items --csv", "--csv needs a value", 2},
+        {"import assets/Items assets/Other" + content, "more than one ASSET given", 2},
         {"import assets/Items --content " + (folder.dir() / "nowhere").string(), "does not exist"},
+        {"import assets/Items --content " + outside, "is a file, not a folder"},
+        {"import " + outside + content, "lies outside the content folder"},
         {"import assets/Missing" + content, "unknown asset \"assets/Missing\""},
         {"import ../outside" + content, "leaves the content folder"},
         {"import assets/Order" + content,
@@ -127,10 +145,17 @@ TEST(ImportTool, BadInputExitsOneWithOneLineReasonAndLeavesTheAsset) {
         {"import assets/Items --csv " + unknownId + content,
          "rejected, assets/Items is unchanged: CSV line 3 (釣竿): 合成2 names the id 9, which no row has"},
         {"import assets/Items --csv " + noRows + content, "The item sheet gave no rows"},
+        {"import assets/Items --csv " + twice + content,
+         "rejected, assets/Items is unchanged: CSV line 4: the id 1 is already used on CSV line 2"},
+        {"import assets/Items --csv " + huge + content,
+         "rejected, assets/Items is unchanged: CSV line 3: id: 4294967298 is outside the 32-bit integer "
+         "range"},
+        {"import assets/Items --csv " + hugeId + content,
+         "CSV line 3: 合成1: 4294967298 is outside the 32-bit"},
     };
     for (const Case& c : cases) {
         ToolRun run = folder.Tool(c.args);
-        EXPECT_EQ(run.exitCode, 1) << c.args;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.args << ": " << run.err;
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << c.args << ": " << run.err;
     }
@@ -157,6 +182,8 @@ TEST(ImportTool, FetchesTheAssetsSheetFromTheService) {
 
 TEST(ImportTool, AFailedFetchLeavesTheAsset) {
     sheettest::SheetServer server({});  // every sheet is missing: 404 with a one-line body
+    // A server error page of several CR LF lines would convert to rows of the table.
+    sheettest::SheetServer errorPages({{kExportTarget, {500, "<html>\r\n<body>\r\nbusy\r\n</html>"}}});
     struct Case {
         std::string baseAddress;
         std::string sheetUrl;
@@ -165,7 +192,10 @@ TEST(ImportTool, AFailedFetchLeavesTheAsset) {
     const std::string refusing = sheettest::SheetServer::RefusingBaseAddress();
     const std::vector<Case> cases = {
         {refusing, refusing + kSheetPath, "cannot fetch the sheet: "},
-        {server.baseAddress(), server.baseAddress() + kSheetPath, "The item sheet gave no rows"},
+        {server.baseAddress(), server.baseAddress() + kSheetPath,
+         "cannot fetch the sheet: the sheet service answered HTTP/1.1 404 Not Found for " +
+             server.baseAddress() + kExportTarget},
+        {errorPages.baseAddress(), errorPages.baseAddress() + kSheetPath, "answered HTTP/1.1 500"},
         {server.baseAddress(), server.baseAddress() + "/spreadsheets/d/sheet1/edit",
          "GoogleSpreadSheetのurlではないっぽい"},
     };
@@ -180,4 +210,38 @@ TEST(ImportTool, AFailedFetchLeavesTheAsset) {
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
         EXPECT_EQ(folder.Read("content/assets/Items.json"), before);
     }
+}
+
+// What the table may lose without being rejected is imported, and each such cell is named by its
+// line and column after the summary.
+TEST(ImportTool, WarningsNameLineAndColumnAfterTheSummary) {
+    ToolFolder folder;
+    WriteCatalogue(folder);
+    const std::string csv = folder.Write("sheets/Items.csv",
+                                         "\xEF\xBB\xBFid,itemName,fileNmae,合成1,合成2,itemDescription\r\n"
+                                         "1,紐,rope,0,,長い紐,extra\r\n2,棒,stick,0\r\n3,輪,ring,3,1,\r\n");
+    ToolRun run = folder.Tool("import assets/Items --csv " + csv + " --content " + folder.content().string());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = Lines(run.out);
+    const auto summary = std::find(lines.begin(), lines.end(),
+                                   "rows read: 3, pictures kept: 2, pictures lost: 0, recipes built: 1");
+    ASSERT_NE(summary, lines.end()) << run.out;
+    EXPECT_EQ(
+        std::vector<std::string>(summary + 1, lines.end()),
+        (std::vector<std::string>{
+            "warning: CSV line 1: the UTF-8 byte-order mark before the header is skipped",
+            "warning: CSV line 2: 7 cells where the header has 6; the cells from column 7 on are not read",
+            "warning: CSV line 3: 4 cells where the header has 6; columns 5 to 6 read as empty",
+            "warning: CSV line 1, column 3: the header cell \"fileNmae\" names no field of ItemDataVO; the "
+            "column is not read",
+            "warning: CSV line 4, column 4 (合成1): the item 3 (輪) names itself as an ingredient, so it "
+            "can only be made from itself",
+        }));
+    // The byte-order mark is not part of the first header cell: the ids are read.
+    json items = ItemsIn(folder);
+    EXPECT_EQ(items[0]["id"], 1);
+    EXPECT_EQ(items[2]["id"], 3);
+    EXPECT_EQ(items[2]["fileName"], "");
+    EXPECT_EQ(items[0]["sprite"], "items/rope");
 }

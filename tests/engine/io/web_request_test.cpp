@@ -176,7 +176,7 @@ TEST(WebRequest, ATaskAwaitsTheFinishedRequest) {
     EXPECT_EQ(text, "hello");
 }
 
-TEST(WebRequest, FileAddressesAndContentPathsReadFiles) {
+TEST(WebRequest, ShippedFileRequestsReadFileAddressesAndContentPaths) {
     gh::test::Harness harness;
     gh::Folders::SetContentDir(harness.contentDir());
     harness.Write("packs/shipped pack.bin", std::string("PK\0\x01", 4));
@@ -190,15 +190,22 @@ TEST(WebRequest, FileAddressesAndContentPathsReadFiles) {
     };
     for (const auto& address : addresses) {
         SCOPED_TRACE(address);
-        auto op = WebRequest::Get(address);
+        auto op = WebRequest::GetShippedFile(address);
         RunFramesUntilDone(*op);
         EXPECT_FALSE(op->isNetworkError()) << op->error();
         EXPECT_EQ(op->text(), std::string("PK\0\x01", 4));
         EXPECT_EQ(op->error(), "");
+
+        // A plain request takes web addresses only, so an address from outside reads no file.
+        auto plain = WebRequest::Get(address);
+        RunFramesUntilDone(*plain);
+        EXPECT_TRUE(plain->isNetworkError());
+        EXPECT_EQ(plain->text(), "");
+        EXPECT_NE(plain->error().find("not an http or https address"), std::string::npos) << plain->error();
     }
 
     std::string missing = (harness.contentDir() / "packs/none.bin").string();
-    auto op = WebRequest::Get("file://" + missing);
+    auto op = WebRequest::GetShippedFile("file://" + missing);
     RunFramesUntilDone(*op);
     EXPECT_TRUE(op->isNetworkError());
     EXPECT_NE(op->error().find(missing), std::string::npos) << op->error();

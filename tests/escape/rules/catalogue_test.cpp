@@ -61,6 +61,8 @@ TEST(ItemCatalogue, ARejectedImportNamesTheRowAndLeavesTheCatalogue) {
          "CSV line 3 (釣竿): 合成2 names the id 9, which no row has"},
         {{Row(3, "釣竿", "8", "1"), Row(1, "紐", "0", "")},
          "CSV line 2 (釣竿): 合成1 names the id 8, which no row has"},
+        {{Row(1, "紐", "0", ""), Row(2, "棒", "0", ""), Row(1, "竿", "0", "")},
+         "CSV line 4: the id 1 is already used on CSV line 2; every row needs its own id"},
         {{}, "The item sheet gave no rows; the item catalogue was kept"},
     };
     for (auto& c : cases) {

@@ -97,24 +97,30 @@ TEST(ADVSpriteDataStore, ReimportKeepsPicturesByIdAndDropsDeletedRows) {
     auto pier = Picture("pier"), lamp = Picture("lamp"), later = Picture("later");
     store.backgroundSpriteList = {Background(1, pier), Background(2, lamp), Background(2, later)};
 
-    auto summary = store.ImportFromJsonRows({R"({"id":"2","fileName":"lamp","memo":"灯り"})",
-                                             R"({"id":"3","fileName":"new"})",
-                                             R"({"id":"2","fileName":"again","sprite":"ignored/path"})"});
-    EXPECT_EQ(summary.rowsRead, 3u);
+    auto summary =
+        store.ImportFromJsonRows({R"({"id":"2","fileName":"lamp","memo":"灯り","sprite":"ignored/path"})",
+                                  R"({"id":"3","fileName":"new","memo":"","sprite":""})"});
+    EXPECT_EQ(summary.rowsRead, 2u);
     EXPECT_EQ(summary.picturesKept, 2u);
     EXPECT_EQ(summary.picturesLost, 1u);
-    EXPECT_EQ(Ids(store.backgroundSpriteList), (std::vector<int>{2, 3, 2}));
+    EXPECT_EQ(Ids(store.backgroundSpriteList), (std::vector<int>{2, 3}));
     // The later of two old rows with the same id gives the picture; a sprite column is not read.
     EXPECT_EQ(store.backgroundSpriteList[0].Sprite(), later);
     EXPECT_EQ(store.backgroundSpriteList[0].memo, "灯り");
     EXPECT_EQ(store.backgroundSpriteList[1].Sprite(), nullptr);
-    EXPECT_EQ(store.backgroundSpriteList[2].Sprite(), later);
     EXPECT_EQ(store.FindBackgroundSprite("pier"), nullptr);
+    EXPECT_EQ(summary.warnings,
+              (std::vector<std::string>{
+                  "CSV line 1, column 4: the header cell \"sprite\" is a field of ADVSpriteVO "
+                  "that the import never fills; the column is not read"}));
 
-    // A row that cannot be read, or a sheet without rows (a failed fetch), leaves the table as it was.
+    // A row that cannot be read, two rows with one id, or a sheet without rows (a failed fetch)
+    // leave the table as it was.
     EXPECT_THROW(store.ImportFromJsonRows({R"({"id":"4"})", "not json"}), gh::ContentError);
+    EXPECT_THROW(store.ImportFromJsonRows({R"({"id":"4"})", R"({"id":"5"})", R"({"id":"4"})"}),
+                 gh::ContentError);
     EXPECT_THROW(store.ImportFromJsonRows({}), gh::ContentError);
-    EXPECT_EQ(Ids(store.backgroundSpriteList), (std::vector<int>{2, 3, 2}));
+    EXPECT_EQ(Ids(store.backgroundSpriteList), (std::vector<int>{2, 3}));
 }
 
 TEST(AdvDatastore, ASheetWithoutRowsKeepsTheScenario) {

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/data/tool/ToolProcess.h"
+#include "tests/support/PlayerProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PlayerRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// The built player, headless, with the given options (the tests pass only their own paths).
+PlayerRun Player(const fs::path& dir, const std::string& args) {
+    std::string cmd = "timeout 60 " + std::string(GH_BUILD_DIR) + "/glassharbor " + args + " >" +
+                      (dir / "out").string() + " 2>" + (dir / "err").string();
+    int status = std::system(cmd.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, tooltest::Slurp(dir / "out"),
+            tooltest::Slurp(dir / "err")};
+}
+
+}  // namespace
+
+// Each would otherwise run (or play a whole game without saving) and exit 0.
+TEST(PlayerStart, WhatCannotWorkFailsAtOnceNamingTheReason) {
+    gh::test::TempFolder temp("gh-player-start-");
+    const fs::path dir = temp.path();
+    fs::create_directories(dir / "scripts" / "a.play");
+    fs::create_directories(dir / "bare");
+    std::ofstream(dir / "file") << "not a folder";
+    fs::create_directories(dir / "data");
+    fs::create_directories(dir / "readonly");
+    ::chmod((dir / "readonly").c_str(), 0555);
+    const std::string data = " --data-dir " + (dir / "data").string();
+
+    struct Case {
+        std::string args;
+        std::string reason;
+    };
+    std::vector<Case> cases = {
+        {"--script " + (dir / "scripts/a.play").string() + data,
+         (dir / "scripts/a.play").string() + " is a folder; --script takes a play script file"},
+        {"--data-dir " + (dir / "file").string(),
+         "the data folder " + (dir / "file").string() + " is a file, not a folder"},
+        {"--data-dir " + (dir / "file/below").string(),
+         "the data folder " + (dir / "file/below").string() + " cannot be made"},
+        {"--content " + (dir / "file").string() + data,
+         "the content folder " + (dir / "file").string() + " is a file, not a folder"},
+        {"--content " + (dir / "none").string() + data,
+         "the content folder " + (dir / "none").string() + " does not exist"},
+        {"--content " + (dir / "bare").string() + data,
+         "the content folder " + (dir / "bare").string() +
+             " has no settings/build.json, the list of its scenes"},
+    };
+    // A folder the player may not write to; root writes through a folder's mode, not through /sys.
+    if (::geteuid() != 0)
+        cases.push_back({"--data-dir " + (dir / "readonly").string(),
+                         "the data folder " + (dir / "readonly").string() + " cannot be written"});
+    if (fs::is_directory("/sys"))
+        cases.push_back({"--data-dir /sys", "the data folder /sys cannot be written"});
+
+    for (const Case& c : cases) {
+        PlayerRun run = Player(dir, "--headless --seconds 0.1 " + c.args);
+        EXPECT_EQ(run.exitCode, 1) << c.args << ": " << run.err;
+        EXPECT_NE(run.err.find("glassharbor: " + c.reason), std::string::npos) << c.args << ": " << run.err;
+        EXPECT_EQ(run.err.find("start scene"), std::string::npos) << c.args << " started playing";
+    }
+    ::chmod((dir / "readonly").c_str(), 0755);
+}
+
+TEST(PlayerStart, VersionIsPrinted) {
+    gh::test::TempFolder temp("gh-player-version-");
+    PlayerRun run = Player(temp.path(), "--version");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, std::string("glassharbor ") + GH_VERSION + "\n");
+}
