@@ -38,6 +38,8 @@ Run RunPlayer(std::vector<std::string> args) {
     auto start = std::chrono::steady_clock::now();
     pid_t pid = ::fork();
     if (pid == 0) {
+        // Scripts name content folders from the repository's root, as the suite runs them.
+        if (::chdir(GH_SOURCE_DIR) != 0) _exit(127);
         if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
         ::execv(argv[0], argv.data());
         _exit(127);
