@@ -16,15 +16,29 @@ namespace gh {
 namespace {
 struct FontState {
     bool resolved = false;
+    std::string chosen;          // Font::Use
     std::filesystem::path root;  // content folder the path was chosen for
     std::string path;
     std::unordered_map<int, TTF_Font*> faces;
+    bool initialised = false;  // TTF_Init was ours to undo
+
+    // At exit the faces and the font library go too; nothing else would close them.
+    ~FontState() {
+        if (!TTF_WasInit()) return;
+        for (auto& [size, face] : faces)
+            if (face) TTF_CloseFont(face);
+        faces.clear();
+        if (initialised) TTF_Quit();
+    }
 };
 FontState& State() {
     static FontState s;
     return s;
 }
-GH_STATIC_RESET([] { Font::CloseAll(); });
+GH_STATIC_RESET([] {
+    Font::CloseAll();
+    State().chosen.clear();
+});
 
 std::string ContentFont() {
     if (!ContentPath::Exists("settings/font.json")) return {};
@@ -60,17 +74,29 @@ const std::string& Font::Path() {
     if (!s.resolved) {
         s.resolved = true;
         s.root = ContentPath::Root();
-        s.path = ChooseFont();
+        s.path = s.chosen.empty() ? ChooseFont() : s.chosen;
     }
     return s.path;
+}
+
+void Font::Use(const std::string& path) {
+    if (!path.empty() && !std::filesystem::exists(path)) {
+        Log::Error("font file not found: " + path + "; labels keep their font");
+        return;
+    }
+    CloseAll();
+    State().chosen = path;
 }
 
 TTF_Font* Font::Get(int pixelSize, FontStyle style) {
     const std::string& path = Path();
     if (path.empty()) return nullptr;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Error(std::string("text drawing unavailable: ") + TTF_GetError());
-        return nullptr;
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) {
+            Log::Error(std::string("text drawing unavailable: ") + TTF_GetError());
+            return nullptr;
+        }
+        State().initialised = true;
     }
     pixelSize = std::clamp(pixelSize, 1, 1000);
     auto& faces = State().faces;
