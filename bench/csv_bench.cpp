@@ -1,6 +1,7 @@
-// The sheet conversion against the least any CSV reader does with the same text: cutting it into
-// lines and cells (as texts, and as bare boundaries). The ratio counters compare them, measured in
-// the same run.
+// The sheet conversion against the least any CSV reader does with the same text: finding its lines
+// and cells. The headline ratio is to the bare boundaries (string views), the floor every reader
+// pays; the split that copies each cell into a text of its own is shown too. All are measured in
+// the same iterations.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -80,8 +81,8 @@ void BM_SheetRules(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
     state.counters["rows_per_s"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * kRows / convertSeconds);
-    state.counters["ratio_to_split"] = convertSeconds / splitSeconds;
-    state.counters["ratio_to_view_split"] = convertSeconds / viewSeconds;
+    state.counters["ratio"] = convertSeconds / viewSeconds;
+    state.counters["ratio_to_copying_split"] = convertSeconds / splitSeconds;
 }
 BENCHMARK(BM_SheetRules)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -22,14 +23,16 @@ using namespace Orvo::EscapeFramework;
 
 namespace {
 
-// A room of `events` update events, each guarded by two flag restrictions over a record of 50
-// flags; every tenth passes and acts (shows its own, already shown, object). The flags named are
-// spread over the record whatever the room's size, so rooms differ only in their event count.
+// A room of `events` update events, each guarded by two flag restrictions over a record of
+// `flags` flags; every tenth passes and acts (shows its own, already shown, object). The flags
+// named are spread over the record whatever the room's size, so rooms differ only in their event
+// count, and records only in their flag count.
 void BM_UpdatePass(benchmark::State& state) {
     const int events = static_cast<int>(state.range(0));
+    const int flags = static_cast<int>(state.range(1));
     gh::test::Harness h;
     auto store = std::make_shared<EscapeGameUserDataStore>();
-    for (int i = 0; i < 50; ++i) store->UserVO().SetEventFlag({"flag" + std::to_string(i), i % 2 == 0});
+    for (int i = 0; i < flags; ++i) store->UserVO().SetEventFlag({"flag" + std::to_string(i), i % 2 == 0});
     auto selection =
         std::make_shared<ItemSelectUseCase>([] { return static_cast<IItemWindowView*>(nullptr); });
     auto executor = std::make_shared<GameEventExecutorUseCase>(store, nullptr, nullptr, nullptr, selection,
@@ -42,19 +45,84 @@ void BM_UpdatePass(benchmark::State& state) {
         e->EventType = EventType::表示ー非表示イベント;
         e->EventExecuteTiming = EventExecuteTiming::Update実行;
         e->UseEventFlagRestrictedSetting = true;
-        e->EventFlagIGnitions = {{"flag" + std::to_string(i * 37 % 50), EventFlag::ON},
-                                 {"flag" + std::to_string(i * 13 % 25 * 2), EventFlag::ON}};
+        const int first = static_cast<int>(static_cast<int64_t>(i) * 37 % flags);
+        const int second = static_cast<int>(static_cast<int64_t>(i) * 13 % (flags / 2)) * 2;
+        e->EventFlagIGnitions = {{"flag" + std::to_string(first), EventFlag::ON},
+                                 {"flag" + std::to_string(second), EventFlag::ON}};
         // Flags with even numbers are on: the first entry passes for every tenth event only.
-        if (i % 10) e->EventFlagIGnitions[0].EventFlag = (i * 37 % 50) % 2 ? EventFlag::ON : EventFlag::OFF;
+        if (i % 10) e->EventFlagIGnitions[0].EventFlag = first % 2 ? EventFlag::ON : EventFlag::OFF;
     }
     useCase->SetSceneEvents();
     for (auto _ : state) useCase->ExcuteUpdateEvent();
     state.counters["events"] = events;
+    state.counters["flags"] = flags;
     state.counters["per_event"] =
         benchmark::Counter(static_cast<double>(events),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_UpdatePass)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+// Both axes: the room's event count at 50 flags, and the record's flag count at 1000 events.
+BENCHMARK(BM_UpdatePass)
+    ->Args({10, 50})
+    ->Args({1000, 50})
+    ->Args({10000, 50})
+    ->Args({100000, 50})
+    ->Args({1000, 200})
+    ->Args({1000, 1000})
+    ->Args({100000, 1000})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same room of 1000 update events read against a record of 50 flags and one of 1000, timed
+// in alternating passes: the ratio is the per-event cost at 1000 flags to that at 50. The flags
+// the room names sit spread over each record, between flags it never names.
+void BM_UpdatePassFlagRatio(benchmark::State& state) {
+    constexpr int kEvents = 1000, kNamed = 50;
+    gh::test::Harness h;
+    auto selection =
+        std::make_shared<ItemSelectUseCase>([] { return static_cast<IItemWindowView*>(nullptr); });
+    auto useCaseOver = [&](int flags) {
+        auto store = std::make_shared<EscapeGameUserDataStore>();
+        const int every = flags / kNamed;
+        for (int i = 0; i < flags; ++i) {
+            bool named = i % every == 0;
+            int k = i / every;
+            store->UserVO().SetEventFlag(
+                {named ? "flag" + std::to_string(k) : "other" + std::to_string(i), named && k % 2 == 0});
+        }
+        auto executor = std::make_shared<GameEventExecutorUseCase>(
+            store, nullptr, nullptr, nullptr, selection, nullptr, nullptr, gh::Prefab<INewAdvView>{});
+        return std::make_shared<ExcuteGameEventUseCase>(nullptr, executor, selection);
+    };
+    auto* root = gh::GameObject::Create("Room");
+    for (int i = 0; i < kEvents; ++i) {
+        auto* e = gh::GameObject::Create("Event", root->transform())->AddComponent<GameEvent>();
+        e->EventType = EventType::表示ー非表示イベント;
+        e->EventExecuteTiming = EventExecuteTiming::Update実行;
+        e->UseEventFlagRestrictedSetting = true;
+        const int first = i * 37 % kNamed, second = i * 13 % (kNamed / 2) * 2;
+        e->EventFlagIGnitions = {{"flag" + std::to_string(first), EventFlag::ON},
+                                 {"flag" + std::to_string(second), EventFlag::ON}};
+        if (i % 10) e->EventFlagIGnitions[0].EventFlag = first % 2 ? EventFlag::ON : EventFlag::OFF;
+    }
+    auto few = useCaseOver(50), many = useCaseOver(1000);
+    few->SetSceneEvents();
+    many->SetSceneEvents();
+    double fewSeconds = 0, manySeconds = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        few->ExcuteUpdateEvent();
+        auto t1 = std::chrono::steady_clock::now();
+        many->ExcuteUpdateEvent();
+        auto t2 = std::chrono::steady_clock::now();
+        fewSeconds += std::chrono::duration<double>(t1 - t0).count();
+        manySeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    const double passes = static_cast<double>(state.iterations());
+    state.counters["ns_per_event_50_flags"] = fewSeconds * 1e9 / (passes * kEvents);
+    state.counters["ns_per_event_1000_flags"] = manySeconds * 1e9 / (passes * kEvents);
+    state.counters["ratio_1000_to_50"] = manySeconds / fewSeconds;
+}
+BENCHMARK(BM_UpdatePassFlagRatio)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A full record: 200 items, 200 flags, 200 counters.
 std::shared_ptr<EscapeGameUserDataStore> FullStore() {

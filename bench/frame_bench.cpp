@@ -1,5 +1,9 @@
-// One frame with N idle components: the cost per component must stay flat as N grows.
+// One frame over N components. Ticking components run their Update each frame: the cost per
+// component must stay flat as N grows. Idle components left the pass after their first frame, so
+// a frame over them costs the same whatever N is; per component there is nothing to report.
 #include <benchmark/benchmark.h>
+
+#include <type_traits>
 
 #include "engine/object/World.h"
 #include "engine/time/FrameLoop.h"
@@ -19,11 +23,10 @@ void Frame(benchmark::State& state) {
     for (int i = 0; i < n; ++i) gh::GameObject::Create("o")->AddComponent<C>();
     h.Frames(2);  // Start and the first Update have run; idle components have left the pass
     for (auto _ : state) gh::FrameLoop::RunFrame(1.0 / 60);
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    state.counters["ns_per_component"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * n,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if constexpr (std::is_same_v<C, Ticking>)
+        state.counters["ns_per_component"] =
+            benchmark::Counter(static_cast<double>(n),
+                               benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 }  // namespace
 

@@ -2,8 +2,10 @@
 // the 16.7 ms a 60 Hz display allows: the frame loop alone, and with the headless drawing of the
 // whole 1080 x 1920 screen in software.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/backend/Renderer.h"
@@ -71,7 +73,59 @@ void StageFrameDrawn(benchmark::State& state) {
     gh::Renderer::Shutdown();
 }
 
+// A screenshot of the room as a play script takes it: the frame drawn and written as a PNG.
+void StageScreenshot(benchmark::State& state) {
+    gh::test::Harness h(gh::test::Harness::SampleContent());
+    if (!gh::Renderer::InitHeadless()) {
+        state.SkipWithError("no headless drawing");
+        return;
+    }
+    OpenRoom(h);
+    const auto file = h.dataDir() / "shot.png";
+    for (auto _ : state)
+        if (!gh::Renderer::SaveScreenshot(file)) state.SkipWithError("the screenshot failed");
+    gh::Renderer::Shutdown();
+}
+
+// Resident memory now, in MiB.
+double ResidentMiB() {
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Ten rounds of warehouse -> lighthouse -> warehouse, each room drawn: the memory after the
+// last round against that after the first (a room's pictures leave with it).
+void RoomChangesMemory(benchmark::State& state) {
+    gh::test::Harness h(gh::test::Harness::SampleContent());
+    if (!gh::Renderer::InitHeadless()) {
+        state.SkipWithError("no headless drawing");
+        return;
+    }
+    OpenRoom(h);
+    double first = 0, last = 0;
+    for (auto _ : state) {
+        for (int round = 0; round < 10; ++round) {
+            for (const char* room : {"1_1_Lighthouse", "1_1_Quest"}) {
+                gh::SceneManager::LoadNow(room);
+                h.Step(0.5);
+                gh::Renderer::DrawFrame();
+            }
+            (round == 0 ? first : last) = ResidentMiB();
+        }
+    }
+    state.counters["MiB_after_round_1"] = first;
+    state.counters["MiB_after_round_10"] = last;
+    state.counters["growth_MiB"] = last - first;
+    gh::Renderer::Shutdown();
+}
+
 }  // namespace
 
+BENCHMARK(StageScreenshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(RoomChangesMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(StageFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(StageFrameDrawn)->Unit(benchmark::kMillisecond);

@@ -116,9 +116,7 @@ bool EscapeGameUserDataStore::InPossessionItem(const ItemVO& item) const {
 }
 
 bool EscapeGameUserDataStore::InPossessionItem(const std::string& itemName) const {
-    for (auto& i : userVO->Items())
-        if (i.ItemName() == itemName) return true;
-    return false;
+    return userVO->HoldsItem(itemName);
 }
 
 void EscapeGameUserDataStore::AddUserOrderEvent(const std::string& orderEventName,

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object/Fields.h"
@@ -39,6 +40,7 @@ class EscapeGameUserVO : public IEscapeGameUserVO {
     // First entry of that name, or nullptr (shared by the store's reads).
     const EventFlagVO* FindEventFlag(const std::string& name) const;
     const CountEventVO* FindCountEvent(const std::string& name) const;
+    bool HoldsItem(const std::string& name) const;
 
     static void Fields(gh::FieldSet<EscapeGameUserVO>& f) {
         f("items", &EscapeGameUserVO::items)("eventFlags", &EscapeGameUserVO::eventFlags)(
@@ -49,6 +51,18 @@ class EscapeGameUserVO : public IEscapeGameUserVO {
 
   private:
     CountEventVO* FindCount(const std::string& name);
+    void AppendCount(CountEventVO count);
+
+    // Lookups by name, kept in step with the lists below (which stay the stored form): the first
+    // entry of each flag and counter name, and how many of each item are held. Built on first use,
+    // so a record filled from its stored text gets one too; its sizes tell whether it still fits.
+    struct NameIndex {
+        bool built = false;
+        size_t items = 0, flags = 0, counts = 0;
+        std::unordered_map<std::string, size_t> flagAt, countAt, held;
+    };
+    const NameIndex& Index() const;
+    mutable NameIndex index;
 
     std::vector<ItemVO> items;
     std::vector<EventFlagVO> eventFlags;

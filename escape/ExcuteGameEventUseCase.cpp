@@ -51,7 +51,11 @@ bool ExcuteGameEventUseCase::FirstWiring(const gh::Object& target) {
 void ExcuteGameEventUseCase::SetSceneEvents() {
     std::erase_if(wired, [](const auto& entry) { return !entry.second; });
     events.clear();
-    for (GameEvent* e : gh::FindAll<GameEvent>()) events.emplace_back(e);
+    chains.clear();
+    for (GameEvent* e : gh::FindAll<GameEvent>()) {
+        events.emplace_back(e);
+        if (IsChainTiming(*e)) chains.emplace_back(e);
+    }
     inputEvents.clear();
     for (InputGameEvent* e : gh::FindAll<InputGameEvent>()) inputEvents.emplace_back(e);
 
@@ -222,7 +226,10 @@ void ExcuteGameEventUseCase::ExcuteEvent(GameEvent& gameEvent) {
 // Followers are matched by their source's token at this moment, not at the scan: a source that
 // woke after the scan is still found.
 void ExcuteGameEventUseCase::ExcuteChainEvent(const std::string& token) {
-    for (GameEvent* e : chainEvents()) ExcuteTargetTokenEvent(*e, token);
+    // The followers found at the scan, not every event: an update pass where many events act would
+    // otherwise walk the whole room once per acting event.
+    for (size_t i = 0; i < chains.size(); ++i)
+        if (GameEvent* e = chains[i].get(); e && IsChainTiming(*e)) ExcuteTargetTokenEvent(*e, token);
 }
 
 void ExcuteGameEventUseCase::ExcuteTargetTokenEvent(GameEvent& chainEvent, const std::string& token) {

@@ -58,6 +58,7 @@ class ExcuteGameEventUseCase : public IExcuteEventUseCase,
     bool FirstWiring(const gh::Object& target);
 
     std::vector<gh::Ref<GameEvent>> events;
+    std::vector<gh::Ref<GameEvent>> chains;  // the events among them that follow another
     EventExcuteCallBack eventExcuteCallBack;
     std::vector<gh::Ref<InputGameEvent>> inputEvents;
     std::shared_ptr<IGameEventExecutorUseCase> gameEventExecutor;

@@ -44,15 +44,15 @@ void BoxLine(const uint32_t* in, uint32_t* out, int count, int stride, int radiu
     }
 }
 
-// The mean of each kDownscale x kDownscale block.
-std::vector<uint32_t> Downscale(const std::vector<uint32_t>& in, int w, int h, int sw, int sh) {
+// The mean of each kDownscale x kDownscale block; `pitch` counts pixels per row of `in`.
+std::vector<uint32_t> Downscale(const uint32_t* in, int pitch, int w, int h, int sw, int sh) {
     std::vector<uint32_t> out(static_cast<size_t>(sw) * sh);
     for (int y = 0; y < sh; ++y)
         for (int x = 0; x < sw; ++x) {
             uint32_t sum[4] = {0, 0, 0, 0}, n = 0;
             for (int dy = 0; dy < kDownscale && y * kDownscale + dy < h; ++dy)
                 for (int dx = 0; dx < kDownscale && x * kDownscale + dx < w; ++dx, ++n) {
-                    uint32_t p = in[static_cast<size_t>(y * kDownscale + dy) * w + x * kDownscale + dx];
+                    uint32_t p = in[static_cast<size_t>(y * kDownscale + dy) * pitch + x * kDownscale + dx];
                     for (int c = 0; c < 4; ++c) sum[c] += (p >> (8 * c)) & 0xFF;
                 }
             uint32_t pixel = 0;
@@ -85,7 +85,7 @@ void PostProcess::BlurPixels(uint32_t* pixels, int width, int height, int pitch,
     }
 }
 
-void PostProcess::Apply(SDL_Renderer* renderer) {
+void PostProcess::Apply(SDL_Renderer* renderer, SDL_Surface* drawnOn) {
     const float amount = S().blur, glow = S().bloom;
     if (!renderer || (amount <= 0 && glow <= 0)) return;
     SDL_Rect viewport;
@@ -95,13 +95,19 @@ void PostProcess::Apply(SDL_Renderer* renderer) {
     const int w = static_cast<int>(viewport.w * sx), h = static_cast<int>(viewport.h * sy);
     if (w < kDownscale || h < kDownscale) return;
 
-    std::vector<uint32_t> frame(static_cast<size_t>(w) * h);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.data(), w * 4) != 0) {
-        Log::Warning(std::string("post-process: cannot read the frame: ") + SDL_GetError());
-        return;
-    }
     const int sw = w / kDownscale, sh = h / kDownscale;
-    std::vector<uint32_t> small = Downscale(frame, w, h, sw, sh);
+    std::vector<uint32_t> small;
+    if (drawnOn && drawnOn->format->format == SDL_PIXELFORMAT_ARGB8888 && drawnOn->w == w &&
+        drawnOn->h == h && !SDL_MUSTLOCK(drawnOn)) {
+        small = Downscale(static_cast<const uint32_t*>(drawnOn->pixels), drawnOn->pitch / 4, w, h, sw, sh);
+    } else {
+        std::vector<uint32_t> frame(static_cast<size_t>(w) * h);
+        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.data(), w * 4) != 0) {
+            Log::Warning(std::string("post-process: cannot read the frame: ") + SDL_GetError());
+            return;
+        }
+        small = Downscale(frame.data(), w, h, w, sw, sh);
+    }
     const float pixelsPerUnit = static_cast<float>(w) / RectTransform::kReferenceSize.x;
     const int radius =
         static_cast<int>(std::lround(std::max(amount, glow) * kMaxBlurRadius * pixelsPerUnit / kDownscale));

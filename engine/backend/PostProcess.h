@@ -2,6 +2,7 @@
 #include <cstdint>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace gh {
 
@@ -18,8 +19,10 @@ class PostProcess {
     static void SetBloom(float amount);
     static float bloom();
 
-    // Blurs what `renderer` has drawn in its viewport; nothing while both amounts are 0.
-    static void Apply(SDL_Renderer* renderer);
+    // Blurs what `renderer` has drawn in its viewport; nothing while both amounts are 0. With
+    // `drawnOn`, the picture the renderer draws on (the headless screen), the frame is read there
+    // in place rather than copied out.
+    static void Apply(SDL_Renderer* renderer, SDL_Surface* drawnOn = nullptr);
 
     // Three box passes of `radius` pixels each way (close to a gaussian), in place, on 32-bit
     // pixels of four 8-bit channels; `pitch` counts pixels per row.

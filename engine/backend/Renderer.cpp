@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include "engine/backend/PostProcess.h"
 #include "engine/backend/headless/SoftwareTarget.h"
@@ -22,12 +24,17 @@ namespace gh {
 
 namespace {
 struct RendererState {
+    bool headless = false;  // the headless screen is made when first drawn on
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<SoftwareTarget> picture;  // the headless screen, or the window's screenshots
     std::unique_ptr<CanvasPainter> painter;
     std::unique_ptr<CanvasPainter> picturePainter;  // window runs only
     FrameHookId inputHook = 0, drawHook = 0;
     RenderStats none;
+    // The window's last shown frame, so an unchanged one is neither drawn nor shown again, and
+    // when the next frame is due.
+    std::string shownKey;
+    std::chrono::steady_clock::time_point nextFrame{};
 };
 RendererState& S() {
     static RendererState s;
@@ -46,6 +53,29 @@ bool MakePicture(std::string* error) {
     S().picture = std::move(target);
     return true;
 }
+
+// The headless painter and its screen, made on the first drawing.
+CanvasPainter* HeadlessPainter(std::string* error) {
+    auto& s = S();
+    if (s.painter) return s.painter.get();
+    if (!s.picture && !MakePicture(error)) return nullptr;
+    s.painter = std::make_unique<CanvasPainter>(s.picture->renderer());
+    return s.painter.get();
+}
+
+// Without vsync (a software window, a virtual display) frames would follow each other as fast
+// as they can be made; wait for the next sixtieth of a second instead.
+void PaceWindowFrame() {
+    constexpr auto kFrame = std::chrono::microseconds(16667);
+    auto& s = S();
+    auto now = std::chrono::steady_clock::now();
+    if (now < s.nextFrame) {
+        std::this_thread::sleep_until(s.nextFrame);
+        s.nextFrame += kFrame;
+    } else {
+        s.nextFrame = now + kFrame;
+    }
+}
 }  // namespace
 
 bool Renderer::InitWindow(int width, int height, const std::string& title) {
@@ -56,7 +86,7 @@ bool Renderer::InitWindow(int width, int height, const std::string& title) {
         Log::Error("cannot open a window: " + error);
         return false;
     }
-    S().painter = std::make_unique<CanvasPainter>(window->renderer());
+    S().painter = std::make_unique<CanvasPainter>(window->renderer(), true);
     S().window = std::move(window);
     Screen::SetSize(width, height);
     return true;
@@ -64,12 +94,8 @@ bool Renderer::InitWindow(int width, int height, const std::string& title) {
 
 bool Renderer::InitHeadless() {
     Shutdown();
-    std::string error;
-    if (!MakePicture(&error)) {
-        Log::Error("cannot make the headless screen: " + error);
-        return false;
-    }
-    S().painter = std::make_unique<CanvasPainter>(S().picture->renderer());
+    // The 1080 x 1920 screen costs memory a run may never draw on: it is made at the first frame.
+    S().headless = true;
     return true;
 }
 
@@ -83,10 +109,12 @@ void Renderer::Shutdown() {
     s.picturePainter.reset();
     s.picture.reset();
     s.window.reset();
+    s.headless = false;
+    s.shownKey.clear();
 }
 
-bool Renderer::IsInitialized() { return S().painter != nullptr; }
-bool Renderer::IsHeadless() { return S().painter && !S().window; }
+bool Renderer::IsInitialized() { return S().painter != nullptr || S().headless; }
+bool Renderer::IsHeadless() { return S().headless; }
 
 void Renderer::AttachToFrameLoop() {
     auto& s = S();
@@ -100,34 +128,57 @@ void Renderer::AttachToFrameLoop() {
 
 void Renderer::DrawFrame() {
     auto& s = S();
+    if (s.headless) {
+        std::string error;
+        CanvasPainter* painter = HeadlessPainter(&error);
+        if (!painter) {
+            Log::Error("cannot make the headless screen: " + error);
+            return;
+        }
+        GraphicTree::Prepare();
+        painter->Paint(GraphicTree::Collect(), Background());
+        PostProcess::Apply(s.picture->renderer(), s.picture->surface());
+        return;
+    }
     if (!s.painter) return;
     GraphicTree::Prepare();
-    s.painter->Paint(GraphicTree::Collect(), Background());
-    PostProcess::Apply(s.window ? s.window->renderer() : s.picture->renderer());
-    if (s.window) s.window->Present();
+    auto entries = GraphicTree::Collect();
+    Color background = Background();
+    std::string key = CanvasPainter::FrameKey(entries, background);
+    float effects[] = {PostProcess::blur(), PostProcess::bloom()};
+    key.append(reinterpret_cast<const char*>(effects), sizeof effects);
+    if (key == s.shownKey && !s.window->TakeRedrawRequest()) {
+        PaceWindowFrame();
+        return;
+    }
+    s.painter->Paint(entries, background);
+    PostProcess::Apply(s.window->renderer());
+    s.window->Present();
+    s.shownKey = std::move(key);
+    PaceWindowFrame();
 }
 
 namespace {
 // Draws the current state on the software picture (made on first use in a window run).
 bool PaintPicture(const std::string& what) {
     auto& s = S();
-    if (!s.painter) {
+    if (!Renderer::IsInitialized()) {
         Log::Error(what + ": the renderer is not started");
         return false;
     }
     std::string error;
-    if (!s.picture && !MakePicture(&error)) {
+    CanvasPainter* painter = s.headless ? HeadlessPainter(&error) : s.painter.get();
+    if (!painter || (!s.picture && !MakePicture(&error))) {
         Log::Error(what + ": " + error);
         return false;
     }
-    CanvasPainter* painter = s.painter.get();
     if (s.window) {
         if (!s.picturePainter) s.picturePainter = std::make_unique<CanvasPainter>(s.picture->renderer());
         painter = s.picturePainter.get();
     }
     GraphicTree::Prepare();
     painter->Paint(GraphicTree::Collect(), Background());
-    PostProcess::Apply(s.picture->renderer());
+    PostProcess::Apply(s.picture->renderer(), s.picture->surface());
     return true;
 }
 }  // namespace

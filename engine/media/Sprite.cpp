@@ -9,13 +9,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/media/PngCodec.h"
 #include "engine/scene/ContentPath.h"
 
 namespace gh {
 
 namespace {
-std::unordered_map<std::string, std::shared_ptr<Sprite>>& SpriteCache() {
-    static std::unordered_map<std::string, std::shared_ptr<Sprite>> cache;
+// Weak: a picture lives as long as a loaded scene, a persistent object or a caller holds it.
+std::unordered_map<std::string, std::weak_ptr<Sprite>>& SpriteCache() {
+    static std::unordered_map<std::string, std::weak_ptr<Sprite>> cache;
     return cache;
 }
 std::unordered_map<std::string, std::shared_ptr<AudioClip>>& ClipCache() {
@@ -60,7 +62,11 @@ std::string MediaRef(const std::string& path, const char* folder) {
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& ref) {
     auto& cache = SpriteCache();
-    if (auto it = cache.find(ref); it != cache.end()) return it->second;
+    if (auto it = cache.find(ref); it != cache.end()) {
+        if (auto alive = it->second.lock()) return alive;
+    }
+    // Entries of pictures gone are dropped now and then, so the table does not grow with them.
+    if (cache.size() > 256) std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
     std::string path = "images/" + ref + ".png";
     auto file = ContentPath::Resolve(path);
     auto sprite = std::make_shared<Sprite>();
@@ -92,7 +98,40 @@ std::shared_ptr<Sprite> Sprite::FromPixels(const std::string& name, int width, i
         }
     }
     sprite->pixels_.reset(s, SDL_FreeSurface);
+    sprite->NoteOpacity();
     return sprite;
+}
+
+void Sprite::NoteOpacity() const {
+    SDL_Surface* s = pixels_.get();
+    if (!s) return;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const unsigned char*>(s->pixels) + y * s->pitch);
+        uint32_t all = 0xFF000000u;
+        for (int x = 0; x < s->w; ++x) all &= row[x];
+        opaque = all == 0xFF000000u;
+    }
+    opaque_ = opaque ? 1 : 0;
+}
+
+bool Sprite::ReadFileRows(const std::function<bool(int, int)>& begin,
+                          const std::function<void(int, const uint32_t*, int)>& rows) const {
+    if (path.empty() || decodeFailed_) return false;
+    bool opaque = false;
+    std::string error;
+    if (Png::Read(ContentPath::Resolve(path), begin, rows, &opaque, &error)) {
+        opaque_ = opaque ? 1 : 0;
+        return true;
+    }
+    decodeFailed_ = true;
+    Log::Error("cannot decode picture " + path + ": " + error);
+    return false;
+}
+
+void Sprite::ReleasePixels() const {
+    if (!path.empty() && pixels_) pixels_.reset();
 }
 
 SDL_Surface* Sprite::Pixels() const {
@@ -107,6 +146,7 @@ SDL_Surface* Sprite::Pixels() const {
         return nullptr;
     }
     pixels_.reset(argb, SDL_FreeSurface);
+    NoteOpacity();
     return argb;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,14 +12,17 @@ struct SDL_Surface;
 namespace gh {
 
 // A picture from the content folder: scene files name it "items/key" for images/items/key.png.
-// The size is read from the file at once; the pixels are decoded when first drawn.
+// The size is read from the file at once; the pixels are decoded when first drawn. Once the
+// drawing side holds its own copy it lets the decoded one go (a file can be decoded again), and a
+// picture nothing refers to any more leaves memory.
 class Sprite {
   public:
     std::string name;  // file name without extension
     std::string path;  // content path of the PNG
     Vec2 size;         // in pixels (= reference units at native size)
 
-    // Cached per content path; throws ContentError when the picture does not exist.
+    // Shared per content path while anything holds it; throws ContentError when the picture does
+    // not exist.
     static std::shared_ptr<Sprite> Load(const std::string& ref);
     // A sprite made in code with no pixels: it draws as a plain rectangle of the image's colour.
     static std::shared_ptr<Sprite> Make(const std::string& name, Vec2 size);
@@ -33,10 +38,25 @@ class Sprite {
     // The decoded picture (32-bit ARGB), loaded from the file on first use; nullptr when the
     // sprite has no pixels or the file cannot be decoded (logged once).
     SDL_Surface* Pixels() const;
+    // True when the pixels come from the file and are not held decoded: ReadFileRows can then
+    // fill the drawing side's copy directly.
+    bool decodesFromFile() const { return !path.empty() && !pixels_ && !decodeFailed_; }
+    // Decodes the file band by band: `begin(width, height)`, then `rows(firstRow, pixels, count)`
+    // with 32-bit ARGB rows from the top. False when it cannot be decoded (logged once).
+    bool ReadFileRows(const std::function<bool(int, int)>& begin,
+                      const std::function<void(int, const uint32_t*, int)>& rows) const;
+    // Lets the decoded copy go when it can be decoded again from its file (the drawing side has
+    // its own); pixels made in code stay.
+    void ReleasePixels() const;
+    // True when every pixel is fully opaque (known once decoded), so it can be drawn without
+    // blending.
+    bool opaque() const { return opaque_ == 1; }
 
   private:
     mutable std::shared_ptr<SDL_Surface> pixels_;
     mutable bool decodeFailed_ = false;
+    mutable signed char opaque_ = -1;  // unknown until decoded
+    void NoteOpacity() const;
 };
 
 class AudioClip {

@@ -62,6 +62,7 @@ class Component : public Object {
     bool skipLateUpdate_ = false;
     int updateSlot_ = -1;
     int lateUpdateSlot_ = -1;
+    int startSlot_ = -1;  // place in the waiting-for-Start list, so leaving it costs no search
 };
 
 }  // namespace gh

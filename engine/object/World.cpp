@@ -60,7 +60,9 @@ Scene* World::CreateScene(const std::string& name) {
 }
 
 void World::UnloadScene(Scene* scene) {
-    std::vector<Transform*> roots = scene->roots;
+    // Taken out first: each root leaving a list that is torn down anyway would cost a search.
+    std::vector<Transform*> roots;
+    roots.swap(scene->roots);
     for (Transform* t : roots) DestroyImmediate(t->gameObject());
     if (scene->isPersistent) return;
     scene->isLoaded = false;
@@ -180,7 +182,10 @@ void World::ApplyComponentState(Component* c) {
 }
 
 void World::Register(Component* c) {
-    if (!c->started_) pendingStart_.push_back(c);
+    if (!c->started_ && c->startSlot_ < 0) {
+        c->startSlot_ = static_cast<int>(pendingStart_.size());
+        pendingStart_.push_back(c);
+    }
     if (!c->skipUpdate_) {
         c->updateSlot_ = static_cast<int>(updatables_.size());
         updatables_.push_back(c);
@@ -195,7 +200,8 @@ void World::Unregister(Component* c) {
     if (c->updateSlot_ >= 0) updatables_[c->updateSlot_] = nullptr;
     if (c->lateUpdateSlot_ >= 0) lateUpdatables_[c->lateUpdateSlot_] = nullptr;
     c->updateSlot_ = c->lateUpdateSlot_ = -1;
-    pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), c), pendingStart_.end());
+    if (c->startSlot_ >= 0) pendingStart_[c->startSlot_] = nullptr;
+    c->startSlot_ = -1;
 }
 
 namespace {
@@ -236,13 +242,25 @@ void RunPass(std::vector<Component*>& list, int Component::*slot, bool Component
 }  // namespace
 
 void World::UpdatePass() {
-    std::vector<Component*> starts;
-    starts.swap(pendingStart_);
-    for (Component* c : starts) {
+    // Components that wait now start; those enabled by a Start wait for the next frame. A slot
+    // emptied meanwhile (disabled, destroyed) is skipped.
+    const size_t waiting = pendingStart_.size();
+    for (size_t i = 0; i < waiting; ++i) {
+        Component* c = pendingStart_[i];
+        if (!c) continue;
+        pendingStart_[i] = nullptr;
+        c->startSlot_ = -1;
         if (!c->enabledState_ || c->started_) continue;
         c->started_ = true;
         Call("Start", c, [c] { c->Start(); });
     }
+    size_t w = 0;
+    for (size_t i = waiting; i < pendingStart_.size(); ++i)
+        if (Component* c = pendingStart_[i]) {
+            c->startSlot_ = static_cast<int>(w);
+            pendingStart_[w++] = c;
+        }
+    pendingStart_.resize(w);
     RunPass(updatables_, &Component::updateSlot_, &Component::skipUpdate_, [this](Component* c) {
         if (c->started_) Call("Update", c, [c] { c->Update(); });
     });
@@ -300,7 +318,9 @@ void World::DestroyImmediate(GameObject* go) {
 }
 
 void World::DestroyTree(GameObject* go) {
-    std::vector<Transform*> kids = go->transform_->children_;
+    // Taken out first: each child leaving a list that goes with its parent would cost a search.
+    std::vector<Transform*> kids;
+    kids.swap(go->transform_->children_);
     for (Transform* k : kids) DestroyTree(k->gameObject());
     for (auto& c : go->components_) {
         c->destroying_ = true;

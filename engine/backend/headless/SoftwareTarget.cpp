@@ -1,8 +1,8 @@
 #include "engine/backend/headless/SoftwareTarget.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "engine/media/PngCodec.h"
 #include "engine/ui/RectTransform.h"
 
 namespace gh {
@@ -25,9 +25,11 @@ bool SoftwareTarget::Create(std::string* error) {
 bool SoftwareTarget::SavePng(const std::filesystem::path& file, std::string* error) const {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (IMG_SavePNG(surface_, file.string().c_str()) == 0) return true;
-    if (error) *error = IMG_GetError();
-    return false;
+    if (SDL_MUSTLOCK(surface_)) SDL_LockSurface(surface_);
+    bool ok = Png::Write(file, static_cast<const uint32_t*>(surface_->pixels), surface_->w, surface_->h,
+                         surface_->pitch / 4, error);
+    if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+    return ok;
 }
 
 }  // namespace gh

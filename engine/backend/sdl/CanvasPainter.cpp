@@ -16,6 +16,12 @@ namespace gh {
 namespace {
 constexpr int kSweepEvery = 120;     // paints between cache sweeps
 constexpr int64_t kLabelIdle = 600;  // paints a label picture may go unused before it is dropped
+// Paints a sprite's picture may go undrawn before it is dropped (made again from the file if it
+// shows again): a window paints sixty times a second, a headless screen only for screenshots,
+// where anything not on the last one is let go.
+constexpr int64_t kSpriteIdleWindow = 120;
+constexpr int64_t kSpriteIdleHeadless = 1;
+constexpr size_t kLabelsBeforeSweep = 256;  // more label pictures than this are looked at each paint
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
@@ -75,30 +81,97 @@ SDL_Surface* RenderBlock(const TextBlock& block, TextAnchor alignment) {
 }
 }  // namespace
 
-CanvasPainter::CanvasPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+CanvasPainter::CanvasPainter(SDL_Renderer* renderer, bool letterboxed)
+    : renderer_(renderer), letterboxed_(letterboxed) {
+    SDL_RendererInfo info{};
+    // A letterboxed window scales every draw to its size anyway: copies at reference sizes do not help.
+    if (renderer_ && !letterboxed_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
+void CanvasPainter::SpriteTexture::Destroy() {
+    for (Scaled& s : scaled)
+        if (s.texture) SDL_DestroyTexture(s.texture);
+    scaled.clear();
+    if (texture) SDL_DestroyTexture(texture);
+    texture = nullptr;
+}
 
 CanvasPainter::~CanvasPainter() {
-    for (auto& [sprite, entry] : sprites_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (auto& [sprite, entry] : sprites_) entry.Destroy();
     for (auto& [id, label] : labels_)
         if (label.texture) SDL_DestroyTexture(label.texture);
 }
 
+std::string CanvasPainter::FrameKey(const std::vector<GraphicEntry>& entries, Color background) {
+    std::string key;
+    key.reserve(entries.size() * 64);
+    Put(key, background);
+    for (const GraphicEntry& e : entries) {
+        Put(key, e.graphic);
+        Put(key, e.alpha);
+        if (auto* image = dynamic_cast<const Image*>(e.graphic)) {
+            Put(key, image->drawColor());
+            Put(key, image->DrawRect());
+            Put(key, image->activeSprite().get());
+            Put(key, image->transform()->lossyScale());
+        } else if (auto* text = dynamic_cast<const Text*>(e.graphic)) {
+            auto* rt = text->rectTransform();
+            if (!rt) continue;
+            Put(key, text->tint);
+            Put(key, text->color.a);
+            Put(key, rt->position());
+            Put(key, rt->lossyScale());
+            Put(key, rt->rect());
+            Put(key, text->alignment);
+            key += LabelKey(*text, text->Settings());
+            key += '\0';
+        }
+    }
+    return key;
+}
+
+bool CanvasPainter::CoversScreen(const GraphicEntry& e) {
+    auto* image = dynamic_cast<const Image*>(e.graphic);
+    if (!image) return false;
+    Color c = image->drawColor();
+    if (Byte(c.a * e.alpha) != 255) return false;
+    Rect r = image->DrawRect();
+    const Vec2 screen = RectTransform::kReferenceSize;
+    if (r.x > 0 || r.y > 0 || r.xMax() < screen.x || r.yMax() < screen.y) return false;
+    const auto& sprite = image->activeSprite();
+    if (!sprite) return true;  // a plain rectangle of opaque colour
+    SpriteTexture* entry = TextureFor(sprite);
+    return entry && entry->texture && entry->opaque;
+}
+
 void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color background) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);  // the letterbox bars
-    SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
-    SDL_FRect screen{0, 0, RectTransform::kReferenceSize.x, RectTransform::kReferenceSize.y};
-    SDL_RenderFillRectF(renderer_, &screen);
-    for (const GraphicEntry& e : entries) {
+    // Nothing under the topmost opaque full-screen picture shows (a story screen over a room):
+    // drawing starts there, and the background is filled only when no such picture exists.
+    size_t first = entries.size();
+    while (first > 0 && !CoversScreen(entries[first - 1])) --first;
+    bool covered = first > 0;
+    if (covered) --first;
+    if (letterboxed_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);  // the letterbox bars
+    }
+    if (!covered) {
+        SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+        SDL_FRect screen{0, 0, RectTransform::kReferenceSize.x, RectTransform::kReferenceSize.y};
+        SDL_RenderFillRectF(renderer_, &screen);
+    }
+    for (size_t i = first; i < entries.size(); ++i) {
+        const GraphicEntry& e = entries[i];
         if (auto* image = dynamic_cast<const Image*>(e.graphic))
             DrawImage(*image, e.alpha);
         else if (auto* text = dynamic_cast<const Text*>(e.graphic))
             DrawText(*text, e.alpha);
     }
     SDL_RenderFlush(renderer_);
-    if (++stats_.frames % kSweepEvery == 0) Sweep();
+    ++stats_.frames;
+    Sweep();
 }
 
 void CanvasPainter::DrawImage(const Image& image, float alpha) {
@@ -108,16 +181,26 @@ void CanvasPainter::DrawImage(const Image& image, float alpha) {
     Rect r = image.DrawRect();
     if (r.width <= 0 || r.height <= 0) return;
     SDL_FRect dst = ToScreen(r.x, r.y, r.xMax(), r.yMax());
+    const Vec2 screen = RectTransform::kReferenceSize;
+    // Wholly off the screen (an item strip's far cells): nothing to draw.
+    if (dst.x >= screen.x || dst.y >= screen.y || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return;
     const auto& sprite = image.activeSprite();
-    SDL_Texture* texture = sprite ? TextureFor(sprite) : nullptr;
-    if (texture) {
+    SpriteTexture* entry = sprite ? TextureFor(sprite) : nullptr;
+    if (SDL_Texture* texture = entry ? entry->texture : nullptr) {
         Vec3 scale = image.transform()->lossyScale();
         int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        if (software_ && !flip)
+            if (SDL_Texture* scaled = ScaledFor(*entry, static_cast<int>(dst.w), static_cast<int>(dst.h)))
+                texture = scaled;
         SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(texture, Byte(a));
+        // An opaque picture drawn unfaded is a plain copy: blending it would change no pixel.
+        SDL_SetTextureBlendMode(texture,
+                                entry->opaque && Byte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         // The software renderer's Ex path handles rotation and is several times slower; use it only to flip.
         if (flip)
-            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
         else
             SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     } else {
@@ -148,23 +231,80 @@ void CanvasPainter::DrawText(const Text& text, float alpha) {
     ++stats_.labels;
 }
 
-SDL_Texture* CanvasPainter::TextureFor(const std::shared_ptr<Sprite>& sprite) {
+CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sprite>& sprite) {
     SpriteTexture& entry = sprites_[sprite.get()];
+    entry.lastUsed = stats_.frames;
     bool same =
         !entry.sprite.owner_before(sprite) && !sprite.owner_before(entry.sprite) && !entry.sprite.expired();
-    if (same) return entry.texture;
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (same) return &entry;
+    entry.Destroy();
     entry.sprite = sprite;
-    entry.texture = nullptr;
-    if (SDL_Surface* pixels = sprite->Pixels()) {
+    entry.opaque = false;
+    if (sprite->decodesFromFile()) {
+        // Decoded straight into the texture, a band at a time: no whole decoded copy besides it.
+        SDL_Texture* texture = nullptr;
+        bool ok = sprite->ReadFileRows(
+            [&](int w, int h) {
+                texture =
+                    SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+                return texture != nullptr;
+            },
+            [&](int y, const uint32_t* pixels, int count) {
+                SDL_Rect band{0, y, 0, count};
+                SDL_QueryTexture(texture, nullptr, nullptr, &band.w, nullptr);
+                SDL_UpdateTexture(texture, &band, pixels, band.w * 4);
+            });
+        if (!ok && texture) SDL_DestroyTexture(texture);
+        if (ok) entry.texture = texture;
+    } else if (SDL_Surface* pixels = sprite->Pixels()) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
-        if (entry.texture) {
-            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
-            ++stats_.spriteTexturesMade;
-        }
     }
-    return entry.texture;
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        entry.opaque = sprite->opaque();
+        ++stats_.spriteTexturesMade;
+        // The texture holds the pixels now; one copy is enough.
+        sprite->ReleasePixels();
+    }
+    return &entry;
+}
+
+SDL_Texture* CanvasPainter::ScaledFor(SpriteTexture& entry, int w, int h) {
+    int tw = 0, th = 0;
+    if (w <= 0 || h <= 0 || SDL_QueryTexture(entry.texture, nullptr, nullptr, &tw, &th) != 0) return nullptr;
+    if (tw == w && th == h) return nullptr;  // drawn at its own size already
+    for (auto& s : entry.scaled)
+        if (s.w == w && s.h == h) {
+            s.lastUsed = stats_.frames;
+            return s.texture;
+        }
+    // Made by the renderer itself, a plain linear-filtered copy: the same pixels a scaled draw
+    // would blend from.
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!made) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    bool ok = SDL_SetRenderTarget(renderer_, made) == 0;
+    if (ok) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(entry.texture, 255);
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
+        ok = SDL_RenderCopy(renderer_, entry.texture, nullptr, nullptr) == 0;
+        SDL_SetRenderTarget(renderer_, previous);
+    }
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    if (!ok) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    entry.scaled.push_back({w, h, made, stats_.frames});
+    return made;
 }
 
 CanvasPainter::Label& CanvasPainter::LabelFor(const Text& text) {
@@ -193,16 +333,32 @@ CanvasPainter::Label& CanvasPainter::LabelFor(const Text& text) {
 }
 
 void CanvasPainter::Sweep() {
+    // Pictures of sprites no one holds (a scene unloaded) go at once; labels are looked at less often.
+    const int64_t idle = letterboxed_ ? kSpriteIdleWindow : kSpriteIdleHeadless;
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        bool dead = it->second.sprite.expired() || stats_.frames - it->second.lastUsed > idle;
+        if (dead) {
+            it->second.Destroy();
+            it = sprites_.erase(it);
+            continue;
+        }
+        auto& scaled = it->second.scaled;
+        for (size_t i = 0; i < scaled.size();)
+            if (stats_.frames - scaled[i].lastUsed > idle) {
+                SDL_DestroyTexture(scaled[i].texture);
+                scaled[i] = scaled.back();
+                scaled.pop_back();
+            } else {
+                ++i;
+            }
+        ++it;
+    }
+    if (stats_.frames % kSweepEvery != 0 && labels_.size() < kLabelsBeforeSweep) return;
     for (auto it = labels_.begin(); it != labels_.end();) {
         bool dead =
             !it->second.life || !it->second.life->alive || stats_.frames - it->second.lastUsed > kLabelIdle;
         if (dead && it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = dead ? labels_.erase(it) : std::next(it);
-    }
-    for (auto it = sprites_.begin(); it != sprites_.end();) {
-        bool dead = it->second.sprite.expired();
-        if (dead && it->second.texture) SDL_DestroyTexture(it->second.texture);
-        it = dead ? sprites_.erase(it) : std::next(it);
     }
 }
 

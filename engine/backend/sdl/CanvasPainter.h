@@ -25,19 +25,35 @@ struct Life;
 // colour, wrapping width), never for moves, scale or fades.
 class CanvasPainter {
   public:
-    explicit CanvasPainter(SDL_Renderer* renderer);
+    // `letterboxed`: the renderer's output is larger than the reference screen (a window), so the
+    // bars around it are cleared each frame.
+    explicit CanvasPainter(SDL_Renderer* renderer, bool letterboxed = false);
     ~CanvasPainter();
     CanvasPainter(const CanvasPainter&) = delete;
     CanvasPainter& operator=(const CanvasPainter&) = delete;
 
     // Clears to `background` and draws the entries in order.
     void Paint(const std::vector<GraphicEntry>& entries, Color background);
+    // Everything the entries would put on screen (pictures, places, colours, label contents):
+    // equal keys draw equal frames.
+    static std::string FrameKey(const std::vector<GraphicEntry>& entries, Color background);
     const RenderStats& stats() const { return stats_; }
 
   private:
     struct SpriteTexture {
         std::weak_ptr<Sprite> sprite;
         SDL_Texture* texture = nullptr;
+        bool opaque = false;  // every pixel opaque: drawn as a plain copy when not faded
+        int64_t lastUsed = 0;
+        // Copies scaled to the sizes the picture is drawn at (software drawing only), so each draw
+        // is an unscaled blit rather than a scale into a temporary picture and a blend.
+        struct Scaled {
+            int w = 0, h = 0;
+            SDL_Texture* texture = nullptr;
+            int64_t lastUsed = 0;
+        };
+        std::vector<Scaled> scaled;
+        void Destroy();
     };
     struct Label {
         std::shared_ptr<Life> life;  // of the Text component
@@ -48,12 +64,17 @@ class CanvasPainter {
     };
 
     void DrawImage(const Image& image, float alpha);
+    // True when the entry paints every pixel of the screen with opaque colour.
+    bool CoversScreen(const GraphicEntry& e);
     void DrawText(const Text& text, float alpha);
-    SDL_Texture* TextureFor(const std::shared_ptr<Sprite>& sprite);
+    SpriteTexture* TextureFor(const std::shared_ptr<Sprite>& sprite);
+    SDL_Texture* ScaledFor(SpriteTexture& entry, int w, int h);
     Label& LabelFor(const Text& text);
     void Sweep();
 
     SDL_Renderer* renderer_;
+    bool letterboxed_;
+    bool software_ = false;  // the renderer draws in software: scaling costs, culling pays
     std::unordered_map<const Sprite*, SpriteTexture> sprites_;
     std::unordered_map<uint64_t, Label> labels_;
     RenderStats stats_;

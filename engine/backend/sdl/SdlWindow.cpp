@@ -2,10 +2,21 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 
 namespace gh {
+
+namespace {
+bool HasGraphicsDevice() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+}
+}  // namespace
 
 SdlWindow::~SdlWindow() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -18,12 +29,19 @@ bool SdlWindow::Open(int width, int height, const std::string& title, std::strin
         if (error) *error = SDL_GetError();
         return false;
     };
+    const bool device = HasGraphicsDevice();
+    // Software drawing shows its frames through the window system's shared memory, not through
+    // OpenGL (which would load a software rasteriser as large as the game).
+    if (!device) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return fail();
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Without a graphics device (a virtual display, a server) an accelerated renderer is a
+    // software rasteriser of OpenGL, which costs far more memory and time than drawing in software.
+    if (device)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return fail();
     // The logical size letterboxes the reference screen and maps mouse events into it.
@@ -47,6 +65,13 @@ bool SdlWindow::Pump() {
         switch (e.type) {
             case SDL_QUIT:
                 quit = true;
+                break;
+            case SDL_WINDOWEVENT:
+                redraw_ = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                redraw_ = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) Input::Press(ToReference(e.button.x, e.button.y));

@@ -23,6 +23,13 @@ class SdlWindow {
     void Present();
     // Hands pending events to Input; true when the window was asked to close.
     bool Pump();
+    // True once after the window was uncovered, resized or shown again: its frame must be drawn
+    // even if nothing in it changed.
+    bool TakeRedrawRequest() {
+        bool r = redraw_;
+        redraw_ = false;
+        return r;
+    }
 
     // A point in the renderer's logical (reference, y down) pixels as a reference point (y up).
     static Vec2 ToReference(float x, float y);
@@ -30,6 +37,7 @@ class SdlWindow {
   private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    bool redraw_ = true;
 };
 
 }  // namespace gh

@@ -1,0 +1,145 @@
+#include "engine/media/PngCodec.h"
+
+#include <png.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace gh::Png {
+
+namespace {
+
+constexpr int kBand = 32;  // rows decoded per call back
+
+struct FileCloser {
+    void operator()(FILE* f) const {
+        if (f) std::fclose(f);
+    }
+};
+
+void OnError(png_structp png, png_const_charp message) {
+    auto* error = static_cast<std::string*>(png_get_error_ptr(png));
+    if (error) *error = message;
+    png_longjmp(png, 1);
+}
+void OnWarning(png_structp, png_const_charp) {}
+
+// libpng reports errors by a long jump: nothing in this frame may need a destructor between the
+// setjmp and the end of decoding, so buffers are owned by the caller.
+bool Decode(FILE* in, std::vector<uint32_t>& band, std::vector<png_bytep>& rowPointers,
+            const std::function<bool(int, int)>& begin,
+            const std::function<void(int, const uint32_t*, int)>& rows, bool* opaque, std::string* error) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, error, OnError, OnWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        return false;
+    }
+    png_init_io(png, in);
+    png_read_info(png, info);
+    const int width = static_cast<int>(png_get_image_width(png, info));
+    const int height = static_cast<int>(png_get_image_height(png, info));
+    const int type = png_get_color_type(png, info);
+    png_set_expand(png);  // palettes, low-bit greys and transparency chunks to 8-bit channels
+    png_set_strip_16(png);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+    png_set_bgr(png);  // B, G, R, A bytes: the words 0xAARRGGBB on this little-endian machine
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (!begin(width, height)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    uint32_t all = 0xFF000000u;
+    if (passes > 1) {
+        // Interlaced pictures need every row at once.
+        band.assign(static_cast<size_t>(width) * height, 0);
+        rowPointers.resize(height);
+        for (int y = 0; y < height; ++y)
+            rowPointers[y] = reinterpret_cast<png_bytep>(band.data() + static_cast<size_t>(y) * width);
+        png_read_image(png, rowPointers.data());
+        for (uint32_t p : band) all &= p;
+        rows(0, band.data(), height);
+    } else {
+        band.assign(static_cast<size_t>(width) * kBand, 0);
+        for (int y = 0; y < height; y += kBand) {
+            int count = std::min(kBand, height - y);
+            for (int i = 0; i < count; ++i)
+                png_read_row(png, reinterpret_cast<png_bytep>(band.data() + static_cast<size_t>(i) * width),
+                             nullptr);
+            for (size_t i = 0, n = static_cast<size_t>(count) * width; i < n; ++i) all &= band[i];
+            rows(y, band.data(), count);
+        }
+    }
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (opaque) *opaque = all == 0xFF000000u;
+    return true;
+}
+
+bool Encode(FILE* out, const uint32_t* pixels, int width, int height, int pitch, std::string* error) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error, OnError, OnWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_init_io(png, out);
+    // The quickest settings that still shrink a screen well: one cheap filter, fast deflate.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_set_bgr(png);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, reinterpret_cast<png_const_bytep>(pixels + static_cast<size_t>(y) * pitch));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+bool Read(const std::filesystem::path& file, const std::function<bool(int, int)>& begin,
+          const std::function<void(int, const uint32_t*, int)>& rows, bool* opaque, std::string* error) {
+    std::unique_ptr<FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
+    if (!in) {
+        if (error) *error = "cannot open " + file.string();
+        return false;
+    }
+    std::string message;
+    std::vector<uint32_t> band;
+    std::vector<png_bytep> rowPointers;
+    if (Decode(in.get(), band, rowPointers, begin, rows, opaque, &message)) return true;
+    if (error) *error = message.empty() ? "not a PNG picture" : message;
+    return false;
+}
+
+bool Write(const std::filesystem::path& file, const uint32_t* pixels, int width, int height, int pitchPixels,
+           std::string* error) {
+    std::unique_ptr<FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
+    if (!out) {
+        if (error) *error = "cannot write " + file.string();
+        return false;
+    }
+    std::string message;
+    bool ok = Encode(out.get(), pixels, width, height, pitchPixels, &message);
+    if (std::fclose(out.release()) != 0 && ok) {
+        ok = false;
+        message = "cannot finish " + file.string();
+    }
+    if (!ok && error) *error = message.empty() ? "cannot encode the picture" : message;
+    return ok;
+}
+
+}  // namespace gh::Png

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace gh {
+
+// PNG files read a band of rows at a time and written from rows, so a whole picture never needs a
+// second copy in memory. Pixels are 32-bit ARGB words (0xAARRGGBB), as the drawing side keeps them.
+namespace Png {
+
+// Calls `begin(width, height)` once (false stops), then `rows(firstRow, pixels, count)` for bands
+// of rows from the top, each row `width` pixels. `opaque` tells whether every pixel had full
+// alpha. False with `error` set when the file cannot be read or decoded.
+bool Read(const std::filesystem::path& file, const std::function<bool(int, int)>& begin,
+          const std::function<void(int, const uint32_t*, int)>& rows, bool* opaque, std::string* error);
+
+// Writes `height` rows of `width` pixels, row y at pixels + y * pitchPixels, with a fast compression
+// level (screenshots are written often and read rarely).
+bool Write(const std::filesystem::path& file, const uint32_t* pixels, int width, int height, int pitchPixels,
+           std::string* error);
+
+}  // namespace Png
+}  // namespace gh
