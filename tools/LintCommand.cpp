@@ -21,6 +21,10 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Scene.h"
 #include "escape/ItemDataStore.h"
+#include "macro_story/CommandType.h"
+#include "macro_story/CommandValueType.h"
+#include "macro_story/ICommandWrapVO.h"
+#include "macro_story/ICutVO.h"
 #include "macro_story/OrvoADVMacroParseUtil.h"
 #include "story/AdvDatastore.h"
 #include "tools/ScenarioChecks.h"
@@ -344,11 +348,18 @@ void CheckAssets(Lint& lint, std::set<std::string>& itemNames) {
     for (auto& [file, asset] : loaded) {
         if (auto* items = dynamic_cast<Orvo::EscapeFramework::ItemDataStore*>(asset.get()))
             for (const auto& item : items->items) itemNames.insert(item.ItemName());
-        if (auto* scenario = dynamic_cast<Orvo::ADVGame::AdvDatastore*>(asset.get()))
-            for (const ScenarioFinding& f : CheckScenarioRows(scenario->AdvScenarioData())) {
+        if (auto* scenario = dynamic_cast<Orvo::ADVGame::AdvDatastore*>(asset.get())) {
+            const auto& rows = scenario->AdvScenarioData();
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (rows[i].Command() == Orvo::ADVGame::NewCommand::NONE && !rows[i].コマンド.empty())
+                    lint.Error(file, LineOfElement(lint.Text(file), "advScenarioData", i + 1),
+                               "row " + std::to_string(i + 1) + ": \"" + rows[i].コマンド +
+                                   "\" is no command; the row would be passed over");
+            for (const ScenarioFinding& f : CheckScenarioRows(rows)) {
                 int line = LineOfElement(lint.Text(file), "advScenarioData", f.row);
                 f.error ? lint.Error(file, line, f.message) : lint.Warning(file, line, f.message);
             }
+        }
     }
 }
 
@@ -377,10 +388,36 @@ void CheckItemNames(Lint& lint, const std::set<std::string>& itemNames) {
     }
 }
 
+// Where a jump of a macro goes: a cut marked with that tag must exist.
+void CheckMacroJumps(Lint& lint, const std::string& file,
+                     const std::vector<std::shared_ptr<Orvo::ADVGame::ICutVO>>& cuts) {
+    std::set<std::string> tags;
+    for (const auto& cut : cuts)
+        if (!cut->SelTagValue().empty()) tags.insert(cut->SelTagValue());
+    auto check = [&](const std::string& target, const std::string& written) {
+        if (target.empty() || tags.contains(target)) return;
+        lint.Error(
+            file, lint.LineOf(file, written),
+            "the jump to \"" + target + "\" goes nowhere: no cut is marked [seltag target=" + target + "]");
+    };
+    // Jumps and choices as written: their TARGET values.
+    using Orvo::ADVGame::CommandType;
+    using Orvo::ADVGame::CommandValueType;
+    for (const auto& cut : cuts)
+        for (const auto& command : cut->Commands()) {
+            CommandType type = command->CommandHeadVO().CommandType();
+            if (type != CommandType::JUMPTO && type != CommandType::SELADD) continue;
+            for (const auto& value : command->CommandValues())
+                if (value->CommandValueType() == CommandValueType::TARGET)
+                    check(value->Value(), "target=" + value->Value());
+        }
+}
+
 void CheckMacros(Lint& lint) {
     for (const std::string& file : FilesIn(lint.root(), "macros", ".txt")) {
         try {
-            Orvo::ADVGame::ParseUtil::OrvoADVMacroParseUtil(lint.Text(file)).Deserialize();
+            CheckMacroJumps(lint, file,
+                            Orvo::ADVGame::ParseUtil::OrvoADVMacroParseUtil(lint.Text(file)).Deserialize());
         } catch (const gh::ContentError& e) {
             static const std::regex kLine("line ([0-9]+)");
             std::smatch m;
@@ -445,7 +482,8 @@ GH_TOOL_COMMAND({"lint", "checks the whole content folder",
                  "fields and enumerators, dangling references, missing pictures, sounds and\n"
                  "templates); scenes named by scene loads are in the build list; items named by\n"
                  "events and recipes are in the item catalogue; every sheet in sheets/ imports into\n"
-                 "its asset unchanged; scenarios jump only to labels that exist (loops that never\n"
-                 "wait and unknown filter words are warnings); every macro parses.\n"
+                 "its asset unchanged; scenario rows name known commands and jump only to labels\n"
+                 "that exist (loops that never wait and unknown filter words are warnings); every\n"
+                 "macro parses and its jumps and choices lead to a [seltag] that exists.\n"
                  "Exits 1 when there is an error, 0 with warnings only.\n",
                  tool::RunLint});
