@@ -110,6 +110,21 @@ SDL_Surface* Sprite::Pixels() const {
     return argb;
 }
 
+std::shared_ptr<Sprite> Sprite::FromEncoded(const std::string& name, const std::string& bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!argb) {
+        Log::Error("cannot decode picture " + name + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto sprite = Make(name, {static_cast<float>(argb->w), static_cast<float>(argb->h)});
+    sprite->pixels_.reset(argb, SDL_FreeSurface);
+    return sprite;
+}
+
 void Sprite::ClearCache() { SpriteCache().clear(); }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& ref) {
@@ -139,10 +154,19 @@ std::shared_ptr<AudioClip> AudioClip::Make(const std::string& name, double lengt
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::FromEncoded(const std::string& name, std::string bytes) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->encoded = std::make_shared<const std::string>(std::move(bytes));
+    return clip;
+}
+
 void AudioClip::ClearCache() { ClipCache().clear(); }
 
 std::shared_ptr<TextAsset> TextAsset::Load(const std::string& ref) {
-    std::string path = ref + ".txt";
+    // A table is named with its extension ("strings.csv"); other texts without (".txt" added).
+    bool table = ref.size() > 4 && ref.compare(ref.size() - 4, 4, ".csv") == 0;
+    std::string path = table ? ref : ref + ".txt";
     if (!ContentPath::Exists(path)) throw ContentError("text file \"" + ref + "\" not found (" + path + ")");
     auto asset = std::make_shared<TextAsset>();
     asset->name = StemOf(ref);
@@ -185,6 +209,7 @@ void FieldTraits<std::shared_ptr<TextAsset>>::Read(const Json& j, std::shared_pt
 }
 Json FieldTraits<std::shared_ptr<TextAsset>>::Write(const std::shared_ptr<TextAsset>& v, WriteContext&) {
     if (!v || v->path.empty()) return nullptr;
+    if (v->path.ends_with(".csv")) return v->path;
     return MediaRef(v->path, "");
 }
 

@@ -25,6 +25,9 @@ class Sprite {
     // B, A), rows from the top.
     static std::shared_ptr<Sprite> FromPixels(const std::string& name, int width, int height,
                                               const unsigned char* rgba);
+    // A sprite decoded from the bytes of a PNG file (an asset package's entry); nullptr when the
+    // bytes are not a picture (logged).
+    static std::shared_ptr<Sprite> FromEncoded(const std::string& name, const std::string& bytes);
     static void ClearCache();
 
     // The decoded picture (32-bit ARGB), loaded from the file on first use; nullptr when the
@@ -45,13 +48,17 @@ class AudioClip {
 
     static std::shared_ptr<AudioClip> Load(const std::string& ref);
     static std::shared_ptr<AudioClip> Make(const std::string& name, double lengthSeconds);
+    // A clip over the bytes of an OGG, WAV or MP3 file held in memory (an asset package's entry).
+    static std::shared_ptr<AudioClip> FromEncoded(const std::string& name, std::string bytes);
     static void ClearCache();
 
     mutable double length_ = -1;
-    std::shared_ptr<void> samples;  // decoded sound, owned by the mixer that plays it
+    std::shared_ptr<const std::string> encoded;  // the file's bytes when the clip has no path
+    std::shared_ptr<void> samples;               // decoded sound, owned by the mixer that plays it
 };
 
-// A text file from the content folder: "macros/opening" is macros/opening.txt.
+// A text file from the content folder: "macros/opening" is macros/opening.txt; a table keeps
+// its extension ("strings.csv").
 class TextAsset {
   public:
     std::string name;
