@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/ui/RectTransform.h"
+
 namespace gh::app {
 
 namespace {
@@ -21,6 +23,7 @@ const std::map<std::string, Syntax>& Commands() {
         {"wait", {1, false, "wait SECONDS"}},
         {"frames", {1, false, "frames N"}},
         {"tap", {1, false, "tap PATH"}},
+        {"tap-at", {2, false, "tap-at X Y"}},
         {"type", {2, true, "type PATH TEXT"}},
         {"key", {1, false, "key NAME"}},
         {"drag", {2, false, "drag PATH PATH"}},
@@ -28,9 +31,14 @@ const std::map<std::string, Syntax>& Commands() {
         {"expect-scene", {1, false, "expect-scene NAME"}},
         {"expect-active", {1, false, "expect-active PATH"}},
         {"expect-inactive", {1, false, "expect-inactive PATH"}},
+        {"expect-absent", {1, false, "expect-absent PATH"}},
         {"expect-text", {2, true, "expect-text PATH TEXT"}},
         {"expect-pref", {3, true, "expect-pref KEY JSON-POINTER VALUE"}},
+        {"expect-saved", {3, true, "expect-saved KEY JSON-POINTER VALUE"}},
         {"expect-log", {1, true, "expect-log TEXT"}},
+        {"expect-log-count", {2, true, "expect-log-count N TEXT"}},
+        {"expect-sound", {1, false, "expect-sound NAME"}},
+        {"expect-refused", {2, false, "expect-refused tap PATH"}},
         {"expect-color", {2, false, "expect-color PATH #RRGGBB"}},
         {"set-offline", {1, false, "set-offline on|off"}},
         {"set-store", {1, false, "set-store complete|fail|defer"}},
@@ -40,6 +48,10 @@ const std::map<std::string, Syntax>& Commands() {
     };
     return commands;
 }
+
+// The screen in reference units (origin lower left), the space of tap-at.
+constexpr double kReferenceWidth = RectTransform::kReferenceSize.x;
+constexpr double kReferenceHeight = RectTransform::kReferenceSize.y;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -64,6 +76,9 @@ class LineReader {
             return false;
         return pos_ >= text_.size() || text_[pos_] == '#';
     }
+
+    // In the texts of some commands a quoted "\n" is a line break.
+    void SetLineBreaks(bool on) { lineBreaks_ = on; }
 
     std::string Word() {
         if (text_[pos_] == '"') return Quoted();
@@ -103,6 +118,10 @@ class LineReader {
             }
             if (c == '\\' && pos_ + 1 < text_.size() && (text_[pos_ + 1] == '"' || text_[pos_ + 1] == '\\'))
                 c = text_[++pos_];
+            else if (lineBreaks_ && c == '\\' && pos_ + 1 < text_.size() && text_[pos_ + 1] == 'n') {
+                ++pos_;
+                c = '\n';
+            }
             out += c;
         }
         throw ScriptError(line_, "unterminated quote");
@@ -111,6 +130,7 @@ class LineReader {
     const std::string& text_;
     int line_;
     size_t pos_ = 0;
+    bool lineBreaks_ = false;
 };
 
 bool IsNumber(const std::string& s, bool integer, double most) {
@@ -156,7 +176,20 @@ void CheckArguments(const ScriptCommand& c) {
     if (c.name == "set-store") oneOf({"complete", "fail", "defer"});
     if (c.name == "expect-color" && !IsHexColor(c.args[1]))
         throw ScriptError(c.line, "expect-color needs a colour #RRGGBB, not \"" + c.args[1] + "\"");
-    if (c.name == "expect-pref" && !c.args[1].empty() && c.args[1][0] != '/')
+    if (c.name == "tap-at")
+        for (int i = 0; i < 2; ++i) {
+            double most = i == 0 ? kReferenceWidth : kReferenceHeight;
+            if (!IsNumber(c.args[i], false, most))
+                throw ScriptError(c.line,
+                                  std::string("tap-at needs ") + (i == 0 ? "X from 0 to " : "Y from 0 to ") +
+                                      std::to_string(static_cast<int>(most)) + ", not \"" + c.args[i] + "\"");
+        }
+    if (c.name == "expect-log-count" && !IsNumber(c.args[0], true, 1e9))
+        throw ScriptError(c.line,
+                          "expect-log-count needs a whole number of lines, not \"" + c.args[0] + "\"");
+    if (c.name == "expect-refused" && c.args[0] != "tap")
+        throw ScriptError(c.line, "expect-refused takes tap, not \"" + c.args[0] + "\"");
+    if ((c.name == "expect-pref" || c.name == "expect-saved") && !c.args[1].empty() && c.args[1][0] != '/')
         throw ScriptError(c.line, "a JSON pointer is empty or starts with '/', not \"" + c.args[1] + "\"");
 }
 
@@ -187,6 +220,7 @@ PlayScript PlayScript::Parse(const std::string& text) {
         auto found = Commands().find(command.name);
         if (found == Commands().end()) throw ScriptError(number, "unknown command \"" + command.name + "\"");
         const Syntax& syntax = found->second;
+        reader.SetLineBreaks(command.name == "type" || command.name == "expect-text");
         for (int i = 0; i < syntax.args; ++i) {
             if (reader.AtEnd(command.name == "expect-color" && i == 1))
                 throw ScriptError(number, command.name + " needs " + std::to_string(syntax.args) +

@@ -20,9 +20,11 @@ struct ScriptCommand {
 };
 
 // A play script: one command a line. Arguments are separated by spaces; an argument with spaces
-// (or a '#') is written in double quotes, with \" and \\ inside. The last argument of `type`,
-// `expect-text`, `expect-pref`, `expect-log` and `set-pref` takes the rest of the line as it stands, unless
-// quoted. A '#' at the start of a line or after a space starts a comment. The first line may be
+// (or a '#') is written in double quotes, with \" and \\ inside (and \n for a line break in the
+// texts of `type` and `expect-text`). The last argument of `type`, `expect-text`, `expect-pref`,
+// `expect-saved`, `expect-log`, `expect-log-count` and `set-pref` takes the rest of the line as it
+// stands, unless quoted. A '#' at the start of a line or after a space starts a comment. The first line may
+// be
 // `#!glassharbor OPTIONS`, the options to run the script with.
 class PlayScript {
   public:

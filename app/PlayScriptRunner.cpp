@@ -1,5 +1,6 @@
 #include "app/PlayScriptRunner.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Network.h"
 #include "engine/io/Prefs.h"
+#include "engine/media/Mixer.h"
 #include "engine/object/Fields.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +20,7 @@
 #include "engine/services/SimulatedAdvertising.h"
 #include "engine/services/SimulatedStore.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Input.h"
 
 namespace gh::app {
 
@@ -54,23 +57,138 @@ bool CloseColors(const std::string& a, const std::string& b) {
     return true;
 }
 
-void ExpectPref(const std::string& key, const std::string& pointer, const std::string& expected) {
-    if (!Prefs::HasKey(key)) throw Failed("no preference \"" + key + "\"");
-    std::string stored = Prefs::GetString(key);
+size_t CodePointStart(const std::string& s, size_t i) {
+    while (i > 0 && i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+    return i;
+}
+
+size_t CodePoints(const std::string& s, size_t from, size_t to) {
+    size_t n = 0;
+    for (size_t i = from; i < to && i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// `count` characters back (negative) or forward from byte `i`, staying within the text.
+size_t StepCharacters(const std::string& s, size_t i, int count) {
+    for (; count < 0 && i > 0; ++count) i = CodePointStart(s, i - 1);
+    for (; count > 0 && i < s.size(); --count) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
+// A text as a failure line shows it: line breaks as \n, so the failure stays one line.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return out;
+}
+
+// `"shown", not "expected"`, with where they first differ; long texts are cut to the part
+// around that place, so the difference is seen rather than hunted for.
+std::string TextMismatch(const std::string& shown, const std::string& expected) {
+    size_t i = 0;
+    while (i < shown.size() && i < expected.size() && shown[i] == expected[i]) ++i;
+    i = CodePointStart(shown, i);
+    std::string at = std::to_string(CodePoints(shown, 0, i) + 1);
+    constexpr size_t kWhole = 60;
+    if (shown.size() <= kWhole && expected.size() <= kWhole)
+        return "\"" + OneLine(shown) + "\", not \"" + OneLine(expected) + "\" (they differ from character " +
+               at + ")";
+    auto excerpt = [&](const std::string& s) {
+        size_t from = StepCharacters(s, i, -10), to = StepCharacters(s, i, 20);
+        return std::string(from > 0 ? "\u2026" : "") + OneLine(s.substr(from, to - from)) +
+               (to < s.size() ? "\u2026" : "");
+    };
+    return "\"" + excerpt(shown) + "\", not \"" + excerpt(expected) + "\" (they differ from character " + at +
+           "; " + std::to_string(CodePoints(shown, 0, shown.size())) + " characters, expected " +
+           std::to_string(CodePoints(expected, 0, expected.size())) + ")";
+}
+
+std::string PointerToken(std::string token) {
+    std::string out;
+    for (char c : token)
+        out += c == '~' ? std::string("~0") : c == '/' ? std::string("~1") : std::string(1, c);
+    return out;
+}
+
+// The first place where two JSON values differ: its pointer (below `where`) and what differs.
+std::string JsonMismatch(const Json& actual, const Json& expected, const std::string& where) {
+    if (actual.is_array() && expected.is_array()) {
+        size_t common = std::min(actual.size(), expected.size());
+        for (size_t i = 0; i < common; ++i)
+            if (actual[i] != expected[i])
+                return JsonMismatch(actual[i], expected[i], where + "/" + std::to_string(i));
+        return "the array at " + (where.empty() ? std::string("the top") : where) + " has " +
+               std::to_string(actual.size()) + " elements, not " + std::to_string(expected.size());
+    }
+    if (actual.is_object() && expected.is_object()) {
+        for (const auto& [key, value] : expected.items()) {
+            auto found = actual.find(key);
+            if (found == actual.end()) return where + "/" + PointerToken(key) + " is missing";
+            if (*found != value) return JsonMismatch(*found, value, where + "/" + PointerToken(key));
+        }
+        for (const auto& [key, value] : actual.items())
+            if (!expected.contains(key)) return where + "/" + PointerToken(key) + " is not expected";
+    }
+    return (where.empty() ? std::string("it") : where) + " holds " + actual.dump() + ", not " +
+           expected.dump();
+}
+
+// Checks the JSON stored under a key (`what` names it in messages) at a pointer.
+void ExpectStored(const std::string& what, const std::string& stored, const std::string& pointer,
+                  const std::string& expected) {
     Json doc = Json::parse(stored, nullptr, false);
-    if (doc.is_discarded()) throw Failed("preference \"" + key + "\" is not JSON: " + stored);
+    if (doc.is_discarded()) throw Failed(what + " is not JSON: " + stored);
     Json::json_pointer at;
     try {
         at = Json::json_pointer(pointer);
     } catch (const Json::exception& e) {
         throw Failed("bad JSON pointer \"" + pointer + "\": " + e.what());
     }
-    if (!doc.contains(at))
-        throw Failed("preference \"" + key + "\" has nothing at " + pointer + ": " + stored);
+    if (!doc.contains(at)) throw Failed(what + " has nothing at " + pointer + ": " + stored);
     const Json& actual = doc.at(at);
-    if (actual != ExpectedValue(expected))
-        throw Failed("preference \"" + key + "\" holds " + actual.dump() + " at " + pointer + ", not " +
-                     expected);
+    Json wanted = ExpectedValue(expected);
+    if (actual == wanted) return;
+    if (actual.is_structured() && actual.type() == wanted.type())
+        throw Failed(what + " differs first where " + JsonMismatch(actual, wanted, pointer));
+    throw Failed(what + " holds " + actual.dump() + " at " + pointer + ", not " + expected);
+}
+
+void ExpectPref(const std::string& key, const std::string& pointer, const std::string& expected) {
+    if (!Prefs::HasKey(key)) throw Failed("no preference \"" + key + "\"");
+    ExpectStored("preference \"" + key + "\"", Prefs::GetString(key), pointer, expected);
+}
+
+void ExpectSaved(const std::string& key, const std::string& pointer, const std::string& expected) {
+    std::string stored, problem;
+    if (!Prefs::ReadSaved(key, &stored, &problem)) throw Failed(problem);
+    ExpectStored("the saved preference \"" + key + "\"", stored, pointer, expected);
+}
+
+// A clip's content path as scenes name it: "bgm/x" for sounds/bgm/x.wav.
+std::string SoundPath(std::string path) {
+    if (path.starts_with("sounds/")) path.erase(0, 7);
+    if (size_t dot = path.rfind('.'); dot != std::string::npos && path.find('/', dot) == std::string::npos)
+        path.erase(dot);
+    return path;
+}
+
+// Log lines holding the text; a folded repeat counts as many lines as it stands for.
+long LogCount(const std::string& text) {
+    const std::string repeated = " \u2026 repeated ";
+    long count = 0;
+    for (const auto& line : Log::Lines()) {
+        size_t fold = line.text.rfind(repeated);
+        bool folded = fold != std::string::npos && line.text.size() > fold + repeated.size() &&
+                      line.text.compare(line.text.size() - 6, 6, " times") == 0;
+        std::string_view body(line.text.data(), folded ? fold : line.text.size());
+        if (body.find(text) == std::string_view::npos) continue;
+        count += folded ? std::atol(line.text.c_str() + fold + repeated.size()) : 1;
+    }
+    return count;
 }
 }  // namespace
 
@@ -112,6 +230,15 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
     } else if (c.name == "tap") {
         if (!Frontend::Tap(RequireActive(a[0]), &reason)) throw Failed(reason);
         Frame();
+    } else if (c.name == "tap-at") {
+        Input::Click(Vec2(std::stof(a[0]), std::stof(a[1])));
+        Frame();
+    } else if (c.name == "expect-refused") {
+        if (Frontend::Tap(Require(a[1]), &reason)) {
+            Frame();
+            throw Failed("the tap on " + a[1] + " was taken");
+        }
+        Log::Info("refused as expected: " + reason);
     } else if (c.name == "type") {
         if (!Frontend::Type(RequireActive(a[0]), a[1], &reason)) throw Failed(reason);
         Frame();
@@ -135,10 +262,13 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
         RequireActive(a[0]);
     } else if (c.name == "expect-inactive") {
         if (Require(a[0])->activeInHierarchy()) throw Failed(a[0] + " is active");
+    } else if (c.name == "expect-absent") {
+        if (GameObject* go = ObjectPath::Find(a[0]))
+            throw Failed(a[0] + " exists (" + (go->activeInHierarchy() ? "active" : "inactive") + ")");
     } else if (c.name == "expect-text") {
         std::string shown;
         if (!Frontend::TextOf(Require(a[0]), &shown)) throw Failed(a[0] + " shows no text");
-        if (shown != a[1]) throw Failed(a[0] + " shows \"" + shown + "\", not \"" + a[1] + "\"");
+        if (shown != a[1]) throw Failed(a[0] + " shows " + TextMismatch(shown, a[1]));
     } else if (c.name == "expect-color") {
         std::string drawn;
         if (!Frontend::ColorAt(RequireActive(a[0]), &drawn, &reason)) throw Failed(reason);
@@ -146,8 +276,30 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
             throw Failed(a[0] + " is drawn " + drawn + " at its centre, not " + a[1]);
     } else if (c.name == "expect-pref") {
         ExpectPref(a[0], a[1], a[2]);
+    } else if (c.name == "expect-saved") {
+        ExpectSaved(a[0], a[1], a[2]);
     } else if (c.name == "expect-log") {
         if (!Log::Contains(a[0])) throw Failed("no log line contains \"" + a[0] + "\"");
+    } else if (c.name == "expect-log-count") {
+        long count = LogCount(a[1]), wanted = std::stol(a[0]);
+        if (count != wanted)
+            throw Failed(std::to_string(count) +
+                         (count == 1 ? " log line contains \"" : " log lines contain \"") + a[1] +
+                         "\", not " + a[0]);
+    } else if (c.name == "expect-sound") {
+        std::string started;
+        bool found = false;
+        int last = soundsChecked_;
+        for (const Voice& v : Mixer::Get().History()) {
+            if (v.id <= soundsChecked_) continue;
+            last = std::max(last, v.id);
+            if (v.clip == a[0] || SoundPath(v.clipPath) == a[0]) found = true;
+            started += (started.empty() ? "" : ", ") + v.clip;
+        }
+        soundsChecked_ = last;
+        if (!found)
+            throw Failed("no clip \"" + a[0] + "\" started since the last check (" +
+                         (started.empty() ? std::string("none started") : "started: " + started) + ")");
     } else if (c.name == "set-offline") {
         Network::ForceOffline(a[0] == "on");
     } else if (c.name == "set-store") {

@@ -34,6 +34,7 @@ class PlayScriptRunner {
 
     Setup setup_;
     std::chrono::steady_clock::time_point started_;
+    int soundsChecked_ = 0;  // the last voice expect-sound has looked at
 };
 
 }  // namespace gh::app

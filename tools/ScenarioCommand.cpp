@@ -18,6 +18,7 @@
 #include "story/FilterType.h"
 #include "story/ScenarioNumber.h"
 #include "story/VocabularyParser.h"
+#include "tools/ScenarioChecks.h"
 #include "tools/ToolCommands.h"
 
 namespace tool {
@@ -155,7 +156,7 @@ bool Waits(const NewCutVO& row) {
 
 // Loops of JUMP rows with no waiting row anywhere on the way round: the scene never ends by
 // itself and repeats them a round a frame until the player skips. Each loop is named once.
-std::vector<std::string> EndlessLoops(const std::vector<NewCutVO>& rows) {
+std::vector<ScenarioFinding> EndlessLoops(const std::vector<NewCutVO>& rows) {
     auto destination = [&](const std::string& label) {
         for (size_t i = 0; i < rows.size(); ++i)
             if (rows[i].Command() == NewCommand::DESTINATION && rows[i].PrimaryValue() == label) return i;
@@ -170,7 +171,7 @@ std::vector<std::string> EndlessLoops(const std::vector<NewCutVO>& rows) {
         return std::nullopt;
     };
     std::set<std::set<size_t>> named;
-    std::vector<std::string> out;
+    std::vector<ScenarioFinding> out;
     for (size_t start = 0; start < rows.size(); ++start) {
         if (rows[start].Command() != NewCommand::JUMP) continue;
         std::set<size_t> jumps{start};
@@ -187,9 +188,10 @@ std::vector<std::string> EndlessLoops(const std::vector<NewCutVO>& rows) {
             numbers += (i ? ", " : "") + std::to_string(walk[i] + 1);
             labels += (i ? ", " : "") + Quoted(rows[walk[i]].PrimaryValue());
         }
-        out.push_back((walk.size() == 1 ? "row " : "rows ") + numbers + " (JUMP to " + labels +
-                      ") loop with no row on the way that waits for a tap or for time: the scene "
-                      "repeats them a round a frame and only a skip ends it");
+        out.push_back({start + 1, false,
+                       (walk.size() == 1 ? "row " : "rows ") + numbers + " (JUMP to " + labels +
+                           ") loop with no row on the way that waits for a tap or for time: the scene "
+                           "repeats them a round a frame and only a skip ends it"});
     }
     return out;
 }
@@ -209,50 +211,61 @@ bool NamesFilter(std::string_view cell) {
 }
 
 // SHOW_FILTER rows whose word names no filter: they read as NONE and show nothing.
-std::vector<std::string> UnknownFilters(const std::vector<NewCutVO>& rows) {
+std::vector<ScenarioFinding> UnknownFilters(const std::vector<NewCutVO>& rows) {
     std::string known;
     for (auto& [name, value] : gh::EnumNames<Orvo::ADVGame::FilterType>::Get())
         known += (known.empty() ? "" : ", ") + std::string(name);
-    std::vector<std::string> out;
+    std::vector<ScenarioFinding> out;
     for (size_t i = 0; i < rows.size(); ++i)
         if (rows[i].Command() == NewCommand::SHOW_FILTER && !NamesFilter(rows[i].PrimaryValue()))
-            out.push_back("row " + std::to_string(i + 1) +
-                          " (SHOW_FILTER) names no filter: " + Quoted(rows[i].PrimaryValue()) +
-                          " reads as NONE and shows nothing (filters: " + known + ")");
+            out.push_back({i + 1, false,
+                           "row " + std::to_string(i + 1) +
+                               " (SHOW_FILTER) names no filter: " + Quoted(rows[i].PrimaryValue()) +
+                               " reads as NONE and shows nothing (filters: " + known + ")"});
     return out;
 }
 
 }  // namespace
+
+std::vector<ScenarioFinding> CheckScenarioRows(const std::vector<NewCutVO>& rows) {
+    std::set<std::string> destinations;
+    for (auto& row : rows)
+        if (row.Command() == NewCommand::DESTINATION) destinations.insert(row.PrimaryValue());
+    std::vector<ScenarioFinding> out;
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (const Use& use : UsesOf(rows[i]))
+            if (!destinations.contains(use.label))
+                out.push_back({i + 1, true,
+                               "row " + std::to_string(i + 1) + " (" + use.where + ") jumps to " +
+                                   Quoted(use.label) + ", which no DESTINATION row carries"});
+    // Warnings do not fail the check: the scene plays, though not as its author meant.
+    for (auto found : {EndlessLoops(rows), UnknownFilters(rows)})
+        out.insert(out.end(), found.begin(), found.end());
+    return out;
+}
 
 int RunScenario(const std::vector<std::string>& raw) {
     ScenarioArgs args = ParseArgs(raw);
     auto scenario = LoadScenario(args);
     const auto& rows = scenario->AdvScenarioData();
 
-    std::set<std::string> destinations;
-    for (auto& row : rows)
-        if (row.Command() == NewCommand::DESTINATION) destinations.insert(row.PrimaryValue());
-
     std::string out;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    std::vector<std::string> dangling;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (args.json)
             list.push_back(RowJson(i + 1, rows[i]));
         else
             out += Line(i + 1, rows[i]) + "\n";
-        for (const Use& use : UsesOf(rows[i]))
-            if (!destinations.contains(use.label))
-                dangling.push_back("row " + std::to_string(i + 1) + " (" + use.where + ") jumps to " +
-                                   Quoted(use.label) + ", which no DESTINATION row carries");
     }
     if (args.json) out = list.dump(2, ' ', false) + "\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
-    // Warnings do not fail the check: the scene plays, though not as its author meant.
-    for (const auto& found : {EndlessLoops(rows), UnknownFilters(rows)})
-        for (const std::string& warning : found)
-            std::fprintf(stderr, "glassharbor-tool scenario: warning: %s\n", warning.c_str());
+    std::vector<std::string> dangling;
+    for (const ScenarioFinding& found : CheckScenarioRows(rows))
+        if (found.error)
+            dangling.push_back(found.message);
+        else
+            std::fprintf(stderr, "glassharbor-tool scenario: warning: %s\n", found.message.c_str());
 
     if (dangling.empty()) return 0;
     std::string reason;

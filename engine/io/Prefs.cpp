@@ -293,4 +293,27 @@ void Prefs::Reload() {
 
 fs::path Prefs::FilePath() { return Ready().file; }
 
+bool Prefs::ReadSaved(std::string_view key, std::string* value, std::string* problem) {
+    fs::path file = Ready().file;
+    std::string bytes;
+    try {
+        bytes = Folders::ReadFile(file);
+    } catch (const std::system_error& e) {
+        *problem = file.string() + " cannot be read: " + e.what();
+        return false;
+    }
+    Json parsed;
+    if (std::string why = Check(bytes, parsed); !why.empty()) {
+        *problem = file.string() + " is damaged: " + why;
+        return false;
+    }
+    auto found = parsed.find(key);
+    if (found == parsed.end()) {
+        *problem = "no saved preference \"" + std::string(key) + "\" in " + file.string();
+        return false;
+    }
+    *value = found->get<std::string>();
+    return true;
+}
+
 }  // namespace gh

@@ -31,6 +31,10 @@ class Prefs {
     // Drops the store (unsaved changes included) and reads the file again.
     static void Reload();
     static std::filesystem::path FilePath();
+    // What the file on disk holds under `key`, read afresh (changes not saved yet are not in it);
+    // the store in memory is left alone. False with the reason when there is no such key or file,
+    // or the file cannot be read.
+    static bool ReadSaved(std::string_view key, std::string* value, std::string* problem);
 };
 
 }  // namespace gh

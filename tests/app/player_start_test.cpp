@@ -86,3 +86,18 @@ TEST(PlayerStart, VersionIsPrinted) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, std::string("glassharbor ") + GH_VERSION + "\n");
 }
+
+// The terminal gets what needs attention; log.txt keeps every line, and --log-level info shows all.
+TEST(PlayerStart, TheTerminalShowsWarningsAndErrorsWhileTheLogFileKeepsEveryLine) {
+    gh::test::TempFolder temp("gh-player-log-");
+    const fs::path dir = temp.path();
+    PlayerRun quiet = Player(dir, "--headless --seconds 0.5 --data-dir " + (dir / "quiet").string());
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_EQ(quiet.err.find("[info]"), std::string::npos) << quiet.err;
+    EXPECT_NE(tooltest::Slurp(dir / "quiet" / "log.txt").find("[info]"), std::string::npos);
+
+    PlayerRun all =
+        Player(dir, "--headless --seconds 0.5 --log-level info --data-dir " + (dir / "all").string());
+    ASSERT_EQ(all.exitCode, 0) << all.err;
+    EXPECT_NE(all.err.find("[info]"), std::string::npos) << all.err;
+}
