@@ -11,11 +11,11 @@
 #include "engine/io/Folders.h"
 #include "engine/io/Prefs.h"
 #include "engine/object/GameObject.h"
-#include "escape/EscapeGameUserDataStore.h"
-#include "escape/ExcuteGameEventUseCase.h"
-#include "escape/GameEvent.h"
-#include "escape/GameEventExecutorUseCase.h"
-#include "escape/ItemSelectUseCase.h"
+#include "escape/events/ExcuteGameEventUseCase.h"
+#include "escape/events/GameEvent.h"
+#include "escape/events/GameEventExecutorUseCase.h"
+#include "escape/items/ItemSelectUseCase.h"
+#include "escape/progress/EscapeGameUserDataStore.h"
 #include "tests/support/Harness.h"
 
 using namespace Orvo::EscapeFramework;

@@ -5,7 +5,7 @@
 #include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/task/Awaitables.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 #include "outgame/TallScreenAdjuster.h"
 
 GH_COMPONENT(Orvo::WVRNEscape::SplashScene, "SplashScene");

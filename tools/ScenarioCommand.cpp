@@ -14,10 +14,10 @@
 #include "engine/core/ContentError.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/DataAsset.h"
-#include "story/AdvDatastore.h"
-#include "story/FilterType.h"
-#include "story/ScenarioNumber.h"
-#include "story/VocabularyParser.h"
+#include "story/scenario/AdvDatastore.h"
+#include "story/scenario/ScenarioNumber.h"
+#include "story/scenario/VocabularyParser.h"
+#include "story/views/FilterType.h"
 #include "tools/ToolCommands.h"
 
 namespace tool {

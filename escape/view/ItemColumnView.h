@@ -6,7 +6,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "escape/IItemDataVO.h"
+#include "escape/items/IItemDataVO.h"
 
 namespace Orvo::EscapeFramework {
 

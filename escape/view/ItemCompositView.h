@@ -3,7 +3,7 @@
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
-#include "escape/IItemDataVO.h"
+#include "escape/items/IItemDataVO.h"
 
 namespace Orvo::EscapeFramework {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "escape/IItemDataVO.h"
+#include "escape/items/IItemDataVO.h"
 
 namespace Orvo::EscapeFramework {
 

@@ -6,7 +6,7 @@
 #include "engine/object/Fields.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiEvent.h"
-#include "escape/IDraggedItem.h"
+#include "escape/items/IDraggedItem.h"
 
 namespace Orvo::EscapeFramework {
 

@@ -7,7 +7,7 @@
 #include "engine/task/Awaitables.h"
 #include "engine/task/Run.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 
 GH_COMPONENT(Orvo::EscapeFramework::ItemWindowView, "ItemWindowView");
 

@@ -6,7 +6,7 @@
 #include "engine/task/Run.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animator.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 
 GH_COMPONENT(Orvo::EscapeFramework::SceneTransitionView, "SceneTransitionView");
 
