@@ -19,7 +19,8 @@ class SplashScene : public gh::Component {
     void Start() override;
 
     static void Fields(gh::FieldSet<SplashScene>& f) {
-        f("escapeController", &SplashScene::escapeController)("gameController", &SplashScene::gameController);
+        f("escapeController", &SplashScene::escapeController);
+        f("gameController", &SplashScene::gameController);
     }
 
   private:

@@ -3,6 +3,8 @@
 //   static void Fields(gh::FieldSet<GameEvent>& f) { f("EventType", &GameEvent::EventType); ... }
 // and the same declaration reads scene files, writes data assets back, clones live objects and
 // (in tolerant mode) reads and writes the JSON records kept in the preference store.
+// Write one f(...) statement a line, never a chain: the declaration is the type's contract with
+// scene files and sheets, and is reviewed field by field.
 #include <concepts>
 #include <functional>
 #include <memory>

@@ -8,7 +8,8 @@
 GH_COMPONENT(AudioFader, "AudioFader");
 
 void AudioFader::Fields(gh::FieldSet<AudioFader>& f) {
-    f("source", &AudioFader::source)("volume", &AudioFader::volume);
+    f("source", &AudioFader::source);
+    f("volume", &AudioFader::volume);
 }
 
 void AudioFader::ApplyVolume() {

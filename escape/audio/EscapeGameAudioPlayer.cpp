@@ -8,9 +8,9 @@ GH_COMPONENT(Orvo::EscapeFramework::EscapeGameAudioPlayer, "EscapeGameAudioPlaye
 namespace Orvo::EscapeFramework {
 
 void EscapeGameAudioPlayer::Fields(gh::FieldSet<EscapeGameAudioPlayer>& f) {
-    f("bgmAudioSource", &EscapeGameAudioPlayer::bgmAudioSource)(
-        "seAudioSource", &EscapeGameAudioPlayer::seAudioSource)("bgmAudioFader",
-                                                                &EscapeGameAudioPlayer::bgmAudioFader);
+    f("bgmAudioSource", &EscapeGameAudioPlayer::bgmAudioSource);
+    f("seAudioSource", &EscapeGameAudioPlayer::seAudioSource);
+    f("bgmAudioFader", &EscapeGameAudioPlayer::bgmAudioFader);
 }
 
 void EscapeGameAudioPlayer::PlayAudio(const std::shared_ptr<gh::AudioClip>& clip) {

@@ -19,7 +19,8 @@ class EscapeGameBootstrap : public gh::Component {
     void Start() override;
 
     static void Fields(gh::FieldSet<EscapeGameBootstrap>& f) {
-        f("nextScene", &EscapeGameBootstrap::nextScene)("waitTime", &EscapeGameBootstrap::waitTime);
+        f("nextScene", &EscapeGameBootstrap::nextScene);
+        f("waitTime", &EscapeGameBootstrap::waitTime);
     }
 
   private:

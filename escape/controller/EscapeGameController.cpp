@@ -14,14 +14,15 @@ GH_COMPONENT(Orvo::EscapeFramework::EscapeGameController, "EscapeGameController"
 namespace Orvo::EscapeFramework {
 
 void EscapeGameController::Fields(gh::FieldSet<EscapeGameController>& f) {
-    f("repository", &EscapeGameController::repository)("escapeGameAudioPlayer",
-                                                       &EscapeGameController::escapeGameAudioPlayer)(
-        "aDVWindowView", &EscapeGameController::aDVWindowView)("screenEffectView",
-                                                               &EscapeGameController::screenEffectView)(
-        "itemWindowView", &EscapeGameController::itemWindowView)("sceneTransitionView",
-                                                                 &EscapeGameController::sceneTransitionView)(
-        "advViewTemplate", &EscapeGameController::advViewTemplate)(
-        "hintView", &EscapeGameController::hintView)("canvasArry", &EscapeGameController::canvasArry);
+    f("repository", &EscapeGameController::repository);
+    f("escapeGameAudioPlayer", &EscapeGameController::escapeGameAudioPlayer);
+    f("aDVWindowView", &EscapeGameController::aDVWindowView);
+    f("screenEffectView", &EscapeGameController::screenEffectView);
+    f("itemWindowView", &EscapeGameController::itemWindowView);
+    f("sceneTransitionView", &EscapeGameController::sceneTransitionView);
+    f("advViewTemplate", &EscapeGameController::advViewTemplate);
+    f("hintView", &EscapeGameController::hintView);
+    f("canvasArry", &EscapeGameController::canvasArry);
 }
 
 void EscapeGameController::Awake() {

@@ -44,14 +44,16 @@ class AEvent : public gh::Component {
 };
 
 inline void AEvent::Fields(gh::FieldSet<AEvent>& f) {
-    f("UseItemRestrictedSetting", &AEvent::UseItemRestrictedSetting)("ItemIGnitions", &AEvent::ItemIGnitions)(
-        "UseEventFlagRestrictedSetting", &AEvent::UseEventFlagRestrictedSetting)(
-        "EventFlagIGnitions", &AEvent::EventFlagIGnitions)("UseSelectedItemRestrictedSetting",
-                                                           &AEvent::UseSelectedItemRestrictedSetting)(
-        "SelectItemIGnitions", &AEvent::SelectItemIGnitions)("UseCountEventRestrictedSetting",
-                                                             &AEvent::UseCountEventRestrictedSetting)(
-        "CountEventIGnitions", &AEvent::CountEventIGnitions)("UseDelay", &AEvent::UseDelay)(
-        "DelayTime", &AEvent::DelayTime);
+    f("UseItemRestrictedSetting", &AEvent::UseItemRestrictedSetting);
+    f("ItemIGnitions", &AEvent::ItemIGnitions);
+    f("UseEventFlagRestrictedSetting", &AEvent::UseEventFlagRestrictedSetting);
+    f("EventFlagIGnitions", &AEvent::EventFlagIGnitions);
+    f("UseSelectedItemRestrictedSetting", &AEvent::UseSelectedItemRestrictedSetting);
+    f("SelectItemIGnitions", &AEvent::SelectItemIGnitions);
+    f("UseCountEventRestrictedSetting", &AEvent::UseCountEventRestrictedSetting);
+    f("CountEventIGnitions", &AEvent::CountEventIGnitions);
+    f("UseDelay", &AEvent::UseDelay);
+    f("DelayTime", &AEvent::DelayTime);
 }
 
 }  // namespace Orvo::EscapeFramework

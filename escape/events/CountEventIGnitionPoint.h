@@ -14,9 +14,9 @@ class CountEventIGnitionPoint {
     Orvo::EscapeFramework::CountEventJudge CountEventJudge = Orvo::EscapeFramework::CountEventJudge::等しい;
 
     static void Fields(gh::FieldSet<CountEventIGnitionPoint>& f) {
-        f("CountEventName", &CountEventIGnitionPoint::CountEventName)(
-            "CountEventValue", &CountEventIGnitionPoint::CountEventValue)(
-            "CountEventJudge", &CountEventIGnitionPoint::CountEventJudge);
+        f("CountEventName", &CountEventIGnitionPoint::CountEventName);
+        f("CountEventValue", &CountEventIGnitionPoint::CountEventValue);
+        f("CountEventJudge", &CountEventIGnitionPoint::CountEventJudge);
     }
 };
 

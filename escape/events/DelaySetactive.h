@@ -15,7 +15,8 @@ class DelaySetactive : public gh::Component {
     void Exec();
 
     static void Fields(gh::FieldSet<DelaySetactive>& f) {
-        f("target", &DelaySetactive::target)("delayTime", &DelaySetactive::delayTime);
+        f("target", &DelaySetactive::target);
+        f("delayTime", &DelaySetactive::delayTime);
     }
 };
 

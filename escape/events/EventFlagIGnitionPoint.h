@@ -13,7 +13,8 @@ class EventFlagIGnitionPoint {
     Orvo::EscapeFramework::EventFlag EventFlag = Orvo::EscapeFramework::EventFlag::ON;
 
     static void Fields(gh::FieldSet<EventFlagIGnitionPoint>& f) {
-        f("EventType", &EventFlagIGnitionPoint::EventType)("EventFlag", &EventFlagIGnitionPoint::EventFlag);
+        f("EventType", &EventFlagIGnitionPoint::EventType);
+        f("EventFlag", &EventFlagIGnitionPoint::EventFlag);
     }
 };
 

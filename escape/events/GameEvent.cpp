@@ -19,29 +19,42 @@ void GameEvent::Awake() {
 
 void GameEvent::Fields(gh::FieldSet<GameEvent>& f) {
     f.Inherit<AEvent>();
-    f("EventType", &GameEvent::EventType)("EventExecuteTiming", &GameEvent::EventExecuteTiming)(
-        "TargetItemName", &GameEvent::TargetItemName)("chainEvent", &GameEvent::chainEvent)(
-        "EventToken", &GameEvent::EventToken)("texts", &GameEvent::texts)("advMacro", &GameEvent::advMacro)(
-        "advData", &GameEvent::advData)("BGMClip", &GameEvent::BGMClip)(
-        "BGMAudioCommandType", &GameEvent::BGMAudioCommandType)("DisplayEventProgress",
-                                                                &GameEvent::DisplayEventProgress)(
-        "TargetSceneObject", &GameEvent::TargetSceneObject)("EventName", &GameEvent::EventName)(
-        "EventFlag", &GameEvent::EventFlag)("CountEventName", &GameEvent::CountEventName)(
-        "CountEventProgress", &GameEvent::CountEventProgress)("ItemName", &GameEvent::ItemName)(
-        "ItemEventProgress", &GameEvent::ItemEventProgress)("SceneName", &GameEvent::SceneName)(
-        "ScreenEffect", &GameEvent::ScreenEffect)("SEClip", &GameEvent::SEClip)(
-        "SEAudioCommandType", &GameEvent::SEAudioCommandType)("ChangeSprite", &GameEvent::ChangeSprite)(
-        "TargetImage", &GameEvent::TargetImage)("ItemWinodwEvent", &GameEvent::ItemWinodwEvent)(
-        "SceneTransitionWinodwEvent", &GameEvent::SceneTransitionWinodwEvent)(
-        "AddOrderEventName", &GameEvent::AddOrderEventName)("AddOrderString", &GameEvent::AddOrderString)(
-        "ResetOrderEventName", &GameEvent::ResetOrderEventName)(
-        "TargetOrderEventName", &GameEvent::TargetOrderEventName)("OrderEventJudge",
-                                                                  &GameEvent::OrderEventJudge)(
-        "TargetOrderFlagName", &GameEvent::TargetOrderFlagName)("TargetOrderEventFlag",
-                                                                &GameEvent::TargetOrderEventFlag)(
-        "TargetOrderItemName", &GameEvent::TargetOrderItemName)("TargetOrderItemEventProgress",
-                                                                &GameEvent::TargetOrderItemEventProgress)(
-        "AddTransitionSceneName", &GameEvent::AddTransitionSceneName);
+    f("EventType", &GameEvent::EventType);
+    f("EventExecuteTiming", &GameEvent::EventExecuteTiming);
+    f("TargetItemName", &GameEvent::TargetItemName);
+    f("chainEvent", &GameEvent::chainEvent);
+    f("EventToken", &GameEvent::EventToken);
+    f("texts", &GameEvent::texts);
+    f("advMacro", &GameEvent::advMacro);
+    f("advData", &GameEvent::advData);
+    f("BGMClip", &GameEvent::BGMClip);
+    f("BGMAudioCommandType", &GameEvent::BGMAudioCommandType);
+    f("DisplayEventProgress", &GameEvent::DisplayEventProgress);
+    f("TargetSceneObject", &GameEvent::TargetSceneObject);
+    f("EventName", &GameEvent::EventName);
+    f("EventFlag", &GameEvent::EventFlag);
+    f("CountEventName", &GameEvent::CountEventName);
+    f("CountEventProgress", &GameEvent::CountEventProgress);
+    f("ItemName", &GameEvent::ItemName);
+    f("ItemEventProgress", &GameEvent::ItemEventProgress);
+    f("SceneName", &GameEvent::SceneName);
+    f("ScreenEffect", &GameEvent::ScreenEffect);
+    f("SEClip", &GameEvent::SEClip);
+    f("SEAudioCommandType", &GameEvent::SEAudioCommandType);
+    f("ChangeSprite", &GameEvent::ChangeSprite);
+    f("TargetImage", &GameEvent::TargetImage);
+    f("ItemWinodwEvent", &GameEvent::ItemWinodwEvent);
+    f("SceneTransitionWinodwEvent", &GameEvent::SceneTransitionWinodwEvent);
+    f("AddOrderEventName", &GameEvent::AddOrderEventName);
+    f("AddOrderString", &GameEvent::AddOrderString);
+    f("ResetOrderEventName", &GameEvent::ResetOrderEventName);
+    f("TargetOrderEventName", &GameEvent::TargetOrderEventName);
+    f("OrderEventJudge", &GameEvent::OrderEventJudge);
+    f("TargetOrderFlagName", &GameEvent::TargetOrderFlagName);
+    f("TargetOrderEventFlag", &GameEvent::TargetOrderEventFlag);
+    f("TargetOrderItemName", &GameEvent::TargetOrderItemName);
+    f("TargetOrderItemEventProgress", &GameEvent::TargetOrderItemEventProgress);
+    f("AddTransitionSceneName", &GameEvent::AddTransitionSceneName);
 }
 
 }  // namespace Orvo::EscapeFramework

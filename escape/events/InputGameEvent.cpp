@@ -10,10 +10,11 @@ namespace Orvo::EscapeFramework {
 
 void InputGameEvent::Fields(gh::FieldSet<InputGameEvent>& f) {
     f.Inherit<AEvent>();
-    f("targetInput", &InputGameEvent::targetInput)("正解の言葉", &InputGameEvent::正解の言葉)(
-        "正解時に実行するEvent", &InputGameEvent::正解時に実行するEvent)(
-        "不正解時に実行するEvent", &InputGameEvent::不正解時に実行するEvent)("EventToken",
-                                                                             &InputGameEvent::EventToken);
+    f("targetInput", &InputGameEvent::targetInput);
+    f("正解の言葉", &InputGameEvent::正解の言葉);
+    f("正解時に実行するEvent", &InputGameEvent::正解時に実行するEvent);
+    f("不正解時に実行するEvent", &InputGameEvent::不正解時に実行するEvent);
+    f("EventToken", &InputGameEvent::EventToken);
 }
 
 }  // namespace Orvo::EscapeFramework

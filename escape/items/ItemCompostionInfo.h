@@ -21,7 +21,8 @@ class ItemCompostionInfo {
     }
 
     static void Fields(gh::FieldSet<ItemCompostionInfo>& f) {
-        f("itemA", &ItemCompostionInfo::itemA)("itemB", &ItemCompostionInfo::itemB);
+        f("itemA", &ItemCompostionInfo::itemA);
+        f("itemB", &ItemCompostionInfo::itemB);
     }
 
   private:

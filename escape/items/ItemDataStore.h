@@ -38,7 +38,8 @@ class ItemDataStore : public ADataStore, public IItemDataStore, public DataUtil:
     std::vector<ItemDataVO> items;
 
     static void Fields(gh::FieldSet<ItemDataStore>& f) {
-        f("loadingServerUrl", &ItemDataStore::loadingServerUrl)("items", &ItemDataStore::items);
+        f("loadingServerUrl", &ItemDataStore::loadingServerUrl);
+        f("items", &ItemDataStore::items);
     }
 };
 

@@ -35,10 +35,14 @@ class ItemDataVO : public IItemDataVO {
     }
 
     static void Fields(gh::FieldSet<ItemDataVO>& f) {
-        f("id", &ItemDataVO::id)("itemName", &ItemDataVO::itemName)("fileName", &ItemDataVO::fileName)(
-            "sprite", &ItemDataVO::sprite)("合成1", &ItemDataVO::合成1)("合成2", &ItemDataVO::合成2)(
-            "itemDescription", &ItemDataVO::itemDescription)("itemCompostionInfos",
-                                                             &ItemDataVO::itemCompostionInfos);
+        f("id", &ItemDataVO::id);
+        f("itemName", &ItemDataVO::itemName);
+        f("fileName", &ItemDataVO::fileName);
+        f("sprite", &ItemDataVO::sprite);
+        f("合成1", &ItemDataVO::合成1);
+        f("合成2", &ItemDataVO::合成2);
+        f("itemDescription", &ItemDataVO::itemDescription);
+        f("itemCompostionInfos", &ItemDataVO::itemCompostionInfos);
     }
 
   private:

@@ -14,8 +14,8 @@ class ItemIGnitionPoint {
         Orvo::EscapeFramework::IGnitionPointItem::アイテムを持っている;
 
     static void Fields(gh::FieldSet<ItemIGnitionPoint>& f) {
-        f("ItemName", &ItemIGnitionPoint::ItemName)("IGnitionPointItem",
-                                                    &ItemIGnitionPoint::IGnitionPointItem);
+        f("ItemName", &ItemIGnitionPoint::ItemName);
+        f("IGnitionPointItem", &ItemIGnitionPoint::IGnitionPointItem);
     }
 };
 

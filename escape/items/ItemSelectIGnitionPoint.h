@@ -14,8 +14,8 @@ class ItemSelectIGnitionPoint {
         Orvo::EscapeFramework::SelectItemState::アイテムが選択されている;
 
     static void Fields(gh::FieldSet<ItemSelectIGnitionPoint>& f) {
-        f("ItemName", &ItemSelectIGnitionPoint::ItemName)("SelectItemState",
-                                                          &ItemSelectIGnitionPoint::SelectItemState);
+        f("ItemName", &ItemSelectIGnitionPoint::ItemName);
+        f("SelectItemState", &ItemSelectIGnitionPoint::SelectItemState);
     }
 };
 

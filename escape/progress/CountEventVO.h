@@ -27,7 +27,8 @@ class CountEventVO : public ICountEventVO {
     void SetCount(int32_t n) { count = n; }
 
     static void Fields(gh::FieldSet<CountEventVO>& f) {
-        f("countEventType", &CountEventVO::countEventType)("count", &CountEventVO::count);
+        f("countEventType", &CountEventVO::countEventType);
+        f("count", &CountEventVO::count);
     }
 
   private:

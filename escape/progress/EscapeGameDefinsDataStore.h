@@ -20,9 +20,10 @@ class EscapeGameDefinsDataStore : public ADataStore, public IEscapeGameDefinsDat
     int 初期の空アイテム表示数 = 0;
 
     static void Fields(gh::FieldSet<EscapeGameDefinsDataStore>& f) {
-        f("決定音", &EscapeGameDefinsDataStore::決定音)("発見音", &EscapeGameDefinsDataStore::発見音)(
-            "キャンセル音", &EscapeGameDefinsDataStore::キャンセル音)(
-            "初期の空アイテム表示数", &EscapeGameDefinsDataStore::初期の空アイテム表示数);
+        f("決定音", &EscapeGameDefinsDataStore::決定音);
+        f("発見音", &EscapeGameDefinsDataStore::発見音);
+        f("キャンセル音", &EscapeGameDefinsDataStore::キャンセル音);
+        f("初期の空アイテム表示数", &EscapeGameDefinsDataStore::初期の空アイテム表示数);
     }
 };
 

@@ -40,10 +40,10 @@ class EscapeGameRepository : public ARepository, public IEscapeGameRepository {
     std::shared_ptr<Orvo::EscapeFramework::GameSceneDataStore> gameSceneDataStore;
 
     static void Fields(gh::FieldSet<EscapeGameRepository>& f) {
-        f("itemDataStore", &EscapeGameRepository::itemDataStore)(
-            "escapeGameDefinsDataStore", &EscapeGameRepository::escapeGameDefinsDataStore)(
-            "orderEventDataStore", &EscapeGameRepository::orderEventDataStore)(
-            "gameSceneDataStore", &EscapeGameRepository::gameSceneDataStore);
+        f("itemDataStore", &EscapeGameRepository::itemDataStore);
+        f("escapeGameDefinsDataStore", &EscapeGameRepository::escapeGameDefinsDataStore);
+        f("orderEventDataStore", &EscapeGameRepository::orderEventDataStore);
+        f("gameSceneDataStore", &EscapeGameRepository::gameSceneDataStore);
     }
 };
 

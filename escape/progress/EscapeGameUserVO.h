@@ -41,10 +41,11 @@ class EscapeGameUserVO : public IEscapeGameUserVO {
     const CountEventVO* FindCountEvent(const std::string& name) const;
 
     static void Fields(gh::FieldSet<EscapeGameUserVO>& f) {
-        f("items", &EscapeGameUserVO::items)("eventFlags", &EscapeGameUserVO::eventFlags)(
-            "countEvents", &EscapeGameUserVO::countEvents)(
-            "userOrderEvents", &EscapeGameUserVO::userOrderEvents)("transitionScenes",
-                                                                   &EscapeGameUserVO::transitionScenes);
+        f("items", &EscapeGameUserVO::items);
+        f("eventFlags", &EscapeGameUserVO::eventFlags);
+        f("countEvents", &EscapeGameUserVO::countEvents);
+        f("userOrderEvents", &EscapeGameUserVO::userOrderEvents);
+        f("transitionScenes", &EscapeGameUserVO::transitionScenes);
     }
 
   private:

@@ -16,8 +16,8 @@ class EscapeSceneObject {
     std::string stageTitle;
 
     static void Fields(gh::FieldSet<EscapeSceneObject>& f) {
-        f("orvoSceneObject", &EscapeSceneObject::orvoSceneObject)("stageTitle",
-                                                                  &EscapeSceneObject::stageTitle);
+        f("orvoSceneObject", &EscapeSceneObject::orvoSceneObject);
+        f("stageTitle", &EscapeSceneObject::stageTitle);
     }
 };
 

@@ -17,7 +17,8 @@ class EventFlagVO : public IEventFlagVO {
     bool IsOn() const override { return isOn; }
 
     static void Fields(gh::FieldSet<EventFlagVO>& f) {
-        f("eventType", &EventFlagVO::eventType)("isOn", &EventFlagVO::isOn);
+        f("eventType", &EventFlagVO::eventType);
+        f("isOn", &EventFlagVO::isOn);
     }
 
   private:

@@ -13,7 +13,8 @@ class OrderEvent {
     std::vector<std::string> orders;
 
     static void Fields(gh::FieldSet<OrderEvent>& f) {
-        f("eventName", &OrderEvent::eventName)("orders", &OrderEvent::orders);
+        f("eventName", &OrderEvent::eventName);
+        f("orders", &OrderEvent::orders);
     }
 };
 

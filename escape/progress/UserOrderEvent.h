@@ -18,7 +18,8 @@ class UserOrderEvent {
     std::vector<std::string> orders;
 
     static void Fields(gh::FieldSet<UserOrderEvent>& f) {
-        f("eventName", &UserOrderEvent::eventName)("orders", &UserOrderEvent::orders);
+        f("eventName", &UserOrderEvent::eventName);
+        f("orders", &UserOrderEvent::orders);
     }
 };
 

@@ -32,7 +32,8 @@ class ItemDragableView : public gh::Component,
     void OnEndDrag(gh::PointerEventData& eventData) override;
 
     static void Fields(gh::FieldSet<ItemDragableView>& f) {
-        f("onBeginDrag", &ItemDragableView::onBeginDrag)("onEndDrag", &ItemDragableView::onEndDrag);
+        f("onBeginDrag", &ItemDragableView::onBeginDrag);
+        f("onEndDrag", &ItemDragableView::onEndDrag);
     }
 
   private:

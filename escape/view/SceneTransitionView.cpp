@@ -13,8 +13,10 @@ GH_COMPONENT(Orvo::EscapeFramework::SceneTransitionView, "SceneTransitionView");
 namespace Orvo::EscapeFramework {
 
 void SceneTransitionView::Fields(gh::FieldSet<SceneTransitionView>& f) {
-    f("buttonDiable", &SceneTransitionView::buttonDiable)("buttonEnable", &SceneTransitionView::buttonEnable)(
-        "buttons", &SceneTransitionView::buttons)("animator", &SceneTransitionView::animator);
+    f("buttonDiable", &SceneTransitionView::buttonDiable);
+    f("buttonEnable", &SceneTransitionView::buttonEnable);
+    f("buttons", &SceneTransitionView::buttons);
+    f("animator", &SceneTransitionView::animator);
 }
 
 void SceneTransitionView::Start() {

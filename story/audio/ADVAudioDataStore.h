@@ -28,8 +28,10 @@ class ADVAudioDataStore : public ArchitectureCore::ADVGame::ADataStore, public I
     std::vector<OrvoAudioAsset> orvoSEs;
 
     static void Fields(gh::FieldSet<ADVAudioDataStore>& f) {
-        f("audioFolder", &ADVAudioDataStore::audioFolder)("seFolder", &ADVAudioDataStore::seFolder)(
-            "orvoAudios", &ADVAudioDataStore::orvoAudios)("orvoSEs", &ADVAudioDataStore::orvoSEs);
+        f("audioFolder", &ADVAudioDataStore::audioFolder);
+        f("seFolder", &ADVAudioDataStore::seFolder);
+        f("orvoAudios", &ADVAudioDataStore::orvoAudios);
+        f("orvoSEs", &ADVAudioDataStore::orvoSEs);
     }
 
   private:

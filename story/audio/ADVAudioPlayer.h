@@ -22,7 +22,8 @@ class ADVAudioPlayer : public gh::Component {
     std::shared_ptr<gh::AudioClip> CurrentPlayAudio() const;
 
     static void Fields(gh::FieldSet<ADVAudioPlayer>& f) {
-        f("bgmAudioSource", &ADVAudioPlayer::bgmAudioSource)("seAudioSource", &ADVAudioPlayer::seAudioSource);
+        f("bgmAudioSource", &ADVAudioPlayer::bgmAudioSource);
+        f("seAudioSource", &ADVAudioPlayer::seAudioSource);
     }
 };
 

@@ -39,9 +39,10 @@ class NewChoiceSelectView : public ADVGameView {
     void HideImmediately();
 
     static void Fields(gh::FieldSet<NewChoiceSelectView>& f) {
-        f("selectItems", &NewChoiceSelectView::selectItems)("background", &NewChoiceSelectView::background)(
-            "selectTitleText", &NewChoiceSelectView::selectTitleText)("titleView",
-                                                                      &NewChoiceSelectView::titleView);
+        f("selectItems", &NewChoiceSelectView::selectItems);
+        f("background", &NewChoiceSelectView::background);
+        f("selectTitleText", &NewChoiceSelectView::selectTitleText);
+        f("titleView", &NewChoiceSelectView::titleView);
     }
 
   private:

@@ -36,9 +36,10 @@ class SelectItemView : public ASelectItemView {
     void DisableButton() override;
 
     static void Fields(gh::FieldSet<SelectItemView>& f) {
-        f("text", &SelectItemView::text)("button", &SelectItemView::button)(
-            "showAnimations", &SelectItemView::showAnimations)("hideAnimation",
-                                                               &SelectItemView::hideAnimation);
+        f("text", &SelectItemView::text);
+        f("button", &SelectItemView::button);
+        f("showAnimations", &SelectItemView::showAnimations);
+        f("hideAnimation", &SelectItemView::hideAnimation);
     }
 
   private:

@@ -48,15 +48,21 @@ std::string CharacterName(Character character) {
 }  // namespace
 
 void NewAdvView::Fields(gh::FieldSet<NewAdvView>& f) {
-    f("screenButton", &NewAdvView::screenButton)("skipButton", &NewAdvView::skipButton)(
-        "windowView", &NewAdvView::windowView)("advCanvas", &NewAdvView::advCanvas)(
-        "aDVSpriteDataStore", &NewAdvView::aDVSpriteDataStore)("characterView", &NewAdvView::characterView)(
-        "backgroundView", &NewAdvView::backgroundView)("imageView", &NewAdvView::imageView)(
-        "audioDataStore", &NewAdvView::audioDataStore)("itemDataStore", &NewAdvView::itemDataStore)(
-        "canvasGroup", &NewAdvView::canvasGroup)("_choiceSelectViewEmitter",
-                                                 &NewAdvView::_choiceSelectViewEmitter)(
-        "newChoiceSelectViewTemplate", &NewAdvView::newChoiceSelectViewTemplate)(
-        "newEffectView", &NewAdvView::newEffectView)("filterView", &NewAdvView::filterView);
+    f("screenButton", &NewAdvView::screenButton);
+    f("skipButton", &NewAdvView::skipButton);
+    f("windowView", &NewAdvView::windowView);
+    f("advCanvas", &NewAdvView::advCanvas);
+    f("aDVSpriteDataStore", &NewAdvView::aDVSpriteDataStore);
+    f("characterView", &NewAdvView::characterView);
+    f("backgroundView", &NewAdvView::backgroundView);
+    f("imageView", &NewAdvView::imageView);
+    f("audioDataStore", &NewAdvView::audioDataStore);
+    f("itemDataStore", &NewAdvView::itemDataStore);
+    f("canvasGroup", &NewAdvView::canvasGroup);
+    f("_choiceSelectViewEmitter", &NewAdvView::_choiceSelectViewEmitter);
+    f("newChoiceSelectViewTemplate", &NewAdvView::newChoiceSelectViewTemplate);
+    f("newEffectView", &NewAdvView::newEffectView);
+    f("filterView", &NewAdvView::filterView);
 }
 
 // ---- lifecycle ----

@@ -20,7 +20,8 @@ class StubADVLoader : public gh::Component {
     void CreateStubAdv();
 
     static void Fields(gh::FieldSet<StubADVLoader>& f) {
-        f("advViewTemplate", &StubADVLoader::advViewTemplate)("advDatastore", &StubADVLoader::advDatastore);
+        f("advViewTemplate", &StubADVLoader::advViewTemplate);
+        f("advDatastore", &StubADVLoader::advDatastore);
     }
 };
 

@@ -30,8 +30,8 @@ class AdvDatastore : public ArchitectureCore::ADVGame::ADataStore,
     std::vector<NewCutVO> advScenarioData;
 
     static void Fields(gh::FieldSet<AdvDatastore>& f) {
-        f("loadingGoogleSpreadSheetUrl", &AdvDatastore::loadingGoogleSpreadSheetUrl)(
-            "advScenarioData", &AdvDatastore::advScenarioData);
+        f("loadingGoogleSpreadSheetUrl", &AdvDatastore::loadingGoogleSpreadSheetUrl);
+        f("advScenarioData", &AdvDatastore::advScenarioData);
     }
 };
 

@@ -46,11 +46,18 @@ class NewCutVO : public ArchitectureCore::ADVGame::AVO {
     const std::string& ChoiceThreeJumpTarget() const { return 選択肢3飛び先; }
 
     static void Fields(gh::FieldSet<NewCutVO>& f) {
-        f("コマンド", &NewCutVO::コマンド)("値1", &NewCutVO::値1)("値2", &NewCutVO::値2)(
-            "キャラクター", &NewCutVO::キャラクター)("表情", &NewCutVO::表情)("文章", &NewCutVO::文章)(
-            "選択肢1", &NewCutVO::選択肢1)("選択肢1飛び先", &NewCutVO::選択肢1飛び先)(
-            "選択肢2", &NewCutVO::選択肢2)("選択肢2飛び先", &NewCutVO::選択肢2飛び先)(
-            "選択肢3", &NewCutVO::選択肢3)("選択肢3飛び先", &NewCutVO::選択肢3飛び先);
+        f("コマンド", &NewCutVO::コマンド);
+        f("値1", &NewCutVO::値1);
+        f("値2", &NewCutVO::値2);
+        f("キャラクター", &NewCutVO::キャラクター);
+        f("表情", &NewCutVO::表情);
+        f("文章", &NewCutVO::文章);
+        f("選択肢1", &NewCutVO::選択肢1);
+        f("選択肢1飛び先", &NewCutVO::選択肢1飛び先);
+        f("選択肢2", &NewCutVO::選択肢2);
+        f("選択肢2飛び先", &NewCutVO::選択肢2飛び先);
+        f("選択肢3", &NewCutVO::選択肢3);
+        f("選択肢3飛び先", &NewCutVO::選択肢3飛び先);
     }
 };
 

@@ -48,11 +48,11 @@ class ADVSpriteDataStore : public ArchitectureCore::ADVGame::ADataStore,
     std::vector<NewCharacterEntity> characterEntities;
 
     static void Fields(gh::FieldSet<ADVSpriteDataStore>& f) {
-        f("bodySpriteList", &ADVSpriteDataStore::bodySpriteList)(
-            "faceSpriteList", &ADVSpriteDataStore::faceSpriteList)("backGroundDataUrl",
-                                                                   &ADVSpriteDataStore::backGroundDataUrl)(
-            "backgroundSpriteList", &ADVSpriteDataStore::backgroundSpriteList)(
-            "characterEntities", &ADVSpriteDataStore::characterEntities);
+        f("bodySpriteList", &ADVSpriteDataStore::bodySpriteList);
+        f("faceSpriteList", &ADVSpriteDataStore::faceSpriteList);
+        f("backGroundDataUrl", &ADVSpriteDataStore::backGroundDataUrl);
+        f("backgroundSpriteList", &ADVSpriteDataStore::backgroundSpriteList);
+        f("characterEntities", &ADVSpriteDataStore::characterEntities);
     }
 };
 

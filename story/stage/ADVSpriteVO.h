@@ -23,8 +23,10 @@ class ADVSpriteVO : public ArchitectureCore::ADVGame::AVO, public IADVSpriteVO {
     void SetSprite(std::shared_ptr<gh::Sprite> value) { sprite = std::move(value); }
 
     static void Fields(gh::FieldSet<ADVSpriteVO>& f) {
-        f("id", &ADVSpriteVO::id)("fileName", &ADVSpriteVO::fileName)("memo", &ADVSpriteVO::memo)(
-            "sprite", &ADVSpriteVO::sprite);
+        f("id", &ADVSpriteVO::id);
+        f("fileName", &ADVSpriteVO::fileName);
+        f("memo", &ADVSpriteVO::memo);
+        f("sprite", &ADVSpriteVO::sprite);
     }
 };
 

@@ -19,8 +19,9 @@ class CharacterBodySpriteVO : public ArchitectureCore::ADVGame::AVO, public ICha
     Orvo::ADVGame::Costume Costume() const override { return costume; }
 
     static void Fields(gh::FieldSet<CharacterBodySpriteVO>& f) {
-        f("bodySprite", &CharacterBodySpriteVO::bodySprite)("character", &CharacterBodySpriteVO::character)(
-            "costume", &CharacterBodySpriteVO::costume);
+        f("bodySprite", &CharacterBodySpriteVO::bodySprite);
+        f("character", &CharacterBodySpriteVO::character);
+        f("costume", &CharacterBodySpriteVO::costume);
     }
 };
 

@@ -19,8 +19,9 @@ class CharacterFaceSpriteVO : public ArchitectureCore::ADVGame::AVO, public ICha
     Orvo::ADVGame::Expression Expression() const override { return expression; }
 
     static void Fields(gh::FieldSet<CharacterFaceSpriteVO>& f) {
-        f("faceSprite", &CharacterFaceSpriteVO::faceSprite)("character", &CharacterFaceSpriteVO::character)(
-            "expression", &CharacterFaceSpriteVO::expression);
+        f("faceSprite", &CharacterFaceSpriteVO::faceSprite);
+        f("character", &CharacterFaceSpriteVO::character);
+        f("expression", &CharacterFaceSpriteVO::expression);
     }
 };
 

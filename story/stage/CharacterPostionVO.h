@@ -18,8 +18,9 @@ class CharacterPostionVO : public ArchitectureCore::ADVGame::AVO {
     gh::Vec3 Scale() const { return scale; }
 
     static void Fields(gh::FieldSet<CharacterPostionVO>& f) {
-        f("postion", &CharacterPostionVO::postion)("character", &CharacterPostionVO::character)(
-            "scale", &CharacterPostionVO::scale);
+        f("postion", &CharacterPostionVO::postion);
+        f("character", &CharacterPostionVO::character);
+        f("scale", &CharacterPostionVO::scale);
     }
 };
 

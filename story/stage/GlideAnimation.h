@@ -35,10 +35,14 @@ class GlideAnimation : public gh::Component {
     void Start() override;
 
     static void Fields(gh::FieldSet<GlideAnimation>& f) {
-        f("tweenType", &GlideAnimation::tweenType)("from", &GlideAnimation::from)("to", &GlideAnimation::to)(
-            "time", &GlideAnimation::time)("canvasGroup", &GlideAnimation::canvasGroup)(
-            "easeType", &GlideAnimation::easeType)("delayMiliSec", &GlideAnimation::delayMiliSec)(
-            "autoPlay", &GlideAnimation::autoPlay);
+        f("tweenType", &GlideAnimation::tweenType);
+        f("from", &GlideAnimation::from);
+        f("to", &GlideAnimation::to);
+        f("time", &GlideAnimation::time);
+        f("canvasGroup", &GlideAnimation::canvasGroup);
+        f("easeType", &GlideAnimation::easeType);
+        f("delayMiliSec", &GlideAnimation::delayMiliSec);
+        f("autoPlay", &GlideAnimation::autoPlay);
     }
 
   private:

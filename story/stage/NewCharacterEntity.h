@@ -46,11 +46,11 @@ class NewCharacterEntity {
     CharacterPostionVO characterFacePostion;
 
     static void Fields(gh::FieldSet<NewCharacterEntity>& f) {
-        f("character", &NewCharacterEntity::character)("characterBodySpriteVO",
-                                                       &NewCharacterEntity::characterBodySpriteVO)(
-            "characterFaceSpriteVO", &NewCharacterEntity::characterFaceSpriteVO)(
-            "characterBodyPostion", &NewCharacterEntity::characterBodyPostion)(
-            "characterFacePostion", &NewCharacterEntity::characterFacePostion);
+        f("character", &NewCharacterEntity::character);
+        f("characterBodySpriteVO", &NewCharacterEntity::characterBodySpriteVO);
+        f("characterFaceSpriteVO", &NewCharacterEntity::characterFaceSpriteVO);
+        f("characterBodyPostion", &NewCharacterEntity::characterBodyPostion);
+        f("characterFacePostion", &NewCharacterEntity::characterFacePostion);
     }
 };
 

@@ -40,9 +40,10 @@ class NewCharacterView : public ADVGameView {
     void CompleteDisAppendEffect();
 
     static void Fields(gh::FieldSet<NewCharacterView>& f) {
-        f("toumei", &NewCharacterView::toumei)("characterBodyImage", &NewCharacterView::characterBodyImage)(
-            "characterFaceImage", &NewCharacterView::characterFaceImage)("canvasGroup",
-                                                                         &NewCharacterView::canvasGroup);
+        f("toumei", &NewCharacterView::toumei);
+        f("characterBodyImage", &NewCharacterView::characterBodyImage);
+        f("characterFaceImage", &NewCharacterView::characterFaceImage);
+        f("canvasGroup", &NewCharacterView::canvasGroup);
     }
 
   private:

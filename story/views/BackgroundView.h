@@ -29,9 +29,9 @@ class BackgroundView : public ABackgroundView {
     void SetEffect(const std::vector<std::shared_ptr<ICommandWrapVO>>& commands) override;
 
     static void Fields(gh::FieldSet<BackgroundView>& f) {
-        f("upperBackgroundImage", &BackgroundView::upperBackgroundImage)(
-            "downerBackgroundImage", &BackgroundView::downerBackgroundImage)("animator",
-                                                                             &BackgroundView::animator);
+        f("upperBackgroundImage", &BackgroundView::upperBackgroundImage);
+        f("downerBackgroundImage", &BackgroundView::downerBackgroundImage);
+        f("animator", &BackgroundView::animator);
     }
 
   private:

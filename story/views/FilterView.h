@@ -21,7 +21,8 @@ class FilterView : public ADVGameView {
     void SetView(const ICutVO& cut);
 
     static void Fields(gh::FieldSet<FilterView>& f) {
-        f("sepiaImage", &FilterView::sepiaImage)("currentFilter", &FilterView::currentFilter);
+        f("sepiaImage", &FilterView::sepiaImage);
+        f("currentFilter", &FilterView::currentFilter);
     }
 };
 

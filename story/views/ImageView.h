@@ -31,7 +31,8 @@ class ImageView : public AImageView {
     void Start() override;
 
     static void Fields(gh::FieldSet<ImageView>& f) {
-        f("targetImage", &ImageView::targetImage)("canvasGroup", &ImageView::canvasGroup);
+        f("targetImage", &ImageView::targetImage);
+        f("canvasGroup", &ImageView::canvasGroup);
     }
 
   private:

@@ -28,8 +28,9 @@ class NewEffectView : public ADVGameView {
     void Start() override;
 
     static void Fields(gh::FieldSet<NewEffectView>& f) {
-        f("blackOutImage", &NewEffectView::blackOutImage)("flashImage", &NewEffectView::flashImage)(
-            "shakeEffectTarget", &NewEffectView::shakeEffectTarget);
+        f("blackOutImage", &NewEffectView::blackOutImage);
+        f("flashImage", &NewEffectView::flashImage);
+        f("shakeEffectTarget", &NewEffectView::shakeEffectTarget);
     }
 
   private:

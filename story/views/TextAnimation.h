@@ -25,8 +25,8 @@ class TextAnimation : public gh::Component {
     void Update() override;
 
     static void Fields(gh::FieldSet<TextAnimation>& f) {
-        f("uiText", &TextAnimation::uiText)("intervalForCharacterDisplay",
-                                            &TextAnimation::intervalForCharacterDisplay);
+        f("uiText", &TextAnimation::uiText);
+        f("intervalForCharacterDisplay", &TextAnimation::intervalForCharacterDisplay);
     }
 
   private:

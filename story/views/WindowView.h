@@ -36,10 +36,13 @@ class WindowView : public AWindowView {
     static std::string WithLineBreaks(std::string text);
 
     static void Fields(gh::FieldSet<WindowView>& f) {
-        f("name", &WindowView::name)("body", &WindowView::body)(
-            "bodyTextAnimation", &WindowView::bodyTextAnimation)("nameDisplay", &WindowView::nameDisplay)(
-            "bodyDisplay", &WindowView::bodyDisplay)("pageNextAnimation", &WindowView::pageNextAnimation)(
-            "nextPaugeSeAudioSource", &WindowView::nextPaugeSeAudioSource);
+        f("name", &WindowView::name);
+        f("body", &WindowView::body);
+        f("bodyTextAnimation", &WindowView::bodyTextAnimation);
+        f("nameDisplay", &WindowView::nameDisplay);
+        f("bodyDisplay", &WindowView::bodyDisplay);
+        f("pageNextAnimation", &WindowView::pageNextAnimation);
+        f("nextPaugeSeAudioSource", &WindowView::nextPaugeSeAudioSource);
     }
 
   private:
