@@ -21,11 +21,10 @@ MixerState& State() {
     static MixerState s;
     return s;
 }
-void EnsureHooked() {
+void EnsureHook() {
     auto& s = State();
     if (!s.hook)
-        s.hook = AddFrameHook(
-            FramePhase::LateUpdate, [] { Mixer::Get().Advance(Time::unscaledDeltaTime()); }, 1000);
+        s.hook = AttachToFrame(FrameSlot::Mixer, [] { Mixer::Get().Advance(Time::unscaledDeltaTime()); });
 }
 GH_STATIC_RESET([] {
     if (State().hook) RemoveFrameHook(State().hook);
@@ -61,7 +60,7 @@ const Voice* Mixer::Find(int voice) const { return const_cast<Mixer*>(this)->Fin
 int Mixer::Start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop, bool oneShot,
                  uint64_t source) {
     if (!clip) return 0;
-    EnsureHooked();
+    EnsureHook();
     Voice v;
     v.id = nextId_++;
     v.clip = clip->name;

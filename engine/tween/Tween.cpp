@@ -90,7 +90,7 @@ void UpdateAll() {
 
 void EnsureHook() {
     // Frame hooks are process-wide and outlive resets: join the loop once per process.
-    static const bool joined = (AddFrameHook(FramePhase::Tweens, UpdateAll), true);
+    static const bool joined = (AttachToFrame(FrameSlot::Tweens, UpdateAll), true);
     (void)joined;
 }
 

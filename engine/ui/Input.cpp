@@ -126,10 +126,8 @@ bool Fail(std::string* reason, const std::string& why) {
 void Input::AttachToFrameLoop() {
     auto& s = S();
     if (s.startHook) return;
-    s.startHook = AddFrameHook(
-        FramePhase::Input, [] { S().inFrame = true; }, -1000);
-    s.endHook = AddFrameHook(
-        FramePhase::Draw, [] { S().inFrame = false; }, 1000);
+    s.startHook = AttachToFrame(FrameSlot::InputBegin, [] { S().inFrame = true; });
+    s.endHook = AttachToFrame(FrameSlot::InputEnd, [] { S().inFrame = false; });
 }
 
 void Input::Press(Vec2 point) {
