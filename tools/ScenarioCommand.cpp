@@ -71,12 +71,6 @@ std::shared_ptr<AdvDatastore> LoadScenario(ScenarioArgs& args) {
     }
 }
 
-template <class E>
-std::string Name(E value) {
-    const char* name = gh::EnumName(value);
-    return name ? name : std::to_string(static_cast<long long>(value));
-}
-
 // A label a row continues at, and where in the row it is written.
 struct Use {
     std::string label;
@@ -100,10 +94,10 @@ std::vector<Use> UsesOf(const NewCutVO& row) {
 std::string Quoted(const std::string& text) { return nlohmann::json(text).dump(); }
 
 std::string Line(size_t number, const NewCutVO& row) {
-    std::string line = std::to_string(number) + ": " + Name(row.Command());
+    std::string line = std::to_string(number) + ": " + gh::EnumText(row.Command());
     if (row.Command() == NewCommand::NONE && !row.コマンド.empty())
         line += " (cell " + Quoted(row.コマンド) + ")";
-    line += "  " + Name(row.Character()) + "/" + Name(row.FaceExpression());
+    line += "  " + gh::EnumText(row.Character()) + "/" + gh::EnumText(row.FaceExpression());
     if (!row.PrimaryValue().empty()) line += "  値1=" + Quoted(row.PrimaryValue());
     if (!row.SecondaryValue().empty()) line += "  値2=" + Quoted(row.SecondaryValue());
     if (row.Command() == NewCommand::TEXT) {
@@ -121,9 +115,9 @@ std::string Line(size_t number, const NewCutVO& row) {
 nlohmann::ordered_json RowJson(size_t number, const NewCutVO& row) {
     auto window = row.WindowVO();
     return {{"row", number},
-            {"Command", Name(row.Command())},
-            {"Character", Name(row.Character())},
-            {"FaceExpression", Name(row.FaceExpression())},
+            {"Command", gh::EnumText(row.Command())},
+            {"Character", gh::EnumText(row.Character())},
+            {"FaceExpression", gh::EnumText(row.FaceExpression())},
             {"PrimaryValue", row.PrimaryValue()},
             {"SecondaryValue", row.SecondaryValue()},
             {"ETCValueOne", row.ETCValueOne()},

@@ -71,6 +71,13 @@ const char* EnumName(E value) {
     return nullptr;
 }
 
+// How messages show an enumeration value: its name, or its number when it has none.
+template <NamedEnum E>
+std::string EnumText(E value) {
+    if (const char* name = EnumName(value)) return name;
+    return std::to_string(static_cast<long long>(value));
+}
+
 template <NamedEnum E>
 bool EnumFromName(std::string_view name, E& out) {
     for (auto& [n, v] : EnumNames<E>::Get())

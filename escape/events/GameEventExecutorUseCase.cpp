@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "escape/audio/EscapeGameAudioPlayer.h"
-#include "escape/controller/EnumText.h"
 #include "escape/events/GameEvent.h"
 
 namespace Orvo::EscapeFramework {
@@ -117,7 +116,7 @@ bool GameEventExecutorUseCase::ExcuteBGMEvent(GameEvent& gameEvent) {
                 Missing(gameEvent, "audio player");
             return true;
     }
-    throw gh::ContentError("未定義の値です:" + EnumText(gameEvent.BGMAudioCommandType));
+    throw gh::ContentError("未定義の値です:" + gh::EnumText(gameEvent.BGMAudioCommandType));
 }
 
 bool GameEventExecutorUseCase::ExcuteSEEvent(GameEvent& gameEvent) {
@@ -148,7 +147,7 @@ bool GameEventExecutorUseCase::ExcuteDisplayEvent(GameEvent& gameEvent) {
             target->SetActive(false);
             return true;
     }
-    throw gh::ContentError(UNEXPECTED_FORM + EnumText(gameEvent.DisplayEventProgress));
+    throw gh::ContentError(UNEXPECTED_FORM + gh::EnumText(gameEvent.DisplayEventProgress));
 }
 
 bool GameEventExecutorUseCase::ExcuteItemIncreaseEvent(GameEvent& gameEvent) {
@@ -162,7 +161,7 @@ bool GameEventExecutorUseCase::ExcuteItemIncreaseEvent(GameEvent& gameEvent) {
             if (getItemAction) getItemAction(ItemVO(gameEvent.ItemName));
             return true;
     }
-    throw gh::ContentError(UNEXPECTED_FORM + EnumText(gameEvent.ItemEventProgress));
+    throw gh::ContentError(UNEXPECTED_FORM + gh::EnumText(gameEvent.ItemEventProgress));
 }
 
 bool GameEventExecutorUseCase::ExcuteCountIncreaseAndDecreaseEvent(GameEvent& gameEvent) {
@@ -219,7 +218,7 @@ void GameEventExecutorUseCase::ExcuteOrderEvent(GameEvent& gameEvent) {
             escapeGameUserDataStore->AddItem(gameEvent.TargetOrderItemVO());
             return;
     }
-    throw gh::ContentError(UNEXPECTED_FORM + EnumText(gameEvent.TargetOrderItemEventProgress));
+    throw gh::ContentError(UNEXPECTED_FORM + gh::EnumText(gameEvent.TargetOrderItemEventProgress));
 }
 
 bool GameEventExecutorUseCase::ExcuteResetOrderEvent(GameEvent& gameEvent) {

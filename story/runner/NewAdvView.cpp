@@ -38,15 +38,6 @@ namespace Orvo::ADVGame {
 
 namespace esc = Orvo::EscapeFramework;
 
-namespace {
-
-std::string CharacterName(Character character) {
-    const char* name = gh::EnumName(character);
-    return name ? name : std::to_string(static_cast<int>(character));
-}
-
-}  // namespace
-
 void NewAdvView::Fields(gh::FieldSet<NewAdvView>& f) {
     f("screenButton", &NewAdvView::screenButton);
     f("skipButton", &NewAdvView::skipButton);
@@ -257,7 +248,7 @@ gh::Task<ExcuteCommandResult> NewAdvView::RunRow(gh::Ref<NewAdvView> self, NewCu
                 NewCharacterEntity* entity = self->EntityOf(row.Character());
                 if (!entity && !self->characterView->SlotOf(row.Character()))
                     throw gh::ContentError(std::string(MISSING_ENTITY_MESSAGE) +
-                                           CharacterName(row.Character()));
+                                           gh::EnumText(row.Character()));
                 self->characterView->SetCharacterBlack(row.Character(), entity);
             }
             break;
@@ -346,7 +337,7 @@ gh::Task<void> NewAdvView::ShowText(gh::Ref<NewAdvView> self, NewCutVO row) {
         if (!row.PrimaryValue().empty()) window->SetName(row.PrimaryValue());
     }
     NewCharacterEntity* entity = self->EntityOf(row.Character());
-    if (!entity) throw gh::ContentError(std::string(MISSING_ENTITY_MESSAGE) + CharacterName(row.Character()));
+    if (!entity) throw gh::ContentError(std::string(MISSING_ENTITY_MESSAGE) + gh::EnumText(row.Character()));
     if (self->aDVSpriteDataStore)
         entity->SetFaceSprite(
             self->aDVSpriteDataStore->FindFaceSprite(row.Character(), row.FaceExpression()));
