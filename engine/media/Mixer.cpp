@@ -4,7 +4,7 @@
 
 #include "engine/backend/headless/SilentMixer.h"
 #include "engine/core/StaticResets.h"
-#include "engine/media/Sprite.h"
+#include "engine/media/AudioClip.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 

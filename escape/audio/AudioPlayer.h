@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/media/Sprite.h"
+#include "engine/media/AudioClip.h"
 
 namespace Orvo::EscapeFramework {
 

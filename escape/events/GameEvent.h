@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/Uuid.h"
+#include "engine/media/AudioClip.h"
 #include "engine/media/Sprite.h"
+#include "engine/media/TextAsset.h"
 #include "engine/object/Ref.h"
 #include "escape/audio/AudioCommandType.h"
 #include "escape/events/AEvent.h"

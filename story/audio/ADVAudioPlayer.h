@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
-#include "engine/media/Sprite.h"
 #include "engine/object/Component.h"
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/media/Sprite.h"
+#include "engine/media/AudioClip.h"
 #include "engine/object/Fields.h"
 
 namespace Orvo::ADVGame {

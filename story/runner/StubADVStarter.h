@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/media/Sprite.h"
+#include "engine/media/TextAsset.h"
 #include "engine/object/Component.h"
 #include "engine/object/Fields.h"
 
