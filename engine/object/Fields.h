@@ -304,25 +304,32 @@ struct FieldTraits<Ref<GameObject>> {
 
 const char* RegisteredTypeName(const Component& c);
 
+// The component a reference field names, or nullptr for a null reference: "component" names its
+// type, else `first` picks one of the object's; fails with `mismatch` when `fits` refuses it.
+template <class First, class Fits>
+Component* ReadComponentRef(const Json& j, ReadContext& ctx, First first, Fits fits, const char* mismatch) {
+    GameObject* go = ReadObjectRef(j, ctx);
+    if (!go) return nullptr;
+    Component* found = nullptr;
+    if (j.contains("component")) {
+        found = FindComponentByTypeName(go, j["component"].get<std::string>());
+        if (!found) ctx.Fail("the object has no component " + j["component"].get<std::string>());
+    } else {
+        found = first(go);
+    }
+    if (!fits(found)) ctx.Fail(mismatch);
+    return found;
+}
+
 template <class C>
 requires std::is_base_of_v<Component, C>
 struct FieldTraits<Ref<C>> {
     static void Read(const Json& j, Ref<C>& v, ReadContext& ctx) {
-        GameObject* go = ReadObjectRef(j, ctx);
-        if (!go) {
-            v = nullptr;
-            return;
-        }
-        Component* found = nullptr;
-        if (j.contains("component")) {
-            found = FindComponentByTypeName(go, j["component"].get<std::string>());
-            if (!found) ctx.Fail("the object has no component " + j["component"].get<std::string>());
-        } else {
-            found = FirstComponentOf(go);
-        }
-        auto* typed = dynamic_cast<C*>(found);
-        if (!typed) ctx.Fail("the referenced object has no component of the field's type");
-        v = typed;
+        Component* found = ReadComponentRef(
+            j, ctx, [](auto* go) { return FirstComponentOf(go); },
+            [](Component* c) { return dynamic_cast<C*>(c) != nullptr; },
+            "the referenced object has no component of the field's type");
+        v = dynamic_cast<C*>(found);
     }
     static Json Write(const Ref<C>& v, WriteContext& ctx) {
         C* c = v.get();

@@ -34,7 +34,7 @@ void EscapeGameController::Awake() {
     if (auto* window = aDVWindowView.get()) window->Close();
     repository->Initialize();
 
-    InterfaceRef<IItemWindowView> window = itemWindowView;
+    gh::InterfaceRef<IItemWindowView> window = itemWindowView;
     itemSelectUseCase = std::make_shared<ItemSelectUseCase>([window] { return window.get(); });
     if (auto* w = itemWindowView.get()) w->Hide();
 

@@ -6,13 +6,13 @@
 
 #include "core/EscapeFrameworkCore.h"
 #include "engine/core/Signal.h"
+#include "engine/object/InterfaceRef.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
 #include "escape/audio/AudioPlayer.h"
 #include "escape/audio/EscapeGameAudioPlayer.h"
 #include "escape/controller/IEscapeGameController.h"
-#include "escape/controller/InterfaceRef.h"
 #include "escape/events/IExcuteEventUseCase.h"
 #include "escape/items/ItemSelectUseCase.h"
 #include "escape/progress/EscapeGameRepository.h"
@@ -87,12 +87,12 @@ class EscapeGameController : public AController<EscapeGameRepository>,
 
     std::shared_ptr<EscapeGameRepository> repository;
     gh::Ref<EscapeGameAudioPlayer> escapeGameAudioPlayer;
-    InterfaceRef<IADVWindowView> aDVWindowView;
-    InterfaceRef<IScreenEffectView> screenEffectView;
-    InterfaceRef<IItemWindowView> itemWindowView;
+    gh::InterfaceRef<IADVWindowView> aDVWindowView;
+    gh::InterfaceRef<IScreenEffectView> screenEffectView;
+    gh::InterfaceRef<IItemWindowView> itemWindowView;
     gh::Ref<gh::Component> sceneTransitionView;
     gh::Prefab<INewAdvView> advViewTemplate;
-    InterfaceRef<IHintView> hintView;
+    gh::InterfaceRef<IHintView> hintView;
     std::vector<gh::Ref<gh::Canvas>> canvasArry;
 
     static void Fields(gh::FieldSet<EscapeGameController>& f);

@@ -24,8 +24,9 @@ void Missing(const GameEvent& gameEvent, const char* what) {
 
 GameEventExecutorUseCase::GameEventExecutorUseCase(
     std::shared_ptr<IEscapeGameUserDataStore> escapeGameUserDataStore,
-    gh::Ref<EscapeGameAudioPlayer> audioPlayer, InterfaceRef<IADVWindowView> aDVWindowView,
-    InterfaceRef<IScreenEffectView> screenEffectView, std::shared_ptr<IItemSelectUseCase> itemSelectUseCase,
+    gh::Ref<EscapeGameAudioPlayer> audioPlayer, gh::InterfaceRef<IADVWindowView> aDVWindowView,
+    gh::InterfaceRef<IScreenEffectView> screenEffectView,
+    std::shared_ptr<IItemSelectUseCase> itemSelectUseCase,
     std::shared_ptr<IOrderEventDataStore> orderEventDataStore, gh::Ref<gh::Component> sceneTransitionView,
     gh::Prefab<INewAdvView> advViewTemplate)
     : escapeGameUserDataStore(std::move(escapeGameUserDataStore)),

@@ -3,8 +3,8 @@
 
 #include "core/ArchitectureCoreADVGame.h"
 #include "engine/object/Find.h"
+#include "engine/object/InterfaceRef.h"
 #include "engine/scene/Template.h"
-#include "escape/controller/InterfaceRef.h"
 #include "escape/controller/SceneTransitionUseCase.h"
 #include "escape/events/IGameEventExecutorUseCase.h"
 #include "escape/events/JudgeIgnitionOverTheLimitUseCase.h"
@@ -26,8 +26,8 @@ class GameEventExecutorUseCase : public IGameEventExecutorUseCase,
 
     GameEventExecutorUseCase(std::shared_ptr<IEscapeGameUserDataStore> escapeGameUserDataStore,
                              gh::Ref<EscapeGameAudioPlayer> audioPlayer,
-                             InterfaceRef<IADVWindowView> aDVWindowView,
-                             InterfaceRef<IScreenEffectView> screenEffectView,
+                             gh::InterfaceRef<IADVWindowView> aDVWindowView,
+                             gh::InterfaceRef<IScreenEffectView> screenEffectView,
                              std::shared_ptr<IItemSelectUseCase> itemSelectUseCase,
                              std::shared_ptr<IOrderEventDataStore> orderEventDataStore,
                              gh::Ref<gh::Component> sceneTransitionView,
@@ -71,8 +71,8 @@ class GameEventExecutorUseCase : public IGameEventExecutorUseCase,
 
     std::shared_ptr<IEscapeGameUserDataStore> escapeGameUserDataStore;
     gh::Ref<EscapeGameAudioPlayer> audioPlayer;
-    InterfaceRef<IADVWindowView> aDVWindowView;
-    InterfaceRef<IScreenEffectView> screenEffectView;
+    gh::InterfaceRef<IADVWindowView> aDVWindowView;
+    gh::InterfaceRef<IScreenEffectView> screenEffectView;
     std::shared_ptr<IItemSelectUseCase> itemSelectUseCase;
     std::shared_ptr<IOrderEventDataStore> orderEventDataStore;
     gh::Ref<gh::Component> sceneTransitionView;
