@@ -1,11 +1,8 @@
 #include "escape/items/ItemDataStore.h"
 
-#include "data/JsonFromGoogleSpreadSheet.h"
-#include "data/StartCorutinReferrer.h"
+#include "data/SheetImportHost.h"
 #include "engine/core/ContentError.h"
-#include "engine/core/Log.h"
 #include "engine/object/JsonRecord.h"
-#include "engine/object/World.h"
 
 GH_DATA_ASSET(Orvo::EscapeFramework::ItemDataStore, "ItemDataStore");
 
@@ -57,20 +54,16 @@ const IItemDataVO* ItemDataStore::GetItemFromItemName(const std::string& name) c
 }
 
 void ItemDataStore::LoadDataFromServer(std::function<void()> loaded) {
-    auto* host = gh::GameObject::Create("StartCorutinReferrer")->AddComponent<StartCorutinReferrer>();
-    gh::Ref<gh::GameObject> temporary = host->gameObject();
-    host->StartCoroutine(DataUtil::JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
-        loadingServerUrl, [this, temporary, loaded](std::vector<std::string> rows) {
-            gh::Destroy(temporary.get());
-            ImportRows(rows);
-            if (loaded) loaded();
-        }));
+    DataUtil::SheetImportHost::Start(loadingServerUrl, [this, loaded](const std::vector<std::string>& rows) {
+        ImportRows(rows);
+        if (loaded) loaded();
+    });
 }
 
 void ItemDataStore::ImportRows(const std::vector<std::string>& jsonRows) {
     std::vector<std::string> warnings;
     ImportRows(jsonRows, warnings);
-    for (const auto& warning : warnings) gh::Log::Warning("item sheet: " + warning);
+    DataUtil::SheetImportHost::LogWarnings("item sheet", warnings);
 }
 
 void ItemDataStore::ImportRows(const std::vector<std::string>& jsonRows, std::vector<std::string>& warnings) {

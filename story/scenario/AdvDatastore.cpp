@@ -1,7 +1,7 @@
 #include "story/scenario/AdvDatastore.h"
 
 #include "data/JsonRows.h"
-#include "story/scenario/StorySheetImport.h"
+#include "data/SheetImportHost.h"
 
 GH_DATA_ASSET(Orvo::ADVGame::AdvDatastore, "AdvDatastore");
 
@@ -12,9 +12,9 @@ void AdvDatastore::LoadDataFromServer(std::function<void()> loadedCallback) {
     // A store owned by a shared pointer stays alive until its import has ended.
     std::shared_ptr<AdvDatastore> self = weak_from_this().lock();
     if (!self) self = std::shared_ptr<AdvDatastore>(std::shared_ptr<void>(), this);
-    StorySheetImport::Start(
+    DataUtil::SheetImportHost::Start(
         loadingGoogleSpreadSheetUrl, [self, loadedCallback](const std::vector<std::string>& rows) {
-            StorySheetImport::LogWarnings("scenario sheet", self->ImportFromJsonRows(rows));
+            DataUtil::SheetImportHost::LogWarnings("scenario sheet", self->ImportFromJsonRows(rows));
             if (loadedCallback) loadedCallback();
         });
 }

@@ -1,9 +1,9 @@
 #include "story/stage/ADVSpriteDataStore.h"
 
 #include "data/JsonRows.h"
+#include "data/SheetImportHost.h"
 #include "engine/core/ContentError.h"
 #include "engine/object/JsonRecord.h"
-#include "story/scenario/StorySheetImport.h"
 
 GH_DATA_ASSET(Orvo::ADVGame::ADVSpriteDataStore, "ADVSpriteDataStore");
 
@@ -81,10 +81,11 @@ std::shared_ptr<gh::Sprite> ADVSpriteDataStore::FindBackgroundSprite(std::string
 void ADVSpriteDataStore::LoadDataFromServer(std::function<void()> loadedCallback) {
     std::shared_ptr<ADVSpriteDataStore> self = weak_from_this().lock();
     if (!self) self = std::shared_ptr<ADVSpriteDataStore>(std::shared_ptr<void>(), this);
-    StorySheetImport::Start(backGroundDataUrl, [self, loadedCallback](const std::vector<std::string>& rows) {
-        StorySheetImport::LogWarnings("background sheet", self->ImportFromJsonRows(rows));
-        if (loadedCallback) loadedCallback();
-    });
+    DataUtil::SheetImportHost::Start(
+        backGroundDataUrl, [self, loadedCallback](const std::vector<std::string>& rows) {
+            DataUtil::SheetImportHost::LogWarnings("background sheet", self->ImportFromJsonRows(rows));
+            if (loadedCallback) loadedCallback();
+        });
 }
 
 DataUtil::SheetImportSummary ADVSpriteDataStore::ImportFromJsonRows(

@@ -1,4 +1,4 @@
-#include "story/scenario/StorySheetImport.h"
+#include "data/SheetImportHost.h"
 
 #include "data/JsonFromGoogleSpreadSheet.h"
 #include "data/StartCorutinReferrer.h"
@@ -6,12 +6,12 @@
 #include "engine/object/World.h"
 #include "engine/task/Task.h"
 
-namespace Orvo::ADVGame {
+namespace Orvo::DataUtil {
 
 namespace {
 
-gh::Task<void> Fetch(gh::Ref<gh::GameObject> host, std::string url, StorySheetImport::RowsCallback onRows) {
-    gh::Task<void> fetch = DataUtil::JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
+gh::Task<void> Fetch(gh::Ref<gh::GameObject> host, std::string url, SheetImportHost::RowsCallback onRows) {
+    gh::Task<void> fetch = JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
         std::move(url), [onRows](std::vector<std::string> rows) { onRows(rows); });
     try {
         co_await fetch;
@@ -24,13 +24,13 @@ gh::Task<void> Fetch(gh::Ref<gh::GameObject> host, std::string url, StorySheetIm
 
 }  // namespace
 
-void StorySheetImport::LogWarnings(const std::string& sheet, const DataUtil::SheetImportSummary& summary) {
-    for (const auto& warning : summary.warnings) gh::Log::Warning(sheet + ": " + warning);
+void SheetImportHost::LogWarnings(const std::string& sheet, const std::vector<std::string>& warnings) {
+    for (const auto& warning : warnings) gh::Log::Warning(sheet + ": " + warning);
 }
 
-void StorySheetImport::Start(const std::string& url, RowsCallback onRows) {
+void SheetImportHost::Start(const std::string& url, RowsCallback onRows) {
     auto* host = gh::GameObject::Create("StartCorutinReferrer")->AddComponent<StartCorutinReferrer>();
     host->StartCoroutine(Fetch(host->gameObject(), url, std::move(onRows)));
 }
 
-}  // namespace Orvo::ADVGame
+}  // namespace Orvo::DataUtil
