@@ -33,26 +33,14 @@ struct ScenarioArgs {
     bool json = false;
 };
 
-ScenarioArgs ParseArgs(const std::vector<std::string>& args) {
-    ScenarioArgs out;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--json") {
-            out.json = true;
-        } else if (arg == "--content") {
-            if (i + 1 == args.size()) throw UsageError("--content needs a value");
-            out.content = args[++i];
-        } else if (arg.starts_with("-")) {
-            throw UsageError("unknown option \"" + arg + "\"");
-        } else if (out.asset.empty()) {
-            out.asset = arg;
-        } else {
-            throw UsageError("more than one ASSET given");
-        }
-    }
-    if (out.asset.empty())
+ScenarioArgs ReadArgs(const std::vector<std::string>& args) {
+    ParsedArgs parsed = ParseArgs(args, {.valued = {"--content"},
+                                         .flags = {"--json"},
+                                         .maxWords = 1,
+                                         .tooMany = "more than one ASSET given"});
+    if (parsed.words.empty())
         throw UsageError("no ASSET given (usage: scenario ASSET [--json] [--content DIR])");
-    return out;
+    return {parsed.words[0], parsed.Value("--content"), parsed.Has("--json")};
 }
 
 std::shared_ptr<AdvDatastore> LoadScenario(ScenarioArgs& args) {
@@ -219,7 +207,7 @@ std::vector<std::string> UnknownFilters(const std::vector<NewCutVO>& rows) {
 }  // namespace
 
 int RunScenario(const std::vector<std::string>& raw) {
-    ScenarioArgs args = ParseArgs(raw);
+    ScenarioArgs args = ReadArgs(raw);
     auto scenario = LoadScenario(args);
     const auto& rows = scenario->AdvScenarioData();
 
