@@ -32,8 +32,8 @@ void BM_UpdatePass(benchmark::State& state) {
     for (int i = 0; i < 50; ++i) store->UserVO().SetEventFlag({"flag" + std::to_string(i), i % 2 == 0});
     auto selection =
         std::make_shared<ItemSelectUseCase>([] { return static_cast<IItemWindowView*>(nullptr); });
-    auto executor = std::make_shared<GameEventExecutorUseCase>(store, nullptr, nullptr, nullptr, selection,
-                                                               nullptr, nullptr, gh::Prefab<INewAdvView>{});
+    auto executor = std::make_shared<GameEventExecutorUseCase>(
+        store, nullptr, nullptr, nullptr, selection, nullptr, nullptr, gh::TemplateRef<INewAdvView>{});
     auto useCase = std::make_shared<ExcuteGameEventUseCase>(nullptr, executor, selection);
 
     auto* root = gh::GameObject::Create("Room");

@@ -22,7 +22,7 @@ gh::Task<void> SplashScene::Run(gh::Ref<SplashScene> self) {
 }
 
 void SplashScene::CreateControllers() {
-    for (const gh::Prefab<gh::GameObject>* controller : {&escapeController, &gameController}) {
+    for (const gh::TemplateRef<gh::GameObject>* controller : {&escapeController, &gameController}) {
         if (!*controller) continue;
         if (gh::GameObject* copy = controller->Instantiate(nullptr)) gh::DontDestroyOnLoad(copy);
     }

@@ -91,7 +91,7 @@ class EscapeGameController : public AController<EscapeGameRepository>,
     gh::InterfaceRef<IScreenEffectView> screenEffectView;
     gh::InterfaceRef<IItemWindowView> itemWindowView;
     gh::Ref<gh::Component> sceneTransitionView;
-    gh::Prefab<INewAdvView> advViewTemplate;
+    gh::TemplateRef<INewAdvView> advViewTemplate;
     gh::InterfaceRef<IHintView> hintView;
     std::vector<gh::Ref<gh::Canvas>> canvasArry;
 

@@ -28,7 +28,7 @@ GameEventExecutorUseCase::GameEventExecutorUseCase(
     gh::InterfaceRef<IScreenEffectView> screenEffectView,
     std::shared_ptr<IItemSelectUseCase> itemSelectUseCase,
     std::shared_ptr<IOrderEventDataStore> orderEventDataStore, gh::Ref<gh::Component> sceneTransitionView,
-    gh::Prefab<INewAdvView> advViewTemplate)
+    gh::TemplateRef<INewAdvView> advViewTemplate)
     : escapeGameUserDataStore(std::move(escapeGameUserDataStore)),
       audioPlayer(std::move(audioPlayer)),
       aDVWindowView(std::move(aDVWindowView)),

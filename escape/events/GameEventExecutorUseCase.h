@@ -31,7 +31,7 @@ class GameEventExecutorUseCase : public IGameEventExecutorUseCase,
                              std::shared_ptr<IItemSelectUseCase> itemSelectUseCase,
                              std::shared_ptr<IOrderEventDataStore> orderEventDataStore,
                              gh::Ref<gh::Component> sceneTransitionView,
-                             gh::Prefab<INewAdvView> advViewTemplate);
+                             gh::TemplateRef<INewAdvView> advViewTemplate);
 
     bool ExcuteSceneTransitionEvent(GameEvent& gameEvent) override;
     bool ExcuteScreenEffectEvent(GameEvent& gameEvent) override;
@@ -76,7 +76,7 @@ class GameEventExecutorUseCase : public IGameEventExecutorUseCase,
     std::shared_ptr<IItemSelectUseCase> itemSelectUseCase;
     std::shared_ptr<IOrderEventDataStore> orderEventDataStore;
     gh::Ref<gh::Component> sceneTransitionView;
-    gh::Prefab<INewAdvView> advViewTemplate;
+    gh::TemplateRef<INewAdvView> advViewTemplate;
     SceneTransitionUseCase sceneTransitionUseCase;
     JudgeIgnitionOverTheLimitUseCase judgeIgnitionOverTheLimitUseCase;
     gh::Ref<gh::Component> advController;

@@ -23,10 +23,10 @@ class ItemWindowView : public gh::Component, public IView, public IItemWindowVie
   public:
     static constexpr double kCompositionMilliseconds = 3000;
 
-    gh::Prefab<ItemColumnView> itemColumnViewTemplate;
-    gh::Prefab<gh::GameObject> emptyItemColumnViewTemplate;
-    gh::Prefab<ItemDetailView> itemDetailViewTemplate;
-    gh::Prefab<ItemCompositView> itemCompositViewTemplate;
+    gh::TemplateRef<ItemColumnView> itemColumnViewTemplate;
+    gh::TemplateRef<gh::GameObject> emptyItemColumnViewTemplate;
+    gh::TemplateRef<ItemDetailView> itemDetailViewTemplate;
+    gh::TemplateRef<ItemCompositView> itemCompositViewTemplate;
     gh::Ref<gh::GridLayoutGroup> grid;
 
     void Hide() override { gameObject()->SetActive(false); }

@@ -73,7 +73,7 @@ class NewAdvView : public ADVGameView, public EscapeFramework::INewAdvView {
     std::shared_ptr<EscapeFramework::ItemDataStore> itemDataStore;
     gh::Ref<gh::CanvasGroup> canvasGroup;
     gh::Ref<gh::GameObject> _choiceSelectViewEmitter;
-    gh::Prefab<NewChoiceSelectView> newChoiceSelectViewTemplate;
+    gh::TemplateRef<NewChoiceSelectView> newChoiceSelectViewTemplate;
     gh::Ref<NewEffectView> newEffectView;
     gh::Ref<FilterView> filterView;
 

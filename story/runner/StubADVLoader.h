@@ -14,7 +14,7 @@ class NewAdvView;
 // button) makes a story screen beside this object with no story event and no close callback.
 class StubADVLoader : public gh::Component {
   public:
-    gh::Prefab<NewAdvView> advViewTemplate;
+    gh::TemplateRef<NewAdvView> advViewTemplate;
     std::shared_ptr<AdvDatastore> advDatastore;
 
     void CreateStubAdv();

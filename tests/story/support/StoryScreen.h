@@ -118,7 +118,7 @@ class StoryScreen {
 
     // A story screen made from the template as the story event makes it, playing `rows`.
     NewAdvView* Play(const std::vector<Row>& rows, esc::GameEvent* event = nullptr) {
-        auto prefab = gh::Prefab<NewAdvView>();
+        auto prefab = gh::TemplateRef<NewAdvView>();
         prefab.tmpl = gh::Template::Load("templates/StoryScreen");
         prefab.component = "NewAdvView";
         NewAdvView* screen =
