@@ -1,5 +1,6 @@
 #include "escape/items/ItemDataStore.h"
 
+#include "data/JsonRows.h"
 #include "data/SheetImportHost.h"
 #include "engine/core/ContentError.h"
 #include "engine/object/JsonRecord.h"
