@@ -124,10 +124,6 @@ bool Mixer::IsPlayingClip(std::string_view clipName) const {
                        [&](const Voice& v) { return v.playing && v.clip == clipName; });
 }
 
-void Mixer::ClearHistory() {
-    std::erase_if(voices_, [](const Voice& v) { return !v.playing; });
-}
-
 void Mixer::StopAll() {
     for (auto& v : voices_) End(v);
 }

@@ -39,12 +39,6 @@ GameObject* TemplateRefBase::InstantiateObject(Transform* parent) const {
     return nullptr;
 }
 
-std::string TemplateRefBase::Describe() const {
-    if (tmpl) return tmpl->path;
-    if (GameObject* go = live.get()) return go->name;
-    return "(none)";
-}
-
 void TemplateRefTraits::Read(const Json& j, TemplateRefBase& v, ReadContext& ctx, bool wantComponent) {
     v = TemplateRefBase{};
     if (j.is_null()) return;

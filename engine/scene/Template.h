@@ -35,7 +35,6 @@ class TemplateRefBase {
     explicit operator bool() const { return tmpl != nullptr || static_cast<bool>(live); }
     // Builds the copy (as the last child of parent, or a root of the active scene).
     GameObject* InstantiateObject(Transform* parent) const;
-    std::string Describe() const;
 };
 
 template <class T = GameObject>
