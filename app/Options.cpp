@@ -6,11 +6,11 @@
 namespace gh::app {
 
 namespace {
-double ParseSeconds(const std::string& text) {
+double ParseSeconds(const std::string& text, const char* option = "--seconds") {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || value < 0)
-        throw OptionError("--seconds needs a number of seconds, not \"" + text + "\"");
+    if (ec != std::errc() || end != text.data() + text.size() || !(value >= 0 && value <= 1e9))
+        throw OptionError(std::string(option) + " needs a number of seconds, not \"" + text + "\"");
     return value;
 }
 
@@ -33,8 +33,9 @@ LogLevel ParseLevel(const std::string& text) {
 
 const char* Options::Usage() {
     return "usage: glassharbor [--content DIR] [--data-dir DIR] [--headless] [--scene NAME]\n"
-           "                   [--script FILE] [--seconds S] [--screenshot-dir DIR] [--window WxH]\n"
-           "                   [--offline] [--debug] [--log-level info|warning|error] [--version]\n"
+           "                   [--script FILE] [--seconds S] [--max-seconds S]\n"
+           "                   [--screenshot-dir DIR] [--window WxH] [--offline] [--debug]\n"
+           "                   [--log-level info|warning|error] [--version]\n"
            "\n"
            "  --content DIR         the content folder to play (default: the sample game)\n"
            "  --data-dir DIR        the folder for saved data and log.txt\n"
@@ -42,6 +43,8 @@ const char* Options::Usage() {
            "  --scene NAME          jump to scene NAME once the start scene has set the game up\n"
            "  --script FILE         run a play script, then quit\n"
            "  --seconds S           play S seconds of game time, then quit (headless default: 2)\n"
+           "  --max-seconds S       fail a play script run that takes longer than S real\n"
+           "                        seconds (default 900)\n"
            "  --screenshot-dir DIR  where screenshots go; without a script, start.png and\n"
            "                        final.png are taken\n"
            "  --window WxH          window size in pixels (default 540x960)\n"
@@ -51,8 +54,9 @@ const char* Options::Usage() {
            "  --version             print the version and quit\n"
            "\n"
            "Play scripts: one command a line, '#' starts a comment, \"quotes\" keep spaces.\n"
-           "  wait SECONDS | frames N | tap PATH | type PATH TEXT | key NAME | drag PATH PATH\n"
-           "  screenshot FILE (relative: into --screenshot-dir, else the data folder)\n"
+           "  wait SECONDS (at most 3600) | frames N (at most 216000)\n"
+           "  tap PATH | type PATH TEXT | key NAME | drag PATH PATH\n"
+           "  screenshot FILE (a name inside --screenshot-dir, else the data folder)\n"
            "  expect-scene NAME | expect-active PATH | expect-inactive PATH | expect-text PATH TEXT\n"
            "  expect-pref KEY JSON-POINTER VALUE | expect-log TEXT\n"
            "  expect-color PATH #RRGGBB (the colour drawn at the object's centre, within 8 a channel)\n"
@@ -93,6 +97,8 @@ void Options::Parse(const std::vector<std::string>& args) {
             script = value();
         else if (name == "--seconds")
             seconds = ParseSeconds(value());
+        else if (name == "--max-seconds")
+            maxSeconds = ParseSeconds(value(), "--max-seconds");
         else if (name == "--screenshot-dir")
             screenshotDir = value();
         else if (name == "--window")

@@ -23,6 +23,7 @@ struct Options {
     std::string scene;
     std::filesystem::path script;
     std::optional<double> seconds;
+    double maxSeconds = 900;  // real time a play script run may take
     std::filesystem::path screenshotDir;
     int windowWidth = 540;
     int windowHeight = 960;

@@ -112,15 +112,25 @@ class LineReader {
     size_t pos_ = 0;
 };
 
-bool IsNumber(const std::string& s, bool integer) {
+bool IsNumber(const std::string& s, bool integer, double most) {
     if (integer) {
         long v = 0;
         auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-        return ec == std::errc() && end == s.data() + s.size() && v >= 0;
+        return ec == std::errc() && end == s.data() + s.size() && v >= 0 && v <= most;
     }
     double v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && end == s.data() + s.size() && v >= 0;
+    // `v <= most` is false for "nan" and "inf" as well.
+    return ec == std::errc() && end == s.data() + s.size() && v >= 0 && v <= most;
+}
+
+// A screenshot name stays inside the screenshot folder.
+bool IsInsideName(const std::string& name) {
+    std::filesystem::path p(name);
+    if (p.empty() || p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
 }
 
 void CheckArguments(const ScriptCommand& c) {
@@ -131,10 +141,16 @@ void CheckArguments(const ScriptCommand& c) {
         for (const char* w : words) list += (list.empty() ? "" : "|") + std::string(w);
         throw ScriptError(c.line, c.name + " takes " + list + ", not \"" + c.args[0] + "\"");
     };
-    if (c.name == "wait" && !IsNumber(c.args[0], false))
-        throw ScriptError(c.line, "wait needs a number of seconds, not \"" + c.args[0] + "\"");
-    if (c.name == "frames" && !IsNumber(c.args[0], true))
-        throw ScriptError(c.line, "frames needs a whole number, not \"" + c.args[0] + "\"");
+    if (c.name == "wait" && !IsNumber(c.args[0], false, PlayScript::kMaxWaitSeconds))
+        throw ScriptError(c.line, "wait needs a number of seconds from 0 to " +
+                                      std::to_string(static_cast<int>(PlayScript::kMaxWaitSeconds)) +
+                                      ", not \"" + c.args[0] + "\"");
+    if (c.name == "frames" && !IsNumber(c.args[0], true, PlayScript::kMaxFrames))
+        throw ScriptError(c.line, "frames needs a whole number from 0 to " +
+                                      std::to_string(PlayScript::kMaxFrames) + ", not \"" + c.args[0] + "\"");
+    if (c.name == "screenshot" && !IsInsideName(c.args[0]))
+        throw ScriptError(
+            c.line, "screenshot needs a file name inside the screenshot folder, not \"" + c.args[0] + "\"");
     if (c.name == "set-offline" || c.name == "set-ad-ready") oneOf({"on", "off"});
     if (c.name == "set-store") oneOf({"complete", "fail", "defer"});
     if (c.name == "expect-color" && !IsHexColor(c.args[1]))

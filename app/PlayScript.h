@@ -26,6 +26,10 @@ struct ScriptCommand {
 // `#!glassharbor OPTIONS`, the options to run the script with.
 class PlayScript {
   public:
+    // One command runs the game on for at most an hour of game time, so no line can hang a run.
+    static constexpr double kMaxWaitSeconds = 3600;
+    static constexpr long kMaxFrames = 216000;
+
     // Checks every line (command names, argument counts and forms) before anything runs.
     static PlayScript Parse(const std::string& text);
     static PlayScript Load(const std::filesystem::path& file);

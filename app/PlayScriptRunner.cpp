@@ -1,5 +1,6 @@
 #include "app/PlayScriptRunner.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
@@ -73,6 +74,7 @@ void ExpectPref(const std::string& key, const std::string& pointer, const std::s
 }  // namespace
 
 void PlayScriptRunner::Run(const PlayScript& script) {
+    started_ = std::chrono::steady_clock::now();
     for (const ScriptCommand& c : script.commands) {
         try {
             Execute(c);
@@ -84,9 +86,19 @@ void PlayScriptRunner::Run(const PlayScript& script) {
     }
 }
 
+void PlayScriptRunner::Frame() {
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started_;
+    if (spent.count() > setup_.maxSeconds) {
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "%g", setup_.maxSeconds);
+        throw Failed(std::string("the run took longer than ") + limit + " seconds (--max-seconds)");
+    }
+    setup_.frame();
+}
+
 void PlayScriptRunner::RunSeconds(double seconds) {
     double end = Time::unscaledTime() + seconds - 1e-9;
-    while (Time::unscaledTime() < end) setup_.frame();
+    while (Time::unscaledTime() < end) Frame();
 }
 
 void PlayScriptRunner::Execute(const ScriptCommand& c) {
@@ -95,24 +107,23 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
     if (c.name == "wait") {
         RunSeconds(std::stod(a[0]));
     } else if (c.name == "frames") {
-        for (long i = 0, n = std::stol(a[0]); i < n; ++i) setup_.frame();
+        for (long i = 0, n = std::stol(a[0]); i < n; ++i) Frame();
     } else if (c.name == "tap") {
         if (!Frontend::Tap(RequireActive(a[0]), &reason)) throw Failed(reason);
-        setup_.frame();
+        Frame();
     } else if (c.name == "type") {
         if (!Frontend::Type(RequireActive(a[0]), a[1], &reason)) throw Failed(reason);
-        setup_.frame();
+        Frame();
     } else if (c.name == "key") {
         Frontend::KeyRelease(a[0]);
-        setup_.frame();
+        Frame();
     } else if (c.name == "drag") {
         GameObject* from = RequireActive(a[0]);
         GameObject* to = RequireActive(a[1]);
         if (!Frontend::Drag(from, to, &reason)) throw Failed(reason);
-        setup_.frame();
+        Frame();
     } else if (c.name == "screenshot") {
-        std::filesystem::path file = a[0];
-        if (file.is_relative()) file = setup_.screenshotDir / file;
+        std::filesystem::path file = setup_.screenshotDir / a[0];  // the parser keeps names inside
         if (!Frontend::SaveScreenshot(file, &reason)) throw Failed(reason);
         Log::Info("screenshot: " + file.string());
     } else if (c.name == "expect-scene") {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -14,8 +15,10 @@ class PlayScriptRunner {
         // Runs one frame; throws std::runtime_error when the game failed in it (a scene that
         // did not load).
         std::function<void()> frame;
-        // Relative screenshot names are placed here.
+        // Screenshot names are placed here.
         std::filesystem::path screenshotDir;
+        // Real seconds the whole run may take; past them the run fails at the line it was on.
+        double maxSeconds = 900;
     };
 
     explicit PlayScriptRunner(Setup setup) : setup_(std::move(setup)) {}
@@ -26,8 +29,11 @@ class PlayScriptRunner {
   private:
     void Execute(const ScriptCommand& c);
     void RunSeconds(double seconds);
+    // One frame, checked against the run's time limit.
+    void Frame();
 
     Setup setup_;
+    std::chrono::steady_clock::time_point started_;
 };
 
 }  // namespace gh::app

@@ -152,7 +152,7 @@ void Player::Screenshot(const std::string& name) {
 
 int Player::RunScript(Clock& clock) {
     fs::path shots = options_.screenshotDir.empty() ? Folders::DataDir() : options_.screenshotDir;
-    PlayScriptRunner runner({[&] { Frame(clock); }, shots});
+    PlayScriptRunner runner({[&] { Frame(clock); }, shots, options_.maxSeconds});
     try {
         runner.Run(script_);
     } catch (const ScriptError& e) {

@@ -72,7 +72,8 @@ void MoveAside(PrefsState& s, const std::string& problem) {
 std::string Check(const std::string& bytes, Json& parsed) {
     try {
         parsed = Json::parse(bytes);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only syntax: a number beyond the double range is an out-of-range error.
         return e.what();
     }
     if (!parsed.is_object()) return "not a JSON object";
@@ -87,13 +88,14 @@ void Load(PrefsState& s) {
     s.values = Json::object();
     s.dirty = s.blocked = s.lastSaveFailed = false;
     s.loadProblem.clear();
-    s.loaded = true;
+    s.loaded = false;
     Folders::RemoveAbandonedTempFiles(s.file);
     std::string bytes;
     try {
         bytes = Folders::ReadFile(s.file);
     } catch (const std::system_error& e) {
         if (e.code() != std::errc::no_such_file_or_directory) MoveAside(s, e.what());
+        s.loaded = true;
         return;
     }
     Json parsed;
@@ -102,6 +104,9 @@ void Load(PrefsState& s) {
         s.values = std::move(parsed);
     else
         MoveAside(s, problem);
+    // Only now: a read cut short by anything else leaves the store unloaded, so the next use
+    // reads the file again rather than saving an empty store over it.
+    s.loaded = true;
 }
 
 // Length of the well-formed UTF-8 sequence starting at `p`, or 0.

@@ -51,6 +51,8 @@ class Component : public Object {
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
+    // Awake threw: the component is half-built, so it gets no further lifecycle calls.
+    bool failed_ = false;
     bool started_ = false;
     bool enabledState_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroying_ = false;

@@ -1,7 +1,10 @@
 #include "engine/object/Fields.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <unordered_map>
 
 #include "engine/object/GameObject.h"
@@ -33,20 +36,46 @@ void FieldTraits<bool>::Read(const Json& j, bool& v, ReadContext& ctx) {
 
 template <class V>
 requires std::is_integral_v<V> &&
-    (!std::is_same_v<V, bool>)long long FieldTraits<V>::ReadInteger(const Json& j, ReadContext& ctx) {
-    if (j.is_number_integer()) return j.get<long long>();
+    (!std::is_same_v<V, bool>)void FieldTraits<V>::Read(const Json& j, V& v, ReadContext& ctx) {
+    using Limits = std::numeric_limits<V>;
+    auto outOfRange = [&ctx](const std::string& written) {
+        const char* range = std::is_same_v<V, std::int32_t> ? "32-bit integer range" : "range of the field";
+        ctx.Fail(written + " is outside the " + range + " (" + std::to_string(Limits::min()) + " to " +
+                 std::to_string(Limits::max()) + ")");
+    };
+    // A whole number as read, checked against V's range.
+    auto fromUnsigned = [&](std::uint64_t n, const std::string& written) {
+        if (n > static_cast<std::uint64_t>(Limits::max())) outOfRange(written);
+        v = static_cast<V>(n);
+    };
+    auto fromSigned = [&](std::int64_t n, const std::string& written) {
+        if (n >= 0) return fromUnsigned(static_cast<std::uint64_t>(n), written);
+        if constexpr (std::is_unsigned_v<V>)
+            outOfRange(written);
+        else if (n < static_cast<std::int64_t>(Limits::min()))
+            outOfRange(written);
+        v = static_cast<V>(n);
+    };
+    if (j.is_number_unsigned()) return fromUnsigned(j.get<std::uint64_t>(), j.dump());
+    if (j.is_number_integer()) return fromSigned(j.get<std::int64_t>(), j.dump());
     if (j.is_number_float()) {
-        double d = j.get<double>();
-        if (d == static_cast<double>(static_cast<long long>(d))) return static_cast<long long>(d);
-        ctx.Fail("expected a whole number");
+        auto d = static_cast<long double>(j.get<double>());
+        if (!std::isfinite(d) || d != std::floor(d)) ctx.Fail("expected a whole number");
+        if (d < static_cast<long double>(Limits::min()) || d > static_cast<long double>(Limits::max()))
+            outOfRange(j.dump());
+        return void(v = static_cast<V>(d));
     }
     if (ctx.tolerant && j.is_string()) {
         const std::string& s = j.get_ref<const std::string&>();
         // An empty sheet cell arrives as an empty text.
-        if (s.empty()) return 0;
-        long long value = 0;
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-        if (ec == std::errc() && end == s.data() + s.size()) return value;
+        if (s.empty()) return void(v = 0);
+        const char* end = s.data() + s.size();
+        std::int64_t n = 0;
+        if (auto [at, ec] = std::from_chars(s.data(), end, n); ec == std::errc() && at == end)
+            return fromSigned(n, s);
+        std::uint64_t u = 0;
+        if (auto [at, ec] = std::from_chars(s.data(), end, u); ec == std::errc() && at == end)
+            return fromUnsigned(u, s);
         ctx.Fail("expected a whole number, got \"" + s + "\"");
     }
     ctx.Fail("expected a whole number");

@@ -106,6 +106,25 @@ class FieldSet {
         return *this;
     }
 
+    // An integer field with the values content may give it; any other is a load error.
+    template <class V, class Owner>
+    requires std::is_base_of_v<Owner, T> && std::is_integral_v<V> FieldSet& operator()(const char* name,
+                                                                                       V Owner::*member,
+                                                                                       V least, V most) {
+        entries_.push_back(
+            {name,
+             [member, least, most](T& obj, const Json& j, ReadContext& ctx) {
+                 V value{};
+                 FieldTraits<V>::Read(j, value, ctx);
+                 if (value < least || value > most)
+                     ctx.Fail("must be from " + std::to_string(least) + " to " + std::to_string(most) +
+                              ", not " + std::to_string(value));
+                 obj.*member = value;
+             },
+             [member](const T& obj, WriteContext& ctx) { return FieldTraits<V>::Write(obj.*member, ctx); }});
+        return *this;
+    }
+
     // Pulls in a base class's declarations (its fields come first, as in the editor).
     template <class Base>
     requires std::is_base_of_v<Base, T> && HasFields<Base> FieldSet& Inherit() {
@@ -177,9 +196,9 @@ struct FieldTraits<bool> {
 
 template <class V>
 requires std::is_integral_v<V> &&(!std::is_same_v<V, bool>)struct FieldTraits<V> {
-    static void Read(const Json& j, V& v, ReadContext& ctx) { v = static_cast<V>(ReadInteger(j, ctx)); }
+    // A number outside V's range is refused, never wrapped.
+    static void Read(const Json& j, V& v, ReadContext& ctx);
     static Json Write(V v, WriteContext&) { return v; }
-    static long long ReadInteger(const Json& j, ReadContext& ctx);
 };
 
 template <class V>
@@ -242,6 +261,8 @@ struct FieldTraits<E> {
             ctx.Fail("unknown enumerator \"" + j.get<std::string>() + "\"");
         }
         if (j.is_number_integer()) {
+            if (j.is_number_unsigned() && j.get<unsigned long long>() > 9223372036854775807ULL)
+                ctx.Fail("no enumerator has the value " + j.dump());
             auto n = j.get<long long>();
             for (auto& [name, value] : EnumNames<E>::Get())
                 if (static_cast<long long>(value) == n) {
@@ -312,6 +333,7 @@ Component* ReadComponentRef(const Json& j, ReadContext& ctx, First first, Fits f
     if (!go) return nullptr;
     Component* found = nullptr;
     if (j.contains("component")) {
+        if (!j["component"].is_string()) ctx.Fail("a reference's \"component\" must be a type name");
         found = FindComponentByTypeName(go, j["component"].get<std::string>());
         if (!found) ctx.Fail("the object has no component " + j["component"].get<std::string>());
     } else {

@@ -28,11 +28,18 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
     if (hierarchyActive_) {
-        raw->awoken_ = true;
-        FrameLoop::Guard("Awake", [raw] { raw->Awake(); });
+        World::Get().Awaken(raw);
         World::Get().ApplyComponentState(raw);
     }
     return raw;
+}
+
+std::string HierarchyPath(const GameObject* go) {
+    if (!go) return "<none>";
+    std::string path = go->name;
+    for (Transform* t = go->transform()->parent(); t; t = t->parent())
+        path = t->gameObject()->name + "/" + path;
+    return path;
 }
 
 void GameObject::ForEachInTree(const std::function<void(GameObject*)>& fn, bool includeInactive) {

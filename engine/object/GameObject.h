@@ -85,6 +85,9 @@ class GameObject : public Object {
     uint64_t deactivations_ = 0;
 };
 
+// "Canvas/Room/Door": the object's names from its scene root down.
+std::string HierarchyPath(const GameObject* go);
+
 }  // namespace gh
 
 #include "engine/object/Transform.h"

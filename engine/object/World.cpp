@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/object/Transform.h"
 #include "engine/time/FrameLoop.h"
@@ -124,10 +125,7 @@ void World::ApplyActivation(GameObject* go) {
         // Components may be added by Awake; walk by index so they are seen once.
         for (size_t i = 0; i < go->components_.size(); ++i) {
             Component* c = go->components_[i].get();
-            if (now && !c->awoken_) {
-                c->awoken_ = true;
-                FrameLoop::Guard("Awake", [c] { c->Awake(); });
-            }
+            if (now && !c->awoken_) Awaken(c);
             ApplyComponentState(c);
         }
     }
@@ -137,17 +135,47 @@ void World::ApplyActivation(GameObject* go) {
         if (k->IsAlive() && k->parent_ == go->transform_) ApplyActivation(k->gameObject());
 }
 
+void World::Awaken(Component* c) {
+    c->awoken_ = true;
+    GameObject* go = c->gameObject_;
+    try {
+        c->Awake();
+        return;
+    } catch (const std::exception& e) {
+        LogEscaped("Awake", c, go, e.what(), "it is left out from now on");
+    } catch (...) {
+        LogEscaped("Awake", c, go, nullptr, "it is left out from now on");
+    }
+    // Only when the component is still there: Awake may have destroyed its own object.
+    if (objects_.contains(go))
+        for (auto& owned : go->components_)
+            if (owned.get() == c) c->failed_ = true;
+}
+
+void World::LogEscaped(const char* phase, Component* c, GameObject* go, const char* what,
+                       const char* consequence) {
+    std::string where = std::string(phase) + " of ";
+    bool alive = false;
+    if (objects_.contains(go))
+        for (auto& owned : go->components_) alive |= owned.get() == c;
+    // A body that destroyed its own object leaves nothing to name.
+    where += alive ? HierarchyPath(go) + " (" + c->TypeName() + ")" : std::string("a destroyed object");
+    std::string line = what ? "exception in " + where + ": " + what : "unknown exception in " + where;
+    if (consequence) line += std::string("; ") + consequence;
+    Log::Error(line);
+}
+
 void World::ApplyComponentState(Component* c) {
     GameObject* go = c->gameObject_;
-    bool want = go->hierarchyActive_ && c->enabled_ && !c->destroying_;
+    bool want = go->hierarchyActive_ && c->enabled_ && !c->destroying_ && !c->failed_;
     if (want == c->enabledState_) return;
     c->enabledState_ = want;
     if (want) {
         Register(c);
-        FrameLoop::Guard("OnEnable", [c] { c->OnEnable(); });
+        Call("OnEnable", c, [c] { c->OnEnable(); });
     } else {
         Unregister(c);
-        FrameLoop::Guard("OnDisable", [c] { c->OnDisable(); });
+        Call("OnDisable", c, [c] { c->OnDisable(); });
     }
 }
 
@@ -213,16 +241,16 @@ void World::UpdatePass() {
     for (Component* c : starts) {
         if (!c->enabledState_ || c->started_) continue;
         c->started_ = true;
-        FrameLoop::Guard("Start", [c] { c->Start(); });
+        Call("Start", c, [c] { c->Start(); });
     }
-    RunPass(updatables_, &Component::updateSlot_, &Component::skipUpdate_, [](Component* c) {
-        if (c->started_) FrameLoop::Guard("Update", [c] { c->Update(); });
+    RunPass(updatables_, &Component::updateSlot_, &Component::skipUpdate_, [this](Component* c) {
+        if (c->started_) Call("Update", c, [c] { c->Update(); });
     });
 }
 
 void World::LateUpdatePass() {
-    RunPass(lateUpdatables_, &Component::lateUpdateSlot_, &Component::skipLateUpdate_, [](Component* c) {
-        if (c->started_) FrameLoop::Guard("LateUpdate", [c] { c->LateUpdate(); });
+    RunPass(lateUpdatables_, &Component::lateUpdateSlot_, &Component::skipLateUpdate_, [this](Component* c) {
+        if (c->started_) Call("LateUpdate", c, [c] { c->LateUpdate(); });
     });
 }
 
@@ -257,7 +285,7 @@ void World::DestroyImmediate(Component* c) {
     if (!c || c->destroying_ || dynamic_cast<Transform*>(c)) return;
     c->destroying_ = true;
     ApplyComponentState(c);
-    if (c->awoken_) FrameLoop::Guard("OnDestroy", [c] { c->OnDestroy(); });
+    if (c->awoken_ && !c->failed_) Call("OnDestroy", c, [c] { c->OnDestroy(); });
     GameObject* go = c->gameObject_;
     auto& list = go->components_;
     auto it = std::find_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; });
@@ -278,7 +306,7 @@ void World::DestroyTree(GameObject* go) {
         c->destroying_ = true;
         Unregister(c.get());
         Component* raw = c.get();
-        if (raw->awoken_) FrameLoop::Guard("OnDestroy", [raw] { raw->OnDestroy(); });
+        if (raw->awoken_ && !raw->failed_) Call("OnDestroy", raw, [raw] { raw->OnDestroy(); });
     }
     auto callbacks = std::move(go->destroyCallbacks_);
     for (auto& cb : callbacks) FrameLoop::Guard("destroy callback", cb);

@@ -51,8 +51,28 @@ class World {
 
     size_t objectCount() const { return objects_.size(); }
 
+    // Runs Awake once; a component whose Awake throws is logged and left out from then on.
+    void Awaken(Component* c);
+    // Runs one lifecycle call of a component; an exception is logged naming the call, the object
+    // and the component, and reported by returning false.
+    template <class F>
+    bool Call(const char* phase, Component* c, F&& body) {
+        GameObject* go = c->gameObject_;
+        try {
+            body();
+            return true;
+        } catch (const std::exception& e) {
+            LogEscaped(phase, c, go, e.what());
+        } catch (...) {
+            LogEscaped(phase, c, go, nullptr);
+        }
+        return false;
+    }
+
   private:
     World();
+    void LogEscaped(const char* phase, Component* c, GameObject* go, const char* what,
+                    const char* consequence = nullptr);
     void Register(Component* c);
     void Unregister(Component* c);
     void DestroyTree(GameObject* go);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/rx/Observable.h"
 
 namespace gh::rx {
@@ -43,7 +44,7 @@ class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
         size_t count = entries_.size();
         for (size_t i = 0; i < count; ++i) {
             std::shared_ptr<Entry> e = entries_[i];
-            if (e->active) e->observer(value);
+            if (e->active) Deliver(*e, value);
         }
     }
 
@@ -56,6 +57,17 @@ class SubjectCore : public std::enable_shared_from_this<SubjectCore<T>> {
         Observer observer;
         bool active;
     };
+
+    // A subscriber that throws is logged; the later ones still get the value.
+    static void Deliver(const Entry& e, const T& value) {
+        try {
+            e.observer(value);
+        } catch (const std::exception& ex) {
+            Log::Error(std::string("exception in an rx subscriber: ") + ex.what());
+        } catch (...) {
+            Log::Error("unknown exception in an rx subscriber");
+        }
+    }
 
     void Remove(Entry* entry) {
         entry->active = false;

@@ -2,6 +2,7 @@
 
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
@@ -26,14 +27,7 @@ bool IsKnownInstanceKey(const std::string& k) {
 }
 }  // namespace
 
-Json ReadContentJson(const std::string& path) {
-    std::string text = ContentPath::ReadText(path);
-    try {
-        return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::parse_error& e) {
-        throw ContentError(path + ": not valid JSON: " + e.what());
-    }
-}
+Json ReadContentJson(const std::string& path) { return ParseContentJson(ContentPath::ReadText(path), path); }
 
 ObjectBuilder::ObjectBuilder(std::string file) : file_(std::move(file)) { top_ = NewScope(file_, nullptr); }
 
@@ -77,7 +71,12 @@ GameObject* ObjectBuilder::BuildObject(const Json& object, Transform* parent, Sc
     if (object.contains("template"))
         return BuildTemplateInstance(object, parent, scene, scope, parentPath, depth);
 
-    std::string name = object.value("name", std::string("GameObject"));
+    std::string name = "GameObject";
+    if (object.contains("name")) {
+        ctx.field = "name";
+        FieldTraits<std::string>::Read(object["name"], name, ctx);
+        ctx.field.clear();
+    }
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     ctx.objectPath = path;
     for (auto it = object.begin(); it != object.end(); ++it)
@@ -203,9 +202,14 @@ GameObject* ObjectBuilder::BuildTemplateInstance(const Json& object, Transform* 
         for (const Json& o : overrides) {
             if (!o.is_object() || !o.contains("component") || !o.contains("fields"))
                 ctx.Fail("an override needs \"component\" and \"fields\"");
-            std::string sub = o.value("path", std::string());
+            std::string sub;
+            if (o.contains("path")) {
+                if (!o["path"].is_string()) ctx.Fail("an override's \"path\" must be a text");
+                sub = o["path"].get<std::string>();
+            }
             Transform* target = sub.empty() ? go->transform() : go->transform()->Find(sub);
             if (!target) ctx.Fail("no object at \"" + sub + "\" in the template");
+            if (!o["component"].is_string()) ctx.Fail("an override's \"component\" must be a type name");
             std::string type = o["component"].get<std::string>();
             Component* c = FindComponentByTypeName(target->gameObject(), type);
             if (!c) ctx.Fail("the object at \"" + sub + "\" has no component " + type);

@@ -22,7 +22,7 @@ struct ManagerState {
     std::vector<std::string> buildScenes;
     bool buildScenesRead = false;
     std::vector<Request> pending;
-    Signal<Scene*, LoadSceneMode> loaded;
+    Signal<Scene*, LoadSceneMode> loaded{"sceneLoaded"};
     std::string lastError;
     bool hooked = false;
 };
@@ -70,7 +70,14 @@ const std::vector<std::string>& SceneManager::BuildScenes() {
             Json j = ReadContentJson("settings/build.json");
             if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array())
                 throw ContentError("settings/build.json: expected {\"scenes\": [...]}");
-            for (auto& n : j["scenes"]) s.buildScenes.push_back(n.get<std::string>());
+            std::vector<std::string> scenes;
+            for (size_t i = 0; i < j["scenes"].size(); ++i) {
+                if (!j["scenes"][i].is_string())
+                    throw ContentError("settings/build.json: scenes[" + std::to_string(i) +
+                                       "]: expected a scene name");
+                scenes.push_back(j["scenes"][i].get<std::string>());
+            }
+            s.buildScenes = std::move(scenes);
         }
     }
     return s.buildScenes;

@@ -43,8 +43,12 @@ void TemplateRefTraits::Read(const Json& j, TemplateRefBase& v, ReadContext& ctx
     v = TemplateRefBase{};
     if (j.is_null()) return;
     if (!j.is_object()) ctx.Fail("expected {\"template\": \"templates/Name\"} or {\"ref\": \"id\"}");
-    if (j.contains("component")) v.component = j["component"].get<std::string>();
+    if (j.contains("component")) {
+        if (!j["component"].is_string()) ctx.Fail("a reference's \"component\" must be a type name");
+        v.component = j["component"].get<std::string>();
+    }
     if (j.contains("template")) {
+        if (!j["template"].is_string()) ctx.Fail("expected a template path");
         try {
             v.tmpl = Template::Load(j["template"].get<std::string>());
         } catch (const ContentError& e) {
@@ -56,7 +60,7 @@ void TemplateRefTraits::Read(const Json& j, TemplateRefBase& v, ReadContext& ctx
             bool found = false;
             if (v.tmpl->root.contains("components"))
                 for (auto& c : v.tmpl->root["components"])
-                    if (c.value("type", std::string()) == v.component) found = true;
+                    if (c.is_object() && c.contains("type") && c["type"] == v.component) found = true;
             if (!found) ctx.Fail("the template's root has no component " + v.component);
         }
         return;

@@ -3,6 +3,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/services/ServiceQueue.h"
 
@@ -65,12 +66,7 @@ void SimulatedStore::Reply(double delay, Fn fn) {
 void SimulatedStore::LoadSettings() {
     const std::string file = kSettingsFile;
     if (!ContentPath::Exists(file)) throw ContentError("NoProductsAvailable: " + file + " does not exist");
-    Json j;
-    try {
-        j = Json::parse(ContentPath::ReadText(file), nullptr, true, true);
-    } catch (const Json::parse_error& e) {
-        throw ContentError(file + ": " + e.what());
-    }
+    Json j = ParseContentJson(ContentPath::ReadText(file), file);
     if (!j.is_object()) throw ContentError(file + ": must hold an object");
     std::vector<Product> products;
     if (j.contains("products")) {
@@ -94,7 +90,7 @@ void SimulatedStore::Initialize(StoreListener* listener) {
     ++listenerGeneration_;
     try {
         LoadSettings();
-    } catch (const ContentError& e) {
+    } catch (const std::exception& e) {  // whatever the settings hold, the listener hears of it
         std::string reason = e.what();
         Log::Error("store: initialization failed: " + reason);
         Reply(0, [reason](StoreListener& l) { l.OnInitializeFailed(reason); });

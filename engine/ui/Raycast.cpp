@@ -21,12 +21,4 @@ std::vector<RaycastResult> Raycast(Vec2 point) {
     return hits;
 }
 
-std::string HierarchyPath(const GameObject* go) {
-    if (!go) return "<none>";
-    std::string path = go->name;
-    for (Transform* t = go->transform()->parent(); t; t = t->parent())
-        path = t->gameObject()->name + "/" + path;
-    return path;
-}
-
 }  // namespace gh

@@ -18,7 +18,4 @@ struct RaycastResult {
 // topmost first. Graphics under a canvas group that does not block raycasts are passed over.
 std::vector<RaycastResult> Raycast(Vec2 point);
 
-// The object's path of names from its scene root: "Canvas/Room/Door".
-std::string HierarchyPath(const GameObject* go);
-
 }  // namespace gh

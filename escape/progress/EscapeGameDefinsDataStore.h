@@ -18,12 +18,14 @@ class EscapeGameDefinsDataStore : public ADataStore, public IEscapeGameDefinsDat
     std::shared_ptr<gh::AudioClip> 発見音;
     std::shared_ptr<gh::AudioClip> キャンセル音;
     int 初期の空アイテム表示数 = 0;
+    // Each cell is an object built at load; far more than a screen holds would stall the load.
+    static constexpr int kMostItemCells = 500;
 
     static void Fields(gh::FieldSet<EscapeGameDefinsDataStore>& f) {
         f("決定音", &EscapeGameDefinsDataStore::決定音);
         f("発見音", &EscapeGameDefinsDataStore::発見音);
         f("キャンセル音", &EscapeGameDefinsDataStore::キャンセル音);
-        f("初期の空アイテム表示数", &EscapeGameDefinsDataStore::初期の空アイテム表示数);
+        f("初期の空アイテム表示数", &EscapeGameDefinsDataStore::初期の空アイテム表示数, 0, kMostItemCells);
     }
 };
 

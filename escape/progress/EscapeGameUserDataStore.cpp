@@ -2,6 +2,7 @@
 
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/io/DamagedRecords.h"
 #include "engine/io/Prefs.h"
 #include "engine/object/JsonRecord.h"
 
@@ -16,11 +17,11 @@ std::optional<EscapeGameUserVO> EscapeGameUserDataStore::LoadUserData() {
     try {
         // Keys absent from the text keep their start values.
         gh::JsonRecord::FromJson(text, record, SAVE_KEY);
-    } catch (const gh::ContentError& e) {
+    } catch (const std::exception& e) {  // whatever is wrong with the text, it is kept
         // Keep the unreadable text for inspection; a fresh record then replaces it under SAVE_KEY.
-        gh::Prefs::SetString(DAMAGED_KEY, text);
-        gh::Log::Error(std::string("The saved progress could not be read and was kept under \"") +
-                       DAMAGED_KEY + "\": " + e.what());
+        std::string keptAs = gh::DamagedRecords::Keep(SAVE_KEY, text);
+        gh::Log::Error("The saved progress could not be read and was kept under \"" + keptAs +
+                       "\": " + e.what());
         return std::nullopt;
     }
     return record;

@@ -14,8 +14,9 @@ namespace Orvo::EscapeFramework {
 class EscapeGameUserDataStore : public IEscapeGameUserDataStore {
   public:
     static constexpr const char* SAVE_KEY = "EscapeGameSaveData";
-    // A stored text that could not be read is kept here rather than overwritten.
-    static constexpr const char* DAMAGED_KEY = "EscapeGameSaveData.damaged";
+    // A stored text that could not be read is kept rather than overwritten, under a key that
+    // starts with this and ends with the time it was found.
+    static constexpr const char* DAMAGED_KEY = "EscapeGameSaveData.damaged-";
 
     // Loads the saved record, or creates and saves an empty one.
     EscapeGameUserDataStore();

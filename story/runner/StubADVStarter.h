@@ -7,7 +7,8 @@
 
 namespace Orvo::ADVGame {
 
-// Hands a sample macro to the macro story's controller when its scene starts, for trying one out.
+// Trial starter of the macro runner: when its object starts, it plays its macro through the
+// scene's ADVGameController. A macro that does not parse is logged and nothing opens.
 class StubADVStarter : public gh::Component {
   public:
     std::shared_ptr<gh::TextAsset> sampleMacro;

@@ -77,8 +77,11 @@ TEST_F(PrefsTest, ChangesReachDiskAtTheEndOfTheFrameAndAtQuit) {
 }
 
 TEST_F(PrefsTest, UnreadableFileIsMovedAsideNotOverwritten) {
-    const char* contents[] = {"",           "{\"a\": \"b\"",          "not json", "[\"a\", \"b\"]",
-                              "{\"a\": 1}", "{\"a\": {\"b\": \"c\"}}"};
+    const char* contents[] = {"",           "{\"a\": \"b\"",
+                              "not json",   "[\"a\", \"b\"]",
+                              "{\"a\": 1}", "{\"a\": {\"b\": \"c\"}}",
+                              "1e999",      "{\"a\":1e999}",
+                              "-1e999",     "{\"a\": \"b\", \"c\": [1e400]}"};
     for (const char* text : contents) {
         SCOPED_TRACE(text);
         for (const auto& old : DamagedFiles()) fs::remove(old);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/object/Find.h"
+#include "engine/object/Registry.h"
 #include "engine/object/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/time/FrameLoop.h"
@@ -32,7 +34,20 @@ struct Counter : gh::Component {
     int updates = 0;
     void Update() override { ++updates; }
 };
+// Awake fails before it makes what every later call uses.
+struct HalfBuilt : gh::Component {
+    static inline Journal calls;
+    std::unique_ptr<int> made;
+    void Awake() override { throw std::runtime_error("no settings"); }
+    void OnEnable() override { calls.push_back("OnEnable " + std::to_string(*made)); }
+    void Start() override { calls.push_back("Start " + std::to_string(*made)); }
+    void Update() override { calls.push_back("Update " + std::to_string(*made)); }
+    void OnDisable() override { calls.push_back("OnDisable " + std::to_string(*made)); }
+    void OnDestroy() override { calls.push_back("OnDestroy " + std::to_string(*made)); }
+};
 }  // namespace
+GH_COMPONENT(Thrower, "Thrower");
+GH_COMPONENT(HalfBuilt, "HalfBuilt");
 
 TEST(Lifecycle, RunsInTheDocumentedOrderAcrossFramesAndDestruction) {
     gh::test::Harness h;
@@ -97,6 +112,41 @@ TEST(Lifecycle, ExceptionInOneUpdateIsLoggedAndOthersKeepRunning) {
     h.Frames(3);
     EXPECT_EQ(counter->updates, 3);
     EXPECT_TRUE(h.Logged("boom in update"));
+}
+
+TEST(Lifecycle, AComponentWhoseAwakeFailedIsLoggedOnceAndGetsNoLaterCalls) {
+    gh::test::Harness h;
+    HalfBuilt::calls.clear();
+    auto* canvas = gh::GameObject::Create("Canvas");
+    auto* door = gh::GameObject::Create("Door", canvas->transform());
+    door->AddComponent<HalfBuilt>();
+    auto* counter = door->AddComponent<Counter>();
+    h.Frames(2);
+    EXPECT_EQ(counter->updates, 2) << "the object's other components go on";
+    door->SetActive(false);
+    door->SetActive(true);
+    gh::Destroy(canvas);
+    h.Frames(1);
+    EXPECT_EQ(HalfBuilt::calls, Journal{});
+    int lines = 0;
+    for (const auto& line : h.Logs()) lines += line.text.find("no settings") != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(h.Logged("exception in Awake of Canvas/Door (HalfBuilt): no settings"));
+}
+
+TEST(Lifecycle, ExceptionLinesNameTheObjectAndComponentAndRepeatsAreFolded) {
+    gh::test::Harness h;
+    auto* canvas = gh::GameObject::Create("Canvas");
+    gh::GameObject::Create("Door", canvas->transform())->AddComponent<Thrower>();
+    h.Frames(251);
+    gh::Log::Info("something else");
+    gh::Log::Flush();
+    int written = 0;
+    for (const auto& line : h.Logs()) written += line.text.find("boom in update") != std::string::npos;
+    EXPECT_EQ(written, 2) << "the line once, then its count";
+    EXPECT_TRUE(h.Logged("exception in Update of Canvas/Door (Thrower): boom in update"));
+    EXPECT_TRUE(
+        h.Logged("exception in Update of Canvas/Door (Thrower): boom in update \u2026 repeated 250 times"));
 }
 
 TEST(Finding, PersistentSceneFirstThenLoadOrderDepthFirst) {

@@ -209,6 +209,19 @@ TEST_F(Streams, AFailingPerFrameSubscriberEndsAloneAndIsLogged) {
     EXPECT_TRUE(gh::Log::Contains("stream subscriber failed"));
 }
 
+TEST_F(Streams, AThrowingSubjectSubscriberIsLoggedAndTheOthersStillHear) {
+    Subject<int> subject;
+    std::vector<int> before, after;
+    subject.Subscribe(Into(&before));
+    subject.Subscribe([](const int&) { throw std::runtime_error("subscriber broke"); });
+    subject.Subscribe(Into(&after));
+    subject.OnNext(1);
+    subject.OnNext(2);
+    EXPECT_EQ(before, (std::vector<int>{1, 2}));
+    EXPECT_EQ(after, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(gh::Log::Contains("exception in an rx subscriber: subscriber broke"));
+}
+
 gh::Task<> AwaitFirst(Observable<int> stream, std::vector<std::string>* log) {
     int v = co_await gh::rx::FirstValue(stream);
     log->push_back("got " + std::to_string(v) + " in frame " + std::to_string(gh::Time::frameCount()));

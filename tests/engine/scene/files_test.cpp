@@ -160,7 +160,46 @@ TEST_F(SceneFiles, BadFilesFailWithWhereAndLeaveLoadedScenesAlone) {
          "limits": [{"ItemName": "x", "count": "2"}]}]}]})",
          {"A", "limits[0].count"}},
         {"not JSON", R"({"objects": [)", {"scenes/Bad.json", "JSON"}},
+        {"number beyond the double range",
+         R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "speed": 1e999}]}]}]})",
+         {"scenes/Bad.json", "A/B", "components[0].speed"}},
+        {"integer beyond its field's range",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe",
+         "limits": [{"ItemName": "x", "count": 4294967336}]}]}]})",
+         {"scenes/Bad.json", "A", "limits[0].count", "range"}},
+        {"negative integer beyond its field's range",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe",
+         "limits": [{"ItemName": "x", "count": -2147483649}]}]}]})",
+         {"A", "limits[0].count", "range"}},
+        {"name that is not a text",
+         R"({"objects": [{"name": "A", "children": [{"name": 5}]}]})",
+         {"scenes/Bad.json", "A", "name", "text"}},
+        {"override path that is not a text",
+         R"({"objects": [{"template": "templates/Cell", "name": "P",
+         "overrides": [{"path": 3, "component": "Probe", "fields": {}}]}]})",
+         {"scenes/Bad.json", "P", "overrides", "path"}},
+        {"override component that is not a text",
+         R"({"objects": [{"template": "templates/Cell", "name": "P",
+         "overrides": [{"path": "Label", "component": ["Probe"], "fields": {}}]}]})",
+         {"scenes/Bad.json", "P", "overrides", "component"}},
+        {"reference component that is not a text",
+         R"({"objects": [{"name": "A", "id": "a",
+         "components": [{"type": "Probe", "partner": {"ref": "a", "component": 7}}]}]})",
+         {"scenes/Bad.json", "A", "partner", "component"}},
+        {"template reference component that is not a text",
+         R"({"objects": [{"name": "A",
+         "components": [{"type": "Probe", "cell": {"template": "templates/Cell", "component": 7}}]}]})",
+         {"scenes/Bad.json", "A", "cell", "component"}},
+        {"template with a number beyond the double range",
+         R"({"objects": [{"name": "A", "children": [{"template": "templates/Huge"}]}]})",
+         {"scenes/Bad.json", "templates/Huge.json", "Huge/Label", "components[0].speed"}},
+        {"asset with a number beyond the double range",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "catalogue": {"asset": "assets/Huge"}}]}]})",
+         {"scenes/Bad.json", "A", "catalogue", "assets/Huge.json", "fields.version"}},
     };
+    h.Write("templates/Huge.json", R"({"name": "Huge", "children": [
+        {"name": "Label", "components": [{"type": "Probe", "speed": -1e400}]}]})");
+    h.Write("assets/Huge.json", R"({"type": "Catalogue", "fields": {"names": [], "version": 1e999}})");
     for (const auto& c : cases) {
         std::string error = LoadError(c.scene);
         for (const auto& m : c.mentions)
@@ -197,6 +236,20 @@ TEST_F(SceneFiles, InstantiatingALiveObjectRemapsReferencesInsideTheCopy) {
     EXPECT_EQ(copiedItem->GetComponent<Probe>()->target.get(), h.FindPath("Outside"));
 }
 
+TEST(BuildList, EntriesThatAreNotNamesFailNamingTheEntry) {
+    for (const char* build : {R"({"scenes": ["Room", 3]})", R"({"scenes": ["Room", 1e999]})"}) {
+        gh::test::Harness fresh;
+        fresh.Write("settings/build.json", build);
+        try {
+            gh::SceneManager::BuildScenes();
+            ADD_FAILURE() << build << " was read";
+        } catch (const gh::ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find("settings/build.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("scenes[1]"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(JsonRecords, CompactInOrderTolerantOnRead) {
     fixture::Limit limit{"鍵", 3};
     EXPECT_EQ(gh::JsonRecord::ToJson(limit), R"({"ItemName":"鍵","count":3})");
@@ -207,4 +260,14 @@ TEST(JsonRecords, CompactInOrderTolerantOnRead) {
     EXPECT_EQ(read.ItemName, "");
     EXPECT_THROW(gh::JsonRecord::FromJson("{not json", read), gh::ContentError);
     EXPECT_THROW(gh::JsonRecord::FromJson(R"({"count":"twelve"})", read), gh::ContentError);
+    // Out of range is refused, never wrapped into a count that looks fine.
+    for (const char* text :
+         {R"({"count":4294967301})", R"({"count":"4294967301"})", R"({"count":-2147483649})",
+          R"({"count":1e300})", R"({"count":18446744073709551615})", R"({"count":1e999})"}) {
+        read.count = 9;
+        EXPECT_THROW(gh::JsonRecord::FromJson(text, read), gh::ContentError) << text;
+        EXPECT_EQ(read.count, 9) << text;
+    }
+    gh::JsonRecord::FromJson(R"({"count":-2147483648})", read);
+    EXPECT_EQ(read.count, INT32_MIN);
 }

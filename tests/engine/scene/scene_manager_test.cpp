@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
@@ -19,15 +21,15 @@ struct Waker : gh::Component {
 GH_COMPONENT(Waker, "Waker");
 
 class Scenes : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Waker::journal.clear();
         for (const char* name : {"One", "Two", "Three"})
             h.Write(std::string("scenes/") + name + ".json",
-                    std::string(R"({"objects": [{"name": ")") + name + R"(Root", "components": [{"type": "Waker"}]}]})");
-        gh::SceneManager::sceneLoaded().Connect([](gh::Scene* s, gh::LoadSceneMode) {
-            Waker::journal.push_back("loaded " + s->name);
-        });
+                    std::string(R"({"objects": [{"name": ")") + name +
+                        R"(Root", "components": [{"type": "Waker"}]}]})");
+        gh::SceneManager::sceneLoaded().Connect(
+            [](gh::Scene* s, gh::LoadSceneMode) { Waker::journal.push_back("loaded " + s->name); });
     }
     std::vector<std::string> Loaded() {
         std::vector<std::string> names;
@@ -50,9 +52,10 @@ TEST_F(Scenes, SingleReplacesAdditiveAddsAndPersistentObjectsStay) {
     EXPECT_EQ(gh::SceneManager::GetActiveScene()->name, "Two");
     EXPECT_NE(h.FindPath("OneRoot"), nullptr);
     EXPECT_EQ(h.FindPath("OneRoot")->scene(), gh::World::Get().persistentScene());
-    EXPECT_EQ(Waker::journal, (std::vector<std::string>{"Awake OneRoot", "OnEnable OneRoot", "loaded One",
-                                                        "Awake TwoRoot", "OnEnable TwoRoot", "loaded Two",
-                                                        "Awake ThreeRoot", "OnEnable ThreeRoot", "loaded Three"}));
+    EXPECT_EQ(Waker::journal,
+              (std::vector<std::string>{"Awake OneRoot", "OnEnable OneRoot", "loaded One", "Awake TwoRoot",
+                                        "OnEnable TwoRoot", "loaded Two", "Awake ThreeRoot",
+                                        "OnEnable ThreeRoot", "loaded Three"}));
 }
 
 TEST_F(Scenes, AsyncLoadIsHeldUntilActivationIsAllowedThenNotifiesCompletion) {
@@ -70,6 +73,21 @@ TEST_F(Scenes, AsyncLoadIsHeldUntilActivationIsAllowedThenNotifiesCompletion) {
     EXPECT_TRUE(op->isDone);
     EXPECT_TRUE(completed);
     EXPECT_EQ(Loaded(), (std::vector<std::string>{"Two"}));
+}
+
+TEST_F(Scenes, AThrowingSceneLoadedHandlerIsLoggedAndLaterHandlersStillHear) {
+    gh::SceneManager::sceneLoaded().Connect(
+        [](gh::Scene*, gh::LoadSceneMode) { throw std::runtime_error("handler broke"); });
+    gh::SceneManager::sceneLoaded().Connect(
+        [](gh::Scene* s, gh::LoadSceneMode) { Waker::journal.push_back("later " + s->name); });
+    auto op = gh::SceneManager::LoadSceneAsync("One");
+    h.Frames(1);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_EQ(op->error, "") << "the scene loaded";
+    EXPECT_EQ(gh::SceneManager::lastError(), "");
+    EXPECT_EQ(Waker::journal,
+              (std::vector<std::string>{"Awake OneRoot", "OnEnable OneRoot", "loaded One", "later One"}));
+    EXPECT_TRUE(h.Logged("exception in a sceneLoaded listener: handler broke"));
 }
 
 TEST_F(Scenes, UnknownSceneIsLoggedAndTheGameGoesOn) {

@@ -95,7 +95,7 @@ TEST_F(StoreTest, RefusesWhatARealStoreRefuses) {
 
 TEST_F(StoreTest, BadSettingsFailInitializationWithTheReason) {
     for (const char* json : {R"({"products": [{"id": "x", "type": "Rental"}]})", R"({"outcome": "maybe"})",
-                             R"({"products": [)"}) {
+                             R"({"products": [)", R"({"delaySeconds": 1e999})"}) {
         h.Write("settings/store.json", json);
         store.Initialize(&listener);
         h.Frames(1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <fstream>
 
@@ -20,6 +21,15 @@ std::string Stored() { return gh::Prefs::GetString(kKey); }
 std::string OnDisk() {
     gh::Prefs::Reload();
     return gh::Prefs::GetString(kKey);
+}
+
+// The damaged copies kept beside the record, sorted by text.
+std::vector<std::string> KeptCopies() {
+    std::vector<std::string> texts;
+    for (const auto& key : gh::Prefs::Keys())
+        if (key.starts_with(EscapeGameUserDataStore::DAMAGED_KEY)) texts.push_back(gh::Prefs::GetString(key));
+    std::sort(texts.begin(), texts.end());
+    return texts;
 }
 
 }  // namespace
@@ -143,8 +153,13 @@ TEST(ProgressStore, ClearLeavesAnEmptySavedRecord) {
 }
 
 TEST(ProgressStore, DamagedSavedTextIsKeptAndAFreshRecordStarts) {
-    const char* damaged[] = {"{\"items\":[{\"itemName\":", "[1,2,3]", R"({"items":"鍵"})",
-                             R"({"countEvents":[{"countEventType":"n","count":"many"}]})"};
+    const char* damaged[] = {"{\"items\":[{\"itemName\":",
+                             "[1,2,3]",
+                             R"({"items":"鍵"})",
+                             R"({"countEvents":[{"countEventType":"n","count":"many"}]})",
+                             R"({"countEvents":[{"countEventType":"n","count":4294967301}]})",
+                             R"({"countEvents":[{"countEventType":"n","count":"-2147483649"}]})",
+                             R"({"countEvents":[{"countEventType":"n","count":1e999}]})"};
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
         gh::test::Harness h;
@@ -154,11 +169,26 @@ TEST(ProgressStore, DamagedSavedTextIsKeptAndAFreshRecordStarts) {
         EXPECT_TRUE(store.Items().empty());
         EXPECT_TRUE(h.Logged("EscapeGameSaveData.damaged"));
         gh::Prefs::Reload();
-        EXPECT_EQ(gh::Prefs::GetString("EscapeGameSaveData.damaged"), text);
+        EXPECT_EQ(KeptCopies(), std::vector<std::string>{text});
         EXPECT_EQ(
             gh::Prefs::GetString(kKey),
             R"({"items":[],"eventFlags":[],"countEvents":[],"userOrderEvents":[],"transitionScenes":[]})");
     }
+}
+
+TEST(ProgressStore, EachDamagedTextIsKeptAndOnlyTheOldestBeyondTenAreDropped) {
+    gh::test::Harness h;
+    std::vector<std::string> texts;
+    for (int i = 0; i < 12; ++i) {
+        texts.push_back("[" + std::to_string(i) + "]");
+        gh::Prefs::SetString(kKey, texts.back());
+        EscapeGameUserDataStore store;
+    }
+    gh::Prefs::Reload();
+    std::vector<std::string> newest(texts.begin() + 2, texts.end());
+    std::sort(newest.begin(), newest.end());
+    EXPECT_EQ(KeptCopies(), newest);
+    EXPECT_TRUE(h.Logged("dropped the oldest kept damaged copy"));
 }
 
 TEST(ProgressStore, ARecordMissingKeysReadsThemAsStartValues) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/DataAsset.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
+#include "escape/progress/EscapeGameDefinsDataStore.h"
 #include "tests/escape/view/ViewRoom.h"
 
 using namespace viewroom;
@@ -203,4 +205,27 @@ TEST(ItemWindow, DraggingAnItemPictureOntoADropTargetRunsItsEventAndThePictureRe
     EXPECT_TRUE(r.store().GetEventFlagValue("unlocked"));
     EXPECT_TRUE(r.h.Logged("OnDrop"));
     EXPECT_EQ(r.controller().ItemSelection()->SelectedItem(), std::nullopt) << "a drag is not a press";
+}
+
+TEST(ItemWindow, AnUnreasonableNumberOfEmptyCellsIsALoadErrorNotAStall) {
+    gh::test::Harness h;
+    for (const char* count : {"200000", "-1", "4294967304"}) {
+        gh::Assets::ClearCache();
+        h.Write(
+            "assets/Defins.json",
+            std::string(R"({"type": "EscapeGameDefinsDataStore", "fields": {"初期の空アイテム表示数": )") +
+                count + "}}");
+        try {
+            gh::Assets::Load<EscapeGameDefinsDataStore>("assets/Defins");
+            ADD_FAILURE() << count << " was accepted";
+        } catch (const gh::ContentError& e) {
+            std::string message = e.what();
+            EXPECT_NE(message.find("assets/Defins.json"), std::string::npos) << message;
+            EXPECT_NE(message.find("初期の空アイテム表示数"), std::string::npos) << message;
+        }
+    }
+    h.Write("assets/Defins.json",
+            R"({"type": "EscapeGameDefinsDataStore", "fields": {"初期の空アイテム表示数": 500}})");
+    gh::Assets::ClearCache();
+    EXPECT_EQ(gh::Assets::Load<EscapeGameDefinsDataStore>("assets/Defins")->MAX_ITEM_LIST_COUNT(), 500);
 }
