@@ -68,9 +68,8 @@ struct Edge {
 
 // Every quoted include of the given areas' sources that lands in another top-level folder.
 std::vector<Edge> CrossIncludes(const std::set<std::string>& areas) {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)") ");
-        std::vector<Edge>
-            edges;
+    static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::vector<Edge> edges;
     for (const auto& area : areas) {
         if (!fs::is_directory(kRoot / area)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(kRoot / area)) {
