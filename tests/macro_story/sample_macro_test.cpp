@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/media/Sprite.h"
+#include "engine/media/TextAsset.h"
 #include "engine/scene/DataAsset.h"
 #include "escape/items/ItemDataStore.h"
 #include "macro_story/CommandWrapVO.h"
