@@ -29,7 +29,7 @@ struct RendererState {
     FrameHookId inputHook = 0, drawHook = 0;
     RenderStats none;
 };
-RendererState& S() {
+RendererState& State() {
     static RendererState s;
     return s;
 }
@@ -43,7 +43,7 @@ Color Background() {
 bool MakePicture(std::string* error) {
     auto target = std::make_unique<SoftwareTarget>();
     if (!target->Create(error)) return false;
-    S().picture = std::move(target);
+    State().picture = std::move(target);
     return true;
 }
 }  // namespace
@@ -56,8 +56,8 @@ bool Renderer::InitWindow(int width, int height, const std::string& title) {
         Log::Error("cannot open a window: " + error);
         return false;
     }
-    S().painter = std::make_unique<CanvasPainter>(window->renderer());
-    S().window = std::move(window);
+    State().painter = std::make_unique<CanvasPainter>(window->renderer());
+    State().window = std::move(window);
     Screen::SetSize(width, height);
     return true;
 }
@@ -69,12 +69,12 @@ bool Renderer::InitHeadless() {
         Log::Error("cannot make the headless screen: " + error);
         return false;
     }
-    S().painter = std::make_unique<CanvasPainter>(S().picture->renderer());
+    State().painter = std::make_unique<CanvasPainter>(State().picture->renderer());
     return true;
 }
 
 void Renderer::Shutdown() {
-    auto& s = S();
+    auto& s = State();
     if (s.inputHook) RemoveFrameHook(s.inputHook);
     if (s.drawHook) RemoveFrameHook(s.drawHook);
     s.inputHook = s.drawHook = 0;
@@ -85,11 +85,11 @@ void Renderer::Shutdown() {
     s.window.reset();
 }
 
-bool Renderer::IsInitialized() { return S().painter != nullptr; }
-bool Renderer::IsHeadless() { return S().painter && !S().window; }
+bool Renderer::IsInitialized() { return State().painter != nullptr; }
+bool Renderer::IsHeadless() { return State().painter && !State().window; }
 
 void Renderer::AttachToFrameLoop() {
-    auto& s = S();
+    auto& s = State();
     Input::AttachToFrameLoop();
     if (!s.window || s.inputHook) return;
     s.inputHook = AttachToFrame(FrameSlot::PlatformEvents, [] {
@@ -99,7 +99,7 @@ void Renderer::AttachToFrameLoop() {
 }
 
 void Renderer::DrawFrame() {
-    auto& s = S();
+    auto& s = State();
     if (!s.painter) return;
     GraphicTree::Prepare();
     s.painter->Paint(GraphicTree::Collect(), Background());
@@ -110,7 +110,7 @@ void Renderer::DrawFrame() {
 namespace {
 // Draws the current state on the software picture (made on first use in a window run).
 bool PaintPicture(const std::string& what) {
-    auto& s = S();
+    auto& s = State();
     if (!s.painter) {
         Log::Error(what + ": the renderer is not started");
         return false;
@@ -135,7 +135,7 @@ bool PaintPicture(const std::string& what) {
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
     if (!PaintPicture("screenshot " + file.string())) return false;
     std::string error;
-    if (!S().picture->SavePng(file, &error)) {
+    if (!State().picture->SavePng(file, &error)) {
         Log::Error("screenshot " + file.string() + ": " + error);
         return false;
     }
@@ -144,7 +144,7 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
 
 bool Renderer::ReadPixel(Vec2 point, Color* color) {
     if (!PaintPicture("reading a pixel")) return false;
-    SDL_Surface* surface = S().picture->surface();
+    SDL_Surface* surface = State().picture->surface();
     int x = static_cast<int>(std::floor(point.x));
     int y = static_cast<int>(std::floor(RectTransform::kReferenceSize.y - point.y));
     if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) {
@@ -162,8 +162,8 @@ bool Renderer::ReadPixel(Vec2 point, Color* color) {
     return true;
 }
 
-bool Renderer::PumpEvents() { return S().window ? S().window->Pump() : false; }
+bool Renderer::PumpEvents() { return State().window ? State().window->Pump() : false; }
 
-const RenderStats& Renderer::stats() { return S().painter ? S().painter->stats() : S().none; }
+const RenderStats& Renderer::stats() { return State().painter ? State().painter->stats() : State().none; }
 
 }  // namespace gh
