@@ -38,7 +38,7 @@ std::string AssetContentPath(const std::string& asset, const std::filesystem::pa
 std::string ReadCsvFile(const std::string& file);
 
 // How a sub-command reads its arguments.
-struct ArgSpec {
+struct ArgRules {
     std::vector<std::string> valued;  // options followed by their value ("--content DIR")
     std::vector<std::string> flags;   // options on their own ("--json")
     std::string optionPrefix = "-";   // other words starting so are refused as unknown options
@@ -59,8 +59,8 @@ struct ParsedArgs {
 };
 
 // Reads `args` in order; the first fault throws a UsageError ("--csv needs a value", "unknown
-// option \"-x\"", or the spec's `tooMany`).
-ParsedArgs ParseArgs(const std::vector<std::string>& args, const ArgSpec& spec);
+// option \"-x\"", or the rules' `tooMany`).
+ParsedArgs ParseArgs(const std::vector<std::string>& args, const ArgRules& rules);
 
 // One sub-command of glassharbor-tool. `run` receives the arguments after the command's name
 // (never "--help", which the dispatcher answers with `help`) and returns the exit code.
