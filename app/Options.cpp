@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "data/TrustedTimeSettings.h"
+
 namespace gh::app {
 
 namespace {
@@ -29,13 +31,20 @@ LogLevel ParseLevel(const std::string& text) {
         if (text == LogLevelName(level)) return level;
     throw OptionError("--log-level is info, warning or error, not \"" + text + "\"");
 }
+std::string ParseNtpServer(const std::string& text) {
+    std::string host;
+    std::uint16_t port = 0;
+    if (!TrustedTimeSettings::ParseServer(text, host, port))
+        throw OptionError("--ntp is HOST:PORT (a port from 1 to 65535), not \"" + text + "\"");
+    return text;
+}
 }  // namespace
 
 const char* Options::Usage() {
     return "usage: glassharbor [--content DIR] [--data-dir DIR] [--headless] [--scene NAME]\n"
            "                   [--script FILE] [--seconds S] [--max-seconds S]\n"
-           "                   [--screenshot-dir DIR] [--window WxH] [--offline] [--debug]\n"
-           "                   [--log-level info|warning|error] [--version]\n"
+           "                   [--screenshot-dir DIR] [--window WxH] [--offline] [--ntp HOST:PORT]\n"
+           "                   [--debug] [--log-level info|warning|error] [--version]\n"
            "\n"
            "  --content DIR         the content folder to play (default: the sample game)\n"
            "  --data-dir DIR        the folder for saved data and log.txt\n"
@@ -49,6 +58,7 @@ const char* Options::Usage() {
            "                        final.png are taken\n"
            "  --window WxH          window size in pixels (default 540x960)\n"
            "  --offline             behave as if there were no network\n"
+           "  --ntp HOST:PORT       the trusted-time server, in place of the content's settings\n"
            "  --debug               show the debug panel\n"
            "  --log-level LEVEL     the least important log lines printed (default info)\n"
            "  --version             print the version and quit\n"
@@ -105,6 +115,8 @@ void Options::Parse(const std::vector<std::string>& args) {
             ParseWindow(value(), windowWidth, windowHeight);
         else if (name == "--offline")
             offline = flag();
+        else if (name == "--ntp")
+            ntp = ParseNtpServer(value());
         else if (name == "--debug")
             debug = flag();
         else if (name == "--log-level")

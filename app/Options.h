@@ -28,6 +28,7 @@ struct Options {
     int windowWidth = 540;
     int windowHeight = 960;
     bool offline = false;
+    std::string ntp;  // HOST:PORT of the trusted-time server; empty: the content's settings
     bool debug = false;
     LogLevel logLevel = LogLevel::Info;
     bool help = false;

@@ -11,6 +11,7 @@
 
 #include "app/Frontend.h"
 #include "app/PlayScriptRunner.h"
+#include "data/TrustedTimeSettings.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/io/Folders.h"
@@ -116,6 +117,11 @@ void Player::StartEngine() {
     RequireWritable(Folders::DataDir());
     Log::SetFile(Folders::DataDir() / "log.txt");
     Network::ForceOffline(options_.offline);
+    if (std::string host; !options_.ntp.empty()) {
+        std::uint16_t port = 0;
+        TrustedTimeSettings::ParseServer(options_.ntp, host, port);
+        TrustedTimeSettings::SetServerOverride(std::make_pair(host, port));
+    }
     LinkOpener::SetLaunchEnabled(!options_.headless);
 }
 

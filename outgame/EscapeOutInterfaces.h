@@ -1,10 +1,28 @@
 #pragma once
-// The out-game layer interfaces. Their operations arrive with the out-game screens.
+#include <cstdint>
+#include <string>
+
+// The out-game layer interfaces.
 namespace WVRNEscapeOut {
 
 class IEscapeOutController {
   public:
     virtual ~IEscapeOutController() = default;
+    // Refreshes the home character's comment (the home screen supplies it).
+    virtual void UpDateHomeCharacter() {}
+    virtual void SetSelectedChapterID(int32_t id) = 0;
+    virtual int32_t GetSelectedChapterID() const = 0;
+    virtual void SetUserAge(const std::string& age) = 0;
+    virtual std::string GetUserAge() const = 0;
+    // The age check first (no answer yet), then the shop; tweened.
+    virtual void GotoShop() = 0;
+    virtual void SetintHighestChapterID(int32_t highestChapter) = 0;
+    virtual int32_t GetHighestChapterID() const = 0;
+    virtual bool UnAchievdQuest() const = 0;
+    virtual void SetTicketCount(int32_t ticketCount) = 0;
+    virtual int32_t GetTicketCount() const = 0;
+    virtual void AddPurchasedMoney(int32_t money) = 0;
+    virtual int32_t GetPurchasedMoneyAmount() const = 0;
 };
 class IEscapeOutTransmitter {
   public:
@@ -13,6 +31,21 @@ class IEscapeOutTransmitter {
 class IEscapeOutRepository {
   public:
     virtual ~IEscapeOutRepository() = default;
+    virtual int32_t TicketCount() const = 0;
+    virtual void SetTicketCount(int32_t ticketCount) = 0;
+    virtual double PastRecoverTicketTime() const = 0;
+    virtual void SetPastRecoverTicketTime(double time) = 0;
+    virtual int32_t CurrentChapterID() const = 0;
+    virtual int32_t CurrentSection() const = 0;
+    virtual std::string UseAge() const = 0;
+    virtual int32_t PurchasedMoneyAmount() const = 0;
+    virtual void AddPurchasedMoney(int32_t money) = 0;
+    virtual int32_t HighestChapter() const = 0;
+    virtual void SetintHighestChapter(int32_t highestChapter) = 0;
+    virtual void SetCurrentChapter(int32_t chapter) = 0;
+    virtual void SetCurrentSection(int32_t section) = 0;
+    virtual void SetUserAge(const std::string& age) = 0;
+    virtual std::string GetUserAge() const = 0;
 };
 class IEscapeOutPresenter {
   public:

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "tools/gen/DemoAssets.h"
+#include "tools/gen/ExchangeArt.h"
 #include "tools/gen/StageArt.h"
 #include "tools/gen/StoryArt.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     bool ok = gh::gen::GenerateDemoAssets(content);
     ok = gh::gen::GenerateStageAssets(content) && ok;
     ok = gh::gen::GenerateStoryAssets(content) && ok;
+    ok = gh::gen::GenerateExchangeAssets(content) && ok;
     IMG_Quit();
     if (!ok) return 1;
     std::printf("glassharbor-gen: wrote pictures and sounds under %s\n", content.string().c_str());

@@ -10,7 +10,9 @@ using tooltest::ToolFolder;
 using tooltest::ToolRun;
 
 // Every content/sheets/NAME.csv is the source of content/assets/NAME.json: the committed asset
-// must be exactly what the import makes from the committed CSV, so the two never drift apart.
+// must be exactly what the import makes from the committed CSV, so the two never drift apart. An
+// asset filled from several tabs of one document has one NAME.TAB.csv per tab; each is imported
+// into the committed asset and must leave it unchanged.
 TEST(ContentSheets, EachAssetIsWhatItsSheetImports) {
     const fs::path sample = fs::path(GH_SOURCE_DIR) / "content";
     ASSERT_TRUE(fs::is_directory(sample / "sheets")) << "the sample game keeps its tables in content/sheets";
@@ -18,7 +20,8 @@ TEST(ContentSheets, EachAssetIsWhatItsSheetImports) {
     for (const auto& entry : fs::directory_iterator(sample / "sheets")) {
         if (entry.path().extension() != ".csv") continue;
         ++sheets;
-        const std::string name = entry.path().stem().string();
+        std::string name = entry.path().stem().string();
+        name = name.substr(0, name.find('.'));
         const fs::path committed = sample / "assets" / (name + ".json");
         ASSERT_TRUE(fs::is_regular_file(committed))
             << "content/sheets/" << name << ".csv has no content/assets/" << name << ".json";

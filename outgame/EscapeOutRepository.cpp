@@ -1,0 +1,7 @@
+#include "outgame/EscapeOutRepository.h"
+
+namespace WVRNEscapeOut {
+
+void EscapeOutRepository::Awake() { store.Initialize(); }
+
+}  // namespace WVRNEscapeOut

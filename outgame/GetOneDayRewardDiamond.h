@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/object/Component.h"
+#include "engine/object/Fields.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/Button.h"
+#include "story/ui/Dialog.h"
+
+namespace Orvo::WVRNEscape {
+
+// The once-a-day diamond offer: a panel that slides in while the reward is due and grants one
+// diamond when the player confirms.
+class GetOneDayRewardDiamond : public gh::Component {
+  public:
+    static constexpr double SLIDE_SECONDS = 1;
+
+    gh::Ref<gh::Button> button;
+    gh::Ref<Dialog> confirmDialog;
+    gh::Ref<Dialog> getResultDialog;
+    float showPostionX = 338;
+    float hidePostionX = 896;
+
+    void Start() override;
+    void OnButton();
+
+    static void Fields(gh::FieldSet<GetOneDayRewardDiamond>& f) {
+        f("button", &GetOneDayRewardDiamond::button)("confirmDialog", &GetOneDayRewardDiamond::confirmDialog)(
+            "getResultDialog", &GetOneDayRewardDiamond::getResultDialog)(
+            "showPostionX", &GetOneDayRewardDiamond::showPostionX)("hidePostionX",
+                                                                   &GetOneDayRewardDiamond::hidePostionX);
+    }
+
+  private:
+    void Show(bool offered);
+    void Answer(DialogSelect select);
+};
+
+}  // namespace Orvo::WVRNEscape
