@@ -53,8 +53,9 @@ class OutGameController : public ArchitectureCore::AController<WVRNEscape::OutGa
     bool ShowAbleReward() const;
 
     static void Fields(gh::FieldSet<OutGameController>& f) {
-        f("repository", &OutGameController::repository)("adModules", &OutGameController::adModules)(
-            "ntpServerDateGatter", &OutGameController::ntpServerDateGatter);
+        f("repository", &OutGameController::repository);
+        f("adModules", &OutGameController::adModules);
+        f("ntpServerDateGatter", &OutGameController::ntpServerDateGatter);
     }
 };
 
