@@ -18,6 +18,11 @@ IEscapeOutRepository& Required(IEscapeOutRepository* repository) {
 
 void EscapeOutController::Start() { StartCoroutine(RecoverTickets(this)); }
 
+void EscapeOutController::UpDateHomeCharacter() {
+    if (IEscapeOutTransmitter* transmitter = Transmitter())
+        transmitter->HomeCharacterCommentGet().UpdateCharcterComment();
+}
+
 gh::Task<void> EscapeOutController::RecoverTickets(gh::Ref<EscapeOutController> self) {
     while (self) {
         co_await gh::Delay(RECOVER_TICK_MILLISECONDS);

@@ -23,6 +23,7 @@ class EscapeOutController : public BaseController, public IEscapeOutController {
 
     void Start() override;
 
+    void UpDateHomeCharacter() override;
     void SetSelectedChapterID(int32_t id) override;
     int32_t GetSelectedChapterID() const override;
     void SetUserAge(const std::string& age) override;

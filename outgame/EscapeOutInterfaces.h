@@ -1,6 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/rx/Observable.h"
+#include "outgame/HomeCharacterCommentGetUseCase.h"
+#include "outgame/HomeCharacterCommentVO.h"
+#include "outgame/HomeCharacterSpriteVO.h"
 
 // The out-game layer interfaces.
 namespace WVRNEscapeOut {
@@ -8,8 +14,8 @@ namespace WVRNEscapeOut {
 class IEscapeOutController {
   public:
     virtual ~IEscapeOutController() = default;
-    // Refreshes the home character's comment (the home screen supplies it).
-    virtual void UpDateHomeCharacter() {}
+    // Draws a new home comment for the current quest and publishes it.
+    virtual void UpDateHomeCharacter() = 0;
     virtual void SetSelectedChapterID(int32_t id) = 0;
     virtual int32_t GetSelectedChapterID() const = 0;
     virtual void SetUserAge(const std::string& age) = 0;
@@ -27,6 +33,7 @@ class IEscapeOutController {
 class IEscapeOutTransmitter {
   public:
     virtual ~IEscapeOutTransmitter() = default;
+    virtual HomeCharacterCommentGetUseCase& HomeCharacterCommentGet() = 0;
 };
 class IEscapeOutRepository {
   public:
@@ -46,10 +53,16 @@ class IEscapeOutRepository {
     virtual void SetCurrentSection(int32_t section) = 0;
     virtual void SetUserAge(const std::string& age) = 0;
     virtual std::string GetUserAge() const = 0;
+    // The home comments that apply to the current quest, in sheet order.
+    virtual std::vector<HomeCharacterCommentVO> GetHomeCharacterComments() const = 0;
+    virtual HomeCharacterSpriteVO GetCharacterAdvSpriteVO(
+        const HomeCharacterCommentVO& homeCharacterCommentVO) const = 0;
 };
 class IEscapeOutPresenter {
   public:
     virtual ~IEscapeOutPresenter() = default;
+    virtual gh::rx::Observable<HomeCharacterCommentVO> HomeCharacterComment() const = 0;
+    virtual gh::rx::Observable<HomeCharacterSpriteVO> HomeCharacterSprite() const = 0;
 };
 
 }  // namespace WVRNEscapeOut

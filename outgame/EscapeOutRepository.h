@@ -3,6 +3,8 @@
 #include "engine/object/Fields.h"
 #include "outgame/EscapeOutInterfaces.h"
 #include "outgame/EscapeUserSaveDataStore.h"
+#include "outgame/HomeCharacterDataStore.h"
+#include "story/stage/ADVSpriteDataStore.h"
 
 namespace WVRNEscapeOut {
 
@@ -27,9 +29,19 @@ class EscapeOutRepository : public BaseRepository, public IEscapeOutRepository {
     void SetUserAge(const std::string& age) override { store.SetUserAge(age); }
     std::string GetUserAge() const override { return store.GetUserAge(); }
 
+    std::vector<HomeCharacterCommentVO> GetHomeCharacterComments() const override;
+    HomeCharacterSpriteVO GetCharacterAdvSpriteVO(
+        const HomeCharacterCommentVO& homeCharacterCommentVO) const override;
+
     DataStore::EscapeUserSaveDataStore& UserSaveDataStore() { return store; }
 
-    static void Fields(gh::FieldSet<EscapeOutRepository>&) {}
+    std::shared_ptr<DataStore::HomeCharacterDataStore> homeCharacterDataStore;
+    std::shared_ptr<Orvo::ADVGame::ADVSpriteDataStore> aDVSpriteDataStore;
+
+    static void Fields(gh::FieldSet<EscapeOutRepository>& f) {
+        f("homeCharacterDataStore", &EscapeOutRepository::homeCharacterDataStore);
+        f("aDVSpriteDataStore", &EscapeOutRepository::aDVSpriteDataStore);
+    }
 
   private:
     DataStore::EscapeUserSaveDataStore store;

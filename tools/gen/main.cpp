@@ -9,6 +9,8 @@
 
 #include "tools/gen/DemoAssets.h"
 #include "tools/gen/ExchangeArt.h"
+#include "tools/gen/OutGameArt.h"
+#include "tools/gen/QuestArt.h"
 #include "tools/gen/StageArt.h"
 #include "tools/gen/StoryArt.h"
 
@@ -25,6 +27,8 @@ int main(int argc, char** argv) {
     bool ok = gh::gen::GenerateDemoAssets(content);
     ok = gh::gen::GenerateStageAssets(content) && ok;
     ok = gh::gen::GenerateStoryAssets(content) && ok;
+    ok = gh::gen::GenerateOutGameAssets(content) && ok;
+    ok = gh::gen::GenerateQuestAssets(content) && ok;
     ok = gh::gen::GenerateExchangeAssets(content) && ok;
     IMG_Quit();
     if (!ok) return 1;

@@ -1,0 +1,34 @@
+#include "outgame/HomeSNSView.h"
+
+#include "engine/object/Find.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Registry.h"
+#include "engine/services/ScreenCapture.h"
+#include "engine/services/ShareSheet.h"
+#include "engine/ui/UiEvent.h"
+#include "outgame/OutGameController.h"
+
+GH_COMPONENT(Orvo::WVRNEscape::HomeSNSView, "HomeSNSView");
+GH_METHOD(Orvo::WVRNEscape::HomeSNSView, "ShareHome", &Orvo::WVRNEscape::HomeSNSView::ShareHome);
+
+namespace Orvo::WVRNEscape {
+
+void HomeSNSView::Start() {
+    auto* controller = gh::FindFirst<OuteGame::OutGameController>();
+    if (firstSNSDisplay) firstSNSDisplay->SetActive(controller && controller->FirstSNS());
+}
+
+void HomeSNSView::ShareHome() {
+    if (auto* controller = gh::FindFirst<OuteGame::OutGameController>()) {
+        if (controller->FirstSNS()) controller->AddMoney(kFirstShareDiamonds);
+        controller->SetFirstSNS(false);
+    }
+    if (firstSNSDisplay) firstSNSDisplay->SetActive(false);
+    // The screen as it is now goes with the text; the share waits for the picture.
+    gh::ScreenCapture::CaptureScreenshot(kShareImage, [](bool written) {
+        gh::ShareSheet::Share(kShareText,
+                              written ? gh::ScreenCapture::Resolve(kShareImage) : std::filesystem::path{});
+    });
+}
+
+}  // namespace Orvo::WVRNEscape

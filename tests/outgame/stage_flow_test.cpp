@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/io/Prefs.h"
+#include "engine/object/Find.h"
+#include "engine/scene/SceneManager.h"
+#include "escape/controller/EscapeGameController.h"
+#include "outgame/EpisodeButton.h"
+#include "outgame/EscapeOutController.h"
+#include "outgame/RetryModuleRecepter.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+using WVRNEscapeOut::EscapeOutController;
+
+// The sample game (quests 1 to 3) started from its splash with a stored escape-out record.
+class SampleGame {
+  public:
+    explicit SampleGame(int current, int highest, int tickets = 10) {
+        gh::Prefs::SetString("EscapeUserSaveDataStoreKey",
+                             R"({"currentChapter":)" + std::to_string(current) +
+                                 R"(,"currentSection":-1,"highestChapter":)" + std::to_string(highest) +
+                                 R"(,"userAge":"","ticketCount":)" + std::to_string(tickets) +
+                                 R"(,"pastRecoverTicketTime":0,"purchasedMoneyAmount":0})");
+        h.Load("Splash");
+        h.Step(1.6);
+    }
+    EscapeOutController& Out() { return *h.Find<EscapeOutController>(); }
+    std::string Active() const { return gh::SceneManager::GetActiveScene()->name; }
+
+    gh::test::Harness h{gh::test::Harness::SampleContent()};
+};
+
+}  // namespace
+
+TEST(StageClear, RecordsTheClearOnlyUpwardsAndMovesTheCurrentQuestOn) {
+    struct Case {
+        int current, highest, highestAfter, currentAfter;
+        const char* ticketsForNext;
+    };
+    for (const Case& c : {Case{1, 0, 1, 2, "1"}, Case{1, 3, 3, 2, "1"}, Case{2, 2, 2, 3, "2"}}) {
+        SampleGame game(c.current, c.highest);
+        game.h.Load("25_StageClear");
+        game.h.Frames(2);
+        EXPECT_EQ(game.Out().GetHighestChapterID(), c.highestAfter) << "clearing " << c.current;
+        EXPECT_EQ(game.Out().GetSelectedChapterID(), c.currentAfter) << "clearing " << c.current;
+        EXPECT_NE(game.h.Prefs("EscapeUserSaveDataStoreKey")
+                      .find(R"("currentChapter":)" + std::to_string(c.currentAfter)),
+                  std::string::npos)
+            << "saved at once";
+        auto* next = game.h.Find<Orvo::WVRNEscape::EpisodeButton>();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->QuestNumber(), c.currentAfter);
+        EXPECT_EQ(next->nesessaryTicketCount->text, c.ticketsForNext);
+        EXPECT_EQ(game.h.FindPath("Canvas/Screen/Plate/Title")->GetComponent<gh::Text>()->text,
+                  "第1章" + std::to_string(c.current) + "節");
+    }
+}
+
+TEST(StageClear, AfterTheLastQuestLogsTheErrorAndOffersNoNextQuest) {
+    SampleGame game(3, 2);
+    game.h.Load("25_StageClear");
+    game.h.Frames(2);
+    EXPECT_TRUE(game.h.Logged("ゲームクリア画面に遷移する処理を叩いてください"));
+    EXPECT_EQ(game.Out().GetHighestChapterID(), 3);
+    EXPECT_EQ(game.Out().GetSelectedChapterID(), 3) << "no quest to move on to";
+    EXPECT_EQ(game.h.Find<Orvo::WVRNEscape::EpisodeButton>()->QuestNumber(), 0) << "the button stays unset";
+}
+
+TEST(StageScreens, ACurrentQuestMissingFromTheTableIsLoggedAndLeadsBackToTheEpisodes) {
+    for (const char* screen : {"02_StageStart", "25_StageClear", "GameOver"}) {
+        SampleGame game(9, 3);
+        game.h.Load(screen);
+        game.h.Frames(2);
+        EXPECT_TRUE(game.h.Logged("対象のクエストデータがありませんID=9")) << screen;
+        game.h.Step(1.5);
+        EXPECT_EQ(game.Active(), "10_Episode") << screen;
+        EXPECT_EQ(game.Out().GetHighestChapterID(), 3) << screen << ": nothing recorded";
+    }
+}
+
+TEST(StageStart, NamesTheQuestThenShowsTheHintsAndLoadsItsRoomAfterThreeSeconds) {
+    SampleGame game(2, 1, 7);
+    game.h.Load("02_StageStart");
+    game.h.Frames(2);
+    EXPECT_EQ(game.h.FindPath("Canvas/Screen/Plate/Title")->GetComponent<gh::Text>()->text, "第1章2節");
+    EXPECT_EQ(game.h.FindPath("Canvas/Screen/Plate/SubTitle")->GetComponent<gh::Text>()->text, "霧の倉庫");
+    gh::GameObject* hints = game.h.FindPath("EscapeGame/EscapeCanvas/Hint/HintDisplay");
+    game.h.Step(2.9);
+    EXPECT_FALSE(hints->activeSelf());
+    game.h.Step(0.2);
+    EXPECT_TRUE(hints->activeSelf());
+    game.h.Step(1.5);
+    EXPECT_EQ(game.Active(), "1_2_Quest");
+    EXPECT_EQ(game.Out().GetTicketCount(), 7) << "the card spends nothing";
+}
+
+TEST(Retry, PlaysAnUnlockedCurrentQuestAgainThroughItsCardWithoutTickets) {
+    SampleGame game(2, 1, 4);
+    game.h.Load("GameOver");
+    game.h.Frames(2);
+    game.h.Find<Orvo::WVRNEscape::RetryModuleRecepter>()->OnRetry();
+    game.h.Step(1.5);
+    EXPECT_EQ(game.Active(), "02_StageStart");
+    EXPECT_EQ(game.Out().GetSelectedChapterID(), 2);
+    EXPECT_EQ(game.Out().GetTicketCount(), 4);
+}
+
+TEST(Retry, ACurrentQuestOutsideTheUnlockedOnesIsLoggedAndStays) {
+    SampleGame game(3, 0);
+    game.h.Load("GameOver");
+    game.h.Frames(2);
+    game.h.Find<Orvo::WVRNEscape::RetryModuleRecepter>()->OnRetry();
+    game.h.Step(1.5);
+    EXPECT_TRUE(game.h.Logged("対象のクエストデータがありませんID=3"));
+    EXPECT_EQ(game.Active(), "GameOver");
+}
+
+TEST(GameOver, RetryGoesStraightBackIntoTheRoomAndTheTitleButtonToTheTitle) {
+    for (auto [button, scene] :
+         {std::pair{"Canvas/Screen/Retry", "1_2_Quest"}, {"Canvas/Screen/ToTitle", "23_Title"}}) {
+        SampleGame game(2, 1, 6);
+        game.h.FindPath("EscapeGame/EscapeCanvas/Hint/HintDisplay")->SetActive(true);
+        game.h.Load("GameOver");
+        game.h.Step(1);
+        EXPECT_FALSE(game.h.FindPath("EscapeGame/EscapeCanvas/Hint/HintDisplay")->activeSelf());
+        ASSERT_TRUE(game.h.Tap(button));
+        game.h.Step(1.5);
+        EXPECT_EQ(game.Active(), scene);
+        EXPECT_EQ(game.Out().GetTicketCount(), 6);
+    }
+}
+
+TEST(Title, StartsOneTransitionHoweverOftenItIsPressed) {
+    SampleGame game(1, 0);
+    int openings = 0;
+    auto counting = gh::SceneManager::sceneLoaded().Connect([&](gh::Scene* loaded, gh::LoadSceneMode) {
+        if (loaded->name == "WVRNOP") ++openings;
+    });
+    ASSERT_TRUE(game.h.Tap("Canvas/Start"));
+    game.h.Step(0.5);
+    ASSERT_TRUE(game.h.Tap("Canvas/Start"));
+    game.h.Step(1.5);
+    EXPECT_EQ(game.Active(), "WVRNOP");
+    EXPECT_EQ(openings, 1);
+    counting.Disconnect();
+}
+
+TEST(Opening, ShowsItsSixPanelsInTurnThenTheFirstQuestWithoutTheCard) {
+    SampleGame game(1, 0, 10);
+    game.h.Load("WVRNOP");
+    game.h.Frames(1);
+    // Which panels are up at moments between the steps (seconds from the start).
+    struct Moment {
+        double at;
+        const char* shown;
+    };
+    const char* names[] = {"One", "Two", "Three", "Four", "Five", "Six"};
+    double now = 0;
+    for (const Moment& m :
+         {Moment{1, "100000"}, Moment{19.9, "100000"}, Moment{20.1, "010000"}, Moment{23.1, "001000"},
+          Moment{29.1, "001100"}, Moment{31.6, "001110"}, Moment{35.6, "001111"}, Moment{40.4, "001111"}}) {
+        game.h.Step(m.at - now);
+        now = m.at;
+        std::string shown;
+        for (const char* name : names)
+            shown += game.h.FindPath(std::string("Canvas/Animation") + name)->activeSelf() ? '1' : '0';
+        EXPECT_EQ(shown, m.shown) << "at " << m.at << " s";
+    }
+    game.h.Step(0.3);
+    EXPECT_EQ(game.Active(), "1_1_Quest");
+    EXPECT_EQ(game.Out().GetTicketCount(), 10);
+    EXPECT_EQ(game.Out().GetSelectedChapterID(), 1);
+}
+
+namespace {
+size_t ShopLoads(const gh::test::Harness& h) {
+    size_t n = 0;
+    for (const auto& line : h.Logs())
+        if (line.text.find("13_Buy") != std::string::npos) ++n;
+    return n;
+}
+}  // namespace
+
+// Reaching the shop: its scene is active, or, while the sample game has no shop scene, its load
+// failed in the log.
+TEST(GotoShop, AsksTheAgeOnceThenGoesStraightToTheShop) {
+    SampleGame game(2, 1);
+    game.h.Load("01_Home");
+    game.h.Step(1);
+    ASSERT_TRUE(game.h.Tap("Canvas/Screen/SideButtons/Shop"));
+    game.h.Step(1.5);
+    EXPECT_EQ(game.Active(), "12_AgeCirtification");
+    EXPECT_EQ(ShopLoads(game.h), 0u);
+    ASSERT_TRUE(game.h.Tap("Canvas/Screen/Panel/Age1"));
+    game.h.Step(1.5);
+    EXPECT_EQ(game.Out().GetUserAge(), "16to19");
+    EXPECT_NE(game.h.Prefs("EscapeUserSaveDataStoreKey").find(R"("userAge":"16to19")"), std::string::npos);
+    EXPECT_TRUE(game.Active() == "13_Buy" || ShopLoads(game.h) == 1u) << "the answer leads on to the shop";
+    const size_t before = ShopLoads(game.h);
+
+    game.h.Load("01_Home");
+    game.h.Step(1);
+    ASSERT_TRUE(game.h.Tap("Canvas/Screen/SideButtons/Shop"));
+    game.h.Step(1.5);
+    EXPECT_TRUE(game.Active() == "13_Buy" || ShopLoads(game.h) > before) << "answered once, asked no more";
+    EXPECT_NE(game.Active(), "12_AgeCirtification");
+}

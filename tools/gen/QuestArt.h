@@ -1,0 +1,9 @@
+#pragma once
+#include <filesystem>
+
+namespace gh::gen {
+
+// The rooms of the second and third quests: the foggy pier and the clock tower.
+bool GenerateQuestAssets(const std::filesystem::path& content);
+
+}  // namespace gh::gen
