@@ -20,11 +20,11 @@ void HomeCharacterDataStore::LoadDataFromServer(std::function<void()> loadedCall
     // A store owned by a shared pointer stays alive until its import has ended.
     std::shared_ptr<HomeCharacterDataStore> self = weak_from_this().lock();
     if (!self) self = std::shared_ptr<HomeCharacterDataStore>(std::shared_ptr<void>(), this);
-    Orvo::ADVGame::DataUtil::SheetImportHost::Start(
-        loadingGoogleSpreadSheetUrl, [self, loadedCallback](const std::vector<std::string>& rows) {
-            self->ImportFromJsonRows(rows);
-            if (loadedCallback) loadedCallback();
-        });
+    Orvo::DataUtil::SheetImportHost::Start(loadingGoogleSpreadSheetUrl,
+                                           [self, loadedCallback](const std::vector<std::string>& rows) {
+                                               self->ImportFromJsonRows(rows);
+                                               if (loadedCallback) loadedCallback();
+                                           });
 }
 
 Orvo::DataUtil::SheetImportSummary HomeCharacterDataStore::ImportFromJsonRows(
