@@ -19,6 +19,16 @@ struct FontState {
     std::filesystem::path root;  // content folder the path was chosen for
     std::string path;
     std::unordered_map<int, TTF_Font*> faces;
+    bool initialised = false;  // TTF_Init was ours to undo
+
+    // At exit the faces and the font library go too; nothing else would close them.
+    ~FontState() {
+        if (!TTF_WasInit()) return;
+        for (auto& [size, face] : faces)
+            if (face) TTF_CloseFont(face);
+        faces.clear();
+        if (initialised) TTF_Quit();
+    }
 };
 FontState& State() {
     static FontState s;
@@ -68,9 +78,12 @@ const std::string& Font::Path() {
 TTF_Font* Font::Get(int pixelSize, FontStyle style) {
     const std::string& path = Path();
     if (path.empty()) return nullptr;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Error(std::string("text drawing unavailable: ") + TTF_GetError());
-        return nullptr;
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) {
+            Log::Error(std::string("text drawing unavailable: ") + TTF_GetError());
+            return nullptr;
+        }
+        State().initialised = true;
     }
     pixelSize = std::clamp(pixelSize, 1, 1000);
     auto& faces = State().faces;

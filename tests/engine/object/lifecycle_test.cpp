@@ -50,8 +50,8 @@ GH_COMPONENT(Thrower, "Thrower");
 GH_COMPONENT(HalfBuilt, "HalfBuilt");
 
 TEST(Lifecycle, RunsInTheDocumentedOrderAcrossFramesAndDestruction) {
+    Journal log;  // outlives the harness, whose reset still writes to it
     gh::test::Harness h;
-    Journal log;
     auto* go = gh::GameObject::Create("A");
     go->AddComponent<Probe>(&log, "A");
     EXPECT_EQ(log, (Journal{"A.Awake", "A.OnEnable"}));
@@ -66,8 +66,8 @@ TEST(Lifecycle, RunsInTheDocumentedOrderAcrossFramesAndDestruction) {
 }
 
 TEST(Lifecycle, InactiveObjectWakesOnFirstActivationAndDisabledComponentGetsNoEnable) {
+    Journal log;  // outlives the harness, whose reset still writes to it
     gh::test::Harness h;
-    Journal log;
     auto* parent = gh::GameObject::Create("P");
     parent->SetActive(false);
     auto* child = gh::GameObject::Create("C", parent->transform());
@@ -82,8 +82,8 @@ TEST(Lifecycle, InactiveObjectWakesOnFirstActivationAndDisabledComponentGetsNoEn
 }
 
 TEST(Lifecycle, RefTurnsFalseAndChildrenAreDestroyedFirst) {
+    Journal log;  // outlives the harness, whose reset still writes to it
     gh::test::Harness h;
-    Journal log;
     auto* parent = gh::GameObject::Create("P");
     parent->AddComponent<Probe>(&log, "P");
     auto* child = gh::GameObject::Create("C", parent->transform());
