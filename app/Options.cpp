@@ -31,6 +31,10 @@ LogLevel ParseLevel(const std::string& text) {
         if (text == LogLevelName(level)) return level;
     throw OptionError("--log-level is info, warning or error, not \"" + text + "\"");
 }
+std::string ParseLanguage(const std::string& text) {
+    if (text == "ja" || text == "en" || text == "zh") return text;
+    throw OptionError("--language is ja, en or zh, not \"" + text + "\"");
+}
 std::string ParseNtpServer(const std::string& text) {
     std::string host;
     std::uint16_t port = 0;
@@ -44,7 +48,8 @@ const char* Options::Usage() {
     return "usage: glassharbor [--content DIR] [--data-dir DIR] [--headless] [--scene NAME]\n"
            "                   [--script FILE] [--seconds S] [--max-seconds S]\n"
            "                   [--screenshot-dir DIR] [--window WxH] [--offline] [--ntp HOST:PORT]\n"
-           "                   [--debug] [--log-level info|warning|error] [--version]\n"
+           "                   [--debug] [--log-level info|warning|error] [--language ja|en|zh]\n"
+           "                   [--version]\n"
            "\n"
            "  --content DIR         the content folder to play (default: the sample game)\n"
            "  --data-dir DIR        the folder for saved data and log.txt\n"
@@ -61,6 +66,8 @@ const char* Options::Usage() {
            "  --ntp HOST:PORT       the trusted-time server, in place of the content's settings\n"
            "  --debug               show the debug panel\n"
            "  --log-level LEVEL     the least important log lines printed (default info)\n"
+           "  --language LANG       the interface's language for this run: ja, en or zh\n"
+           "                        (default: the string table's setting)\n"
            "  --version             print the version and quit\n"
            "\n"
            "Play scripts: one command a line, '#' starts a comment, \"quotes\" keep spaces.\n"
@@ -121,6 +128,8 @@ void Options::Parse(const std::vector<std::string>& args) {
             debug = flag();
         else if (name == "--log-level")
             logLevel = ParseLevel(value());
+        else if (name == "--language")
+            language = ParseLanguage(value());
         else if (name == "--help" || name == "-h")
             help = flag();
         else if (name == "--version")

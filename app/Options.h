@@ -31,6 +31,7 @@ struct Options {
     std::string ntp;  // HOST:PORT of the trusted-time server; empty: the content's settings
     bool debug = false;
     LogLevel logLevel = LogLevel::Info;
+    std::string language;  // ja, en or zh; empty: the string table's own setting
     bool help = false;
     bool version = false;
 

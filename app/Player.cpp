@@ -11,6 +11,7 @@
 
 #include "app/Frontend.h"
 #include "app/PlayScriptRunner.h"
+#include "data/StringDataStore.h"
 #include "data/TrustedTimeSettings.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
@@ -117,6 +118,10 @@ void Player::StartEngine() {
     RequireWritable(Folders::DataDir());
     Log::SetFile(Folders::DataDir() / "log.txt");
     Network::ForceOffline(options_.offline);
+    using Orvo::UISystem::Language;
+    if (!options_.language.empty())
+        Orvo::UISystem::StringDataStore::SetLanguageOverride(
+            options_.language == "en" ? Language::ENGLISH : options_.language == "zh" ? Language::CHINESE : Language::JAPANESE);
     if (std::string host; !options_.ntp.empty()) {
         std::uint16_t port = 0;
         TrustedTimeSettings::ParseServer(options_.ntp, host, port);

@@ -26,39 +26,34 @@ uint64_t LittleEndian(const unsigned char* p, int bytes) {
 }
 
 // WAV: data size over byte rate, from the chunk headers.
-double WavLength(std::ifstream& in) {
-    unsigned char riff[12];
-    if (!in.read(reinterpret_cast<char*>(riff), 12) || std::string(riff, riff + 4) != "RIFF" ||
-        std::string(riff + 8, riff + 12) != "WAVE")
-        return 0;
+double WavLength(const std::string& data) {
+    auto* p = reinterpret_cast<const unsigned char*>(data.data());
+    size_t size = data.size();
+    if (size < 12 || data.compare(0, 4, "RIFF") != 0 || data.compare(8, 4, "WAVE") != 0) return 0;
     uint64_t byteRate = 0;
-    unsigned char hdr[8];
-    while (in.read(reinterpret_cast<char*>(hdr), 8)) {
-        uint64_t size = LittleEndian(hdr + 4, 4);
-        std::string id(hdr, hdr + 4);
-        if (id == "fmt ") {
-            unsigned char fmt[16];
-            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return 0;
-            byteRate = LittleEndian(fmt + 8, 4);
-            in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
-        } else if (id == "data") {
-            return byteRate ? static_cast<double>(size) / byteRate : 0;
-        } else {
-            in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
+    for (size_t at = 12; at + 8 <= size;) {
+        uint64_t chunk = LittleEndian(p + at + 4, 4);
+        if (data.compare(at, 4, "fmt ") == 0) {
+            if (chunk < 16 || at + 8 + 16 > size) return 0;
+            byteRate = LittleEndian(p + at + 8 + 8, 4);
+        } else if (data.compare(at, 4, "data") == 0) {
+            return byteRate ? static_cast<double>(chunk) / byteRate : 0;
         }
+        at += 8 + chunk + (chunk & 1);
     }
     return 0;
 }
 
 // Ogg: the last page's granule position (samples) over the sample rate of the stream's
 // identification header (Vorbis), or over 48 kHz less the pre-skip (Opus).
-double OggLength(std::ifstream& in) {
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (data.size() < 28 || std::string(data.begin(), data.begin() + 4) != "OggS") return 0;
+double OggLength(const std::string& bytes) {
+    auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    size_t size = bytes.size();
+    if (size < 28 || bytes.compare(0, 4, "OggS") != 0) return 0;
     size_t segments = data[26];
     size_t packet = 27 + segments;
-    if (data.size() < packet + 19) return 0;
-    const unsigned char* p = data.data() + packet;
+    if (size < packet + 19) return 0;
+    const unsigned char* p = data + packet;
     double rate = 0, skip = 0;
     if (p[0] == 1 && std::string(p + 1, p + 7) == "vorbis") {
         rate = static_cast<double>(LittleEndian(p + 12, 4));
@@ -67,21 +62,67 @@ double OggLength(std::ifstream& in) {
         skip = static_cast<double>(LittleEndian(p + 10, 2));
     }
     if (rate <= 0) return 0;
-    for (size_t i = data.size() - 14; i-- > 0;) {
+    for (size_t i = size - 14; i-- > 0;) {
         if (data[i] == 'O' && data[i + 1] == 'g' && data[i + 2] == 'g' && data[i + 3] == 'S') {
-            double granule = static_cast<double>(LittleEndian(data.data() + i + 6, 8));
+            double granule = static_cast<double>(LittleEndian(data + i + 6, 8));
             return granule > skip ? (granule - skip) / rate : 0;
         }
     }
     return 0;
 }
+
+// MPEG audio: the frames counted from their headers (an ID3v2 tag skipped), each 1152 samples
+// for MPEG-1 layer III and 576 for MPEG-2/2.5.
+double Mp3Length(const std::string& bytes) {
+    auto* d = reinterpret_cast<const unsigned char*>(bytes.data());
+    size_t size = bytes.size(), at = 0;
+    if (size >= 10 && bytes.compare(0, 3, "ID3") == 0)
+        at = 10 + ((size_t(d[6] & 0x7f) << 21) | (size_t(d[7] & 0x7f) << 14) | (size_t(d[8] & 0x7f) << 7) |
+                   size_t(d[9] & 0x7f));
+    static const int kRates[3] = {44100, 48000, 32000};
+    static const int kBitsV1[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static const int kBitsV2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
+    double seconds = 0;
+    while (at + 4 <= size) {
+        if (d[at] != 0xFF || (d[at + 1] & 0xE0) != 0xE0) {
+            ++at;
+            continue;
+        }
+        int version = (d[at + 1] >> 3) & 3;  // 3: MPEG-1, 2: MPEG-2, 0: MPEG-2.5
+        int layer = (d[at + 1] >> 1) & 3;    // 1: layer III
+        int bitIndex = d[at + 2] >> 4, rateIndex = (d[at + 2] >> 2) & 3, padding = (d[at + 2] >> 1) & 1;
+        if (version == 1 || layer != 1 || rateIndex == 3 || bitIndex == 0 || bitIndex == 15) {
+            ++at;
+            continue;
+        }
+        int rate = kRates[rateIndex] >> (version == 3 ? 0 : version == 2 ? 1 : 2);
+        int kbps = version == 3 ? kBitsV1[bitIndex] : kBitsV2[bitIndex];
+        int samples = version == 3 ? 1152 : 576;
+        size_t frame = static_cast<size_t>(samples / 8 * kbps * 1000 / rate + padding);
+        if (frame < 4) break;
+        seconds += static_cast<double>(samples) / rate;
+        at += frame;
+    }
+    return seconds;
+}
+
+double LengthOf(const std::string& bytes) {
+    if (bytes.compare(0, 4, "OggS") == 0) return OggLength(bytes);
+    if (bytes.compare(0, 4, "RIFF") == 0) return WavLength(bytes);
+    return Mp3Length(bytes);
+}
 }  // namespace
 
 double AudioClip::length() const {
-    if (length_ >= 0 || path.empty()) return length_ < 0 ? 0 : length_;
-    std::ifstream in(ContentPath::Resolve(path), std::ios::binary);
-    bool ogg = path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0;
-    length_ = ogg ? OggLength(in) : WavLength(in);
+    if (length_ >= 0) return length_;
+    if (encoded) {
+        length_ = LengthOf(*encoded);
+    } else if (!path.empty()) {
+        std::ifstream in(ContentPath::Resolve(path), std::ios::binary);
+        length_ = LengthOf(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    } else {
+        return 0;
+    }
     return length_;
 }
 
@@ -109,6 +150,13 @@ std::shared_ptr<AudioClip> AudioClip::Make(const std::string& name, double lengt
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     clip->length_ = lengthSeconds;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromEncoded(const std::string& name, std::string bytes) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->encoded = std::make_shared<const std::string>(std::move(bytes));
     return clip;
 }
 

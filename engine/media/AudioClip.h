@@ -16,10 +16,13 @@ class AudioClip {
 
     static std::shared_ptr<AudioClip> Load(const std::string& ref);
     static std::shared_ptr<AudioClip> Make(const std::string& name, double lengthSeconds);
+    // A clip over the bytes of an OGG, WAV or MP3 file held in memory (an asset package's entry).
+    static std::shared_ptr<AudioClip> FromEncoded(const std::string& name, std::string bytes);
     static void ClearCache();
 
     mutable double length_ = -1;
-    std::shared_ptr<void> samples;  // decoded sound, owned by the mixer that plays it
+    std::shared_ptr<const std::string> encoded;  // the file's bytes when the clip has no path
+    std::shared_ptr<void> samples;               // decoded sound, owned by the mixer that plays it
 };
 
 template <>

@@ -16,6 +16,7 @@ namespace gh {
 namespace {
 struct FontState {
     bool resolved = false;
+    std::string chosen;          // Font::Use
     std::filesystem::path root;  // content folder the path was chosen for
     std::string path;
     std::unordered_map<int, TTF_Font*> faces;
@@ -34,7 +35,10 @@ FontState& State() {
     static FontState s;
     return s;
 }
-GH_STATIC_RESET([] { Font::CloseAll(); });
+GH_STATIC_RESET([] {
+    Font::CloseAll();
+    State().chosen.clear();
+});
 
 std::string ContentFont() {
     if (!ContentPath::Exists("settings/font.json")) return {};
@@ -70,9 +74,18 @@ const std::string& Font::Path() {
     if (!s.resolved) {
         s.resolved = true;
         s.root = ContentPath::Root();
-        s.path = ChooseFont();
+        s.path = s.chosen.empty() ? ChooseFont() : s.chosen;
     }
     return s.path;
+}
+
+void Font::Use(const std::string& path) {
+    if (!path.empty() && !std::filesystem::exists(path)) {
+        Log::Error("font file not found: " + path + "; labels keep their font");
+        return;
+    }
+    CloseAll();
+    State().chosen = path;
 }
 
 TTF_Font* Font::Get(int pixelSize, FontStyle style) {

@@ -34,6 +34,9 @@ class Font {
     static TTF_Font* Get(int pixelSize, FontStyle style = FontStyle::Normal);
     // Closes every face (tests and shutdown); the next Get opens them again.
     static void CloseAll();
+    // Draws every label with the font file `path` from now on (a game choosing the font of its
+    // language at start); an empty path goes back to the content's or the system's font.
+    static void Use(const std::string& path);
 
     static constexpr const char* kSystemFonts[] = {
         "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",

@@ -98,6 +98,21 @@ SDL_Surface* Sprite::Pixels() const {
     return argb;
 }
 
+std::shared_ptr<Sprite> Sprite::FromEncoded(const std::string& name, const std::string& bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!argb) {
+        Log::Error("cannot decode picture " + name + ": " + IMG_GetError());
+        return nullptr;
+    }
+    auto sprite = Make(name, {static_cast<float>(argb->w), static_cast<float>(argb->h)});
+    sprite->pixels_.reset(argb, SDL_FreeSurface);
+    return sprite;
+}
+
 void Sprite::ClearCache() { SpriteCache().clear(); }
 
 void FieldTraits<std::shared_ptr<Sprite>>::Read(const Json& j, std::shared_ptr<Sprite>& v, ReadContext& ctx) {

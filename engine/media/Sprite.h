@@ -26,6 +26,9 @@ class Sprite {
     // B, A), rows from the top.
     static std::shared_ptr<Sprite> FromPixels(const std::string& name, int width, int height,
                                               const unsigned char* rgba);
+    // A sprite decoded from the bytes of a PNG file (an asset package's entry); nullptr when the
+    // bytes are not a picture (logged).
+    static std::shared_ptr<Sprite> FromEncoded(const std::string& name, const std::string& bytes);
     static void ClearCache();
 
     // The decoded picture (32-bit ARGB), loaded from the file on first use; nullptr when the

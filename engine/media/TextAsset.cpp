@@ -6,7 +6,9 @@
 namespace gh {
 
 std::shared_ptr<TextAsset> TextAsset::Load(const std::string& ref) {
-    std::string path = ref + ".txt";
+    // A table is named with its extension ("strings.csv"); other texts without (".txt" added).
+    bool table = ref.size() > 4 && ref.compare(ref.size() - 4, 4, ".csv") == 0;
+    std::string path = table ? ref : ref + ".txt";
     if (!ContentPath::Exists(path)) throw ContentError("text file \"" + ref + "\" not found (" + path + ")");
     auto asset = std::make_shared<TextAsset>();
     asset->name = MediaStem(ref);
@@ -21,6 +23,7 @@ void FieldTraits<std::shared_ptr<TextAsset>>::Read(const Json& j, std::shared_pt
 }
 Json FieldTraits<std::shared_ptr<TextAsset>>::Write(const std::shared_ptr<TextAsset>& v, WriteContext&) {
     if (!v || v->path.empty()) return nullptr;
+    if (v->path.ends_with(".csv")) return v->path;
     return MediaRef(v->path, "");
 }
 

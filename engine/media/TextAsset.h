@@ -6,7 +6,8 @@
 
 namespace gh {
 
-// A text file from the content folder: "macros/opening" is macros/opening.txt.
+// A text file from the content folder: "macros/opening" is macros/opening.txt; a table keeps
+// its extension ("strings.csv").
 class TextAsset {
   public:
     std::string name;

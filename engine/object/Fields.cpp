@@ -172,6 +172,9 @@ Component* FindComponentByTypeName(GameObject* go, const std::string& typeName) 
     for (auto& c : go->components()) {
         if (std::string(c->TypeName()) == typeName) return c.get();
     }
+    // And a component of a type derived from the named one (a translated label for "Text").
+    for (auto& c : go->components())
+        if (type && type->isInstance && type->isInstance(*c)) return c.get();
     return nullptr;
 }
 

@@ -15,6 +15,8 @@ struct ComponentType {
     std::function<std::unique_ptr<Component>()> create;
     std::function<void(Component&, const Json&, ReadContext&)> read;
     std::function<Json(const Component&, WriteContext&)> write;
+    // True for a component of this type or of a type derived from it.
+    std::function<bool(const Component&)> isInstance;
 };
 
 class ComponentRegistry {
@@ -30,6 +32,7 @@ bool RegisterComponent(const char* name) {
     t.name = name;
     t.type = typeid(T);
     t.create = [] { return std::make_unique<T>(); };
+    t.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
     if constexpr (HasFields<T>) {
         t.read = [](Component& c, const Json& j, ReadContext& ctx) {
             ReadFields(j, static_cast<T&>(c), ctx);

@@ -31,6 +31,20 @@ void Sound::LoopTone(double frequency, double level, double tremoloHz) {
     }
 }
 
+void Sound::Surf(double level, double periodSeconds) {
+    uint32_t seed = 0x2E6F7E;
+    double low = 0, lower = 0;
+    for (size_t i = 0; i < samples_.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        double white = static_cast<double>(seed >> 8) / (1u << 24) * 2 - 1;
+        low += 0.08 * (white - low);  // two gentle low-pass steps: a hiss becomes a wash
+        lower += 0.2 * (low - lower);
+        double t = static_cast<double>(i) / kRate;
+        double wave = std::sin(std::numbers::pi * t / periodSeconds);
+        samples_[i] += level * (0.25 + 0.75 * wave * wave) * lower * 4;
+    }
+}
+
 bool Sound::SaveWav(const std::filesystem::path& file) const {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);

@@ -19,6 +19,10 @@ class Sound {
     // `frequency * seconds()` and `tremoloHz * seconds()` are whole numbers.
     void LoopTone(double frequency, double level, double tremoloHz);
 
+    // Adds the wash of waves on a shore: soft noise whose level rises and falls every
+    // `periodSeconds` (a whole number of periods in the sound keeps the loop seamless).
+    void Surf(double level, double periodSeconds);
+
     bool SaveWav(const std::filesystem::path& file) const;
 
   private:

@@ -408,6 +408,13 @@ bool Chime(const fs::path& file, std::vector<double> notes, double step, double 
     return s.SaveWav(file);
 }
 
+// The sea below the lighthouse, looped under its music.
+bool Sea(const fs::path& file) {
+    Sound s(8.0);
+    s.Surf(0.5, 4.0);
+    return s.SaveWav(file);
+}
+
 bool Pad(const fs::path& file, std::vector<double> chord) {
     Sound s(4.0);
     for (double f : chord) s.LoopTone(f, 0.08, 0.25);
@@ -473,6 +480,7 @@ bool GenerateStageAssets(const fs::path& content) {
     ok &= Chime(sounds / "se/signal_blue.wav", {880.0}, 0.1, 0.3);
     ok &= Chime(sounds / "se/signal_yellow.wav", {1046.5}, 0.1, 0.3);
     ok &= Pad(sounds / "bgm/lighthouse.wav", {147.0, 220.0, 294.0, 370.0});
+    ok &= Sea(sounds / "ambient/sea.wav");
     return ok;
 }
 

@@ -21,6 +21,8 @@ bool SdlMixer::Open() {
         Log::Error(std::string("no sound: ") + Mix_GetError());
         return false;
     }
+    // The decoders load on demand; a missing one only leaves its format silent (logged on use).
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
     Mix_AllocateChannels(kChannels);
     auto mixer = std::unique_ptr<SdlMixer>(new SdlMixer());
     mixer->channelVoice_.assign(kChannels, 0);
@@ -35,12 +37,19 @@ SdlMixer::~SdlMixer() {
 }
 
 bool SdlMixer::OnStart(Voice& voice, AudioClip& clip) {
-    if (!clip.samples && !clip.path.empty()) {
-        std::string file = ContentPath::Resolve(clip.path).string();
-        if (Mix_Chunk* chunk = Mix_LoadWAV(file.c_str()))
+    if (!clip.samples && (!clip.path.empty() || clip.encoded)) {
+        Mix_Chunk* chunk = nullptr;
+        if (clip.encoded) {
+            SDL_RWops* rw = SDL_RWFromConstMem(clip.encoded->data(), static_cast<int>(clip.encoded->size()));
+            chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        } else {
+            chunk = Mix_LoadWAV(ContentPath::Resolve(clip.path).string().c_str());
+        }
+        if (chunk)
             clip.samples.reset(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });
         else
-            Log::Error("cannot decode sound " + clip.path + ": " + Mix_GetError());
+            Log::Error("cannot decode sound " + (clip.path.empty() ? clip.name : clip.path) + ": " +
+                       Mix_GetError());
     }
     auto* chunk = static_cast<Mix_Chunk*>(clip.samples.get());
     // A clip that cannot be heard still counts as playing, so the record matches a silent run.

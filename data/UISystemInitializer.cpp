@@ -1,0 +1,5 @@
+#include "data/UISystemInitializer.h"
+
+#include "engine/object/Registry.h"
+
+GH_COMPONENT(UISystemInitializer, "UISystemInitializer");
