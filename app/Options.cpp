@@ -81,6 +81,7 @@ const char* Options::Usage() {
            "  set-pref KEY TEXT (stores TEXT under KEY now, as the game saves; a record already\n"
            "    read keeps its copy until it is read again, so set state before the scene that\n"
            "    reads it, e.g. before the splash has made the controllers)\n"
+           "  kill (ends the player at once, as the system would: nothing saved, exit 137)\n"
            "PATH names an object from a scene root (Canvas/Room/Door). A first line\n"
            "'#!glassharbor OPTIONS' gives options, paths relative to the repository.\n";
 }

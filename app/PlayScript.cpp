@@ -36,6 +36,7 @@ const std::map<std::string, Syntax>& Commands() {
         {"set-store", {1, false, "set-store complete|fail|defer"}},
         {"set-ad-ready", {1, false, "set-ad-ready on|off"}},
         {"set-pref", {2, true, "set-pref KEY TEXT"}},
+        {"kill", {0, false, "kill"}},
     };
     return commands;
 }

@@ -1,5 +1,6 @@
 #include "app/PlayScriptRunner.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -158,6 +159,9 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
     } else if (c.name == "set-pref") {
         Prefs::SetString(a[0], a[1]);
         if (!Prefs::Save()) throw Failed("cannot save the preference \"" + a[0] + "\"");
+    } else if (c.name == "kill") {
+        // Ends the player as the system would: nothing saved, nothing flushed, exit status 137.
+        std::raise(SIGKILL);
     } else {
         throw Failed("unknown command");  // the parser lets none through
     }

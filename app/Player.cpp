@@ -140,6 +140,7 @@ void Player::StartScene(Clock& clock) {
     const auto& scenes = SceneManager::BuildScenes();
     if (scenes.empty()) throw ContentError("settings/build.json lists no scenes");
     Log::Info("start scene: " + scenes.front());
+    DebugPanel::SetDebugBuild(options_.debug);
     SceneManager::LoadNow(scenes.front());
     if (!options_.scene.empty()) {
         // The start scene sets the game up (its persistent controllers) before any room can run.

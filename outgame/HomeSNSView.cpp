@@ -1,10 +1,9 @@
 #include "outgame/HomeSNSView.h"
 
+#include "engine/core/Log.h"
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
-#include "engine/services/ScreenCapture.h"
-#include "engine/services/ShareSheet.h"
 #include "engine/ui/UiEvent.h"
 #include "outgame/OutGameController.h"
 
@@ -24,11 +23,10 @@ void HomeSNSView::ShareHome() {
         controller->SetFirstSNS(false);
     }
     if (firstSNSDisplay) firstSNSDisplay->SetActive(false);
-    // The screen as it is now goes with the text; the share waits for the picture.
-    gh::ScreenCapture::CaptureScreenshot(kShareImage, [](bool written) {
-        gh::ShareSheet::Share(kShareText,
-                              written ? gh::ScreenCapture::Resolve(kShareImage) : std::filesystem::path{});
-    });
+    if (shareController)
+        shareController->Share(kShareText);
+    else
+        gh::Log::Warning("HomeSNSView: no share controller is set");
 }
 
 }  // namespace Orvo::WVRNEscape

@@ -2,6 +2,7 @@
 #include "core/OutGameBase.h"
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"
+#include "outgame/ShareController.h"
 
 namespace Orvo::WVRNEscape {
 
@@ -11,10 +12,9 @@ class HomeSNSView : public WVRNEscapeOut::BaseView {
   public:
     static constexpr int kFirstShareDiamonds = 3;
     static constexpr const char* kShareText = "GlassHarborNight 〜星霜の回廊〜";
-    static constexpr const char* kShareImage = "image.png";
 
     gh::Ref<gh::GameObject> firstSNSDisplay;
-    gh::Ref<gh::Component> shareController;
+    gh::Ref<ShareController> shareController;
 
     void Start() override;
     void ShareHome();

@@ -1,9 +1,12 @@
 #include "outgame/OutGameController.h"
 
 #include "data/NtpServerDateGatter.h"
+#include "engine/core/Log.h"
 #include "engine/io/Network.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
+#include "engine/rx/Subject.h"
+#include "macro_story/ADVGameController.h"
 #include "outgame/EscapeOutController.h"
 #include "outgame/QuestVOsGetUseCase.h"
 
@@ -13,11 +16,31 @@ namespace Orvo::OuteGame {
 
 namespace {
 const std::vector<WVRNEscape::ShopItemVO> kNoRows;
+
+// What screens subscribe to when the controller has no purchase listener: nothing ever comes.
+template <class T>
+gh::rx::Observable<T> Silent() {
+    static gh::rx::Subject<T> never;
+    return never.AsObservable();
 }
+}  // namespace
 
 void OutGameController::Awake() {
     if (repository) repository->Initialize(ntpServerDateGatter.get());
 }
+
+void OutGameController::Start() {
+    gh::Ref<OutGameController> self = this;
+    sceneLoaded = gh::SceneManager::sceneLoaded().Connect([self](gh::Scene*, gh::LoadSceneMode) {
+        if (!self) return;
+        for (auto* story : gh::FindAll<Orvo::ADVGame::ADVGameController>())
+            story->SetTagAction([self](const std::string& value) {
+                if (self) self->ADVTagAction(value);
+            });
+    });
+}
+
+void OutGameController::OnDestroy() { sceneLoaded.Disconnect(); }
 
 int32_t OutGameController::CurrentMoney() const { return repository ? repository->Money() : 0; }
 
@@ -63,6 +86,45 @@ void OutGameController::RecoverOneDayTicket(std::function<void(int, int)> result
     const int before = tickets->GetTicketCount();
     if (before < RECOVER_TICKET_MAX_COUNT) tickets->SetTicketCount(RECOVER_TICKET_MAX_COUNT);
     if (resultCallback) resultCallback(before, tickets->GetTicketCount());
+}
+
+std::vector<gh::Product> OutGameController::StoreProducts() const {
+    return orvoIAPStoreListener ? orvoIAPStoreListener->StoreProducts() : std::vector<gh::Product>{};
+}
+
+bool OutGameController::IsIAPInitialized() const {
+    return orvoIAPStoreListener && orvoIAPStoreListener->IsInitialized();
+}
+
+bool OutGameController::IsMoneyItem(const gh::Product& product) const {
+    return orvoIAPStoreListener && orvoIAPStoreListener->IsMoneyItem(product);
+}
+
+void OutGameController::PurchaseItem(const std::string& productID) {
+    if (orvoIAPStoreListener)
+        orvoIAPStoreListener->Purchase(productID);
+    else
+        gh::Log::Error("Purchasing is not initialized");
+}
+
+gh::rx::Observable<gh::Product> OutGameController::PurchasedProduct() const {
+    return orvoIAPStoreListener ? orvoIAPStoreListener->PurchasedProduct() : Silent<gh::Product>();
+}
+
+gh::rx::Observable<gh::rx::Unit> OutGameController::PurchasedError() const {
+    return orvoIAPStoreListener ? orvoIAPStoreListener->PurchasedError() : Silent<gh::rx::Unit>();
+}
+
+void OutGameController::RestoreButtonClick() {
+    if (orvoIAPStoreListener) orvoIAPStoreListener->RestoreButtonClick();
+}
+
+bool OutGameController::GrantPurchase(const gh::Product& product) {
+    return orvoIAPStoreListener && orvoIAPStoreListener->GrantPurchase(product);
+}
+
+void OutGameController::ADVTagAction(const std::string& value) {
+    if (value == gh::EnumName(ActionTag::cm)) gh::Log::Info("ShowCM");
 }
 
 bool OutGameController::ShowAbleReward() const {

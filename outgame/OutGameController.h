@@ -5,10 +5,14 @@
 
 #include "core/ArchitectureCore.h"
 #include "data/NtpServerDateGatter.h"
+#include "engine/core/Signal.h"
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"
+#include "engine/scene/SceneManager.h"
 #include "outgame/ADModules.h"
+#include "outgame/ActionTag.h"
 #include "outgame/IOutGameController.h"
+#include "outgame/OrvoIAPStoreListener.h"
 #include "outgame/OutGameRepository.h"
 
 namespace Orvo::OuteGame {
@@ -23,10 +27,14 @@ class OutGameController : public ArchitectureCore::AController<WVRNEscape::OutGa
     std::shared_ptr<WVRNEscape::OutGameRepository> repository;
     gh::Ref<ADModules> adModules;
     gh::Ref<NtpServerDateGatter> ntpServerDateGatter;
+    gh::Ref<OrvoIAPStoreListener> orvoIAPStoreListener;
 
     WVRNEscape::OutGameRepository* Repository() const override { return repository.get(); }
 
     void Awake() override;
+    // Hands ADVTagAction to the macro story screens of every scene loaded from here on.
+    void Start() override;
+    void OnDestroy() override;
 
     // Save data.
     int32_t CurrentMoney() const;
@@ -49,14 +57,32 @@ class OutGameController : public ArchitectureCore::AController<WVRNEscape::OutGa
     void ShowOneDayRewardDiamond(std::function<void()> playFinish) override;
     const std::vector<WVRNEscape::ShopItemVO>& ShopItemVOs() const override;
 
+    // Purchases, through the purchase listener.
+    std::vector<gh::Product> StoreProducts() const override;
+    bool IsIAPInitialized() const override;
+    bool IsMoneyItem(const gh::Product& product) const override;
+    void PurchaseItem(const std::string& productID) override;
+    gh::rx::Observable<gh::Product> PurchasedProduct() const override;
+    gh::rx::Observable<gh::rx::Unit> PurchasedError() const override;
+    void RestoreButtonClick() override;
+    // The shop's grant of a completed purchase (once per transaction); true when saved.
+    bool GrantPurchase(const gh::Product& product);
+
     // Advertising: the reward placement is ready and the network reachable.
+    ADModules* GetADModules() const { return adModules.get(); }
     bool ShowAbleReward() const;
+    // The story's action tag: "cm" asks for a commercial break.
+    void ADVTagAction(const std::string& value);
 
     static void Fields(gh::FieldSet<OutGameController>& f) {
         f("repository", &OutGameController::repository);
         f("adModules", &OutGameController::adModules);
         f("ntpServerDateGatter", &OutGameController::ntpServerDateGatter);
+        f("orvoIAPStoreListener", &OutGameController::orvoIAPStoreListener);
     }
+
+  private:
+    gh::Signal<gh::Scene*, gh::LoadSceneMode>::Connection sceneLoaded;
 };
 
 }  // namespace Orvo::OuteGame

@@ -22,6 +22,7 @@ struct PanelState {
     bool builtIns = false;
     Ref<GameObject> overlay;
     bool open = false;  // the list of options is unfolded
+    bool debugBuild = false;
 };
 PanelState& State() {
     static PanelState s;
@@ -163,5 +164,9 @@ void DebugPanel::Hide() {
 }
 
 bool DebugPanel::IsShown() { return static_cast<bool>(State().overlay); }
+
+void DebugPanel::SetDebugBuild(bool debug) { State().debugBuild = debug; }
+
+bool DebugPanel::IsDebugBuild() { return State().debugBuild; }
 
 }  // namespace gh

@@ -22,6 +22,10 @@ class DebugPanel {
     static void Show();
     static void Hide();
     static bool IsShown();
+
+    // Whether this run is a debug build (the player's --debug): debug-only features check it.
+    static void SetDebugBuild(bool debug);
+    static bool IsDebugBuild();
 };
 
 }  // namespace gh

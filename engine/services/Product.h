@@ -28,6 +28,9 @@ struct Product {
     std::string title;
     std::string description;
     std::string priceText;  // localized by the store, shown as is ("¥120")
+    // Set on a purchased product: the store's transaction and its receipt text.
+    std::string transactionID;
+    std::string receipt;
 };
 
 }  // namespace gh

@@ -1,8 +1,13 @@
 #include "engine/services/SimulatedStore.h"
 
+#include <algorithm>
+#include <system_error>
+
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/core/Uuid.h"
+#include "engine/io/Folders.h"
 #include "engine/scene/ContentJson.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/services/ServiceQueue.h"
@@ -31,6 +36,8 @@ Product ReadProduct(const Json& j, const std::string& where) {
     p.priceText = TextField(j, "price", where);
     return p;
 }
+
+std::filesystem::path TransactionsPath() { return Folders::DataDir() / SimulatedStore::kTransactionsFile; }
 }  // namespace
 
 Store& Store::Get() { return SimulatedStore::Instance(); }
@@ -51,6 +58,66 @@ void SimulatedStore::Reset() {
     failureReason_ = "PaymentDeclined";
     delaySeconds_ = 0.5;
     pending_.reset();
+    unconfirmed_.clear();
+}
+
+void SimulatedStore::LoadTransactions() {
+    unconfirmed_.clear();
+    const auto path = TransactionsPath();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    try {
+        Json j = Json::parse(Folders::ReadFile(path));
+        for (const auto& t : j.at("unconfirmed")) {
+            Product p;
+            p.id = t.at("id").get<std::string>();
+            p.transactionID = t.at("transactionID").get<std::string>();
+            p.receipt = t.value("receipt", "");
+            if (const Product* known = FindProduct(p.id)) {
+                p.type = known->type;
+                p.title = known->title;
+                p.description = known->description;
+                p.priceText = known->priceText;
+            }
+            unconfirmed_.push_back(std::move(p));
+        }
+    } catch (const std::exception& e) {
+        // Paid purchases may be in there: keep the file for a person to look at, never overwrite it.
+        unconfirmed_.clear();
+        auto aside = path;
+        aside += ".damaged";
+        std::filesystem::rename(path, aside, ec);
+        Log::Error("store: " + path.string() + " could not be read and was moved to " + aside.string() +
+                   ": " + e.what());
+    }
+}
+
+void SimulatedStore::SaveTransactions() {
+    Json list = Json::array();
+    for (const Product& p : unconfirmed_)
+        list.push_back({{"id", p.id}, {"transactionID", p.transactionID}, {"receipt", p.receipt}});
+    try {
+        Folders::WriteFileAtomic(TransactionsPath(), Json{{"unconfirmed", list}}.dump(1));
+    } catch (const std::system_error& e) {
+        Log::Error(std::string("store: cannot keep the unconfirmed purchases: ") + e.what());
+    }
+}
+
+void SimulatedStore::Deliver(double delay, const Product& product) {
+    Reply(delay, [this, product](StoreListener& l) {
+        Log::Info("store: purchase of " + product.id + " complete (transaction " + product.transactionID +
+                  ")");
+        if (l.ProcessPurchase(product) == PurchaseProcessingResult::Complete) ConfirmPendingPurchase(product);
+    });
+}
+
+void SimulatedStore::ConfirmPendingPurchase(const Product& product) {
+    auto it = std::find_if(unconfirmed_.begin(), unconfirmed_.end(),
+                           [&](const Product& p) { return p.transactionID == product.transactionID; });
+    if (it == unconfirmed_.end()) return;
+    unconfirmed_.erase(it);
+    SaveTransactions();
+    Log::Info("store: purchase of " + product.id + " confirmed (transaction " + product.transactionID + ")");
 }
 
 template <class Fn>
@@ -96,9 +163,15 @@ void SimulatedStore::Initialize(StoreListener* listener) {
         Reply(0, [reason](StoreListener& l) { l.OnInitializeFailed(reason); });
         return;
     }
+    LoadTransactions();
     initialized_ = true;
     Log::Info("store: initialized with " + std::to_string(products_.size()) + " products");
     Reply(0, [this](StoreListener& l) { l.OnInitialized(products_); });
+    // What was paid but never confirmed (the game stopped before it granted the purchase).
+    for (const Product& p : unconfirmed_) {
+        Log::Info("store: purchase of " + p.id + " is unconfirmed (transaction " + p.transactionID + ")");
+        Deliver(0, p);
+    }
 }
 
 const Product* SimulatedStore::FindProduct(std::string_view id) const {
@@ -126,11 +199,22 @@ void SimulatedStore::InitiatePurchase(std::string_view productId) {
     std::string reason = failureReason_;
     // The purchase ends even when nobody is left to hear the answer.
     ServiceQueue::After(delaySeconds_, [this] { pending_.reset(); });
+    if (what == PurchaseOutcome::Complete) {
+        // The player has paid: from here on the purchase outlives the game until confirmed.
+        product.transactionID = Uuid::NewText();
+        product.receipt = Json{
+            {"Store", "SimulatedStore"},
+            {"TransactionID", product.transactionID},
+            {"ProductID",
+             product.id}}.dump();
+        unconfirmed_.push_back(product);
+        SaveTransactions();
+        Deliver(delaySeconds_, product);
+        return;
+    }
     Reply(delaySeconds_, [product, what, reason](StoreListener& l) {
         switch (what) {
             case PurchaseOutcome::Complete:
-                Log::Info("store: purchase of " + product.id + " complete");
-                l.OnPurchaseComplete(product);
                 break;
             case PurchaseOutcome::Fail:
                 Log::Info("store: purchase of " + product.id + " failed: " + reason);

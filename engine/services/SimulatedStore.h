@@ -30,9 +30,13 @@ struct EnumNames<PurchaseOutcome> {
 //   {"outcome": "complete", "failureReason": "PaymentDeclined", "delaySeconds": 0.5,
 //    "products": [{"id": ..., "type": "Consumable", "title": ..., "description": ..., "price": ...}]}
 // The debug panel and play scripts change the outcome while the game runs (SetOutcome).
+// Like a platform store it keeps every paid purchase until the game confirms it, across runs (in
+// kTransactionsFile of the data folder), and hands the unconfirmed ones over again at every
+// initialization.
 class SimulatedStore : public Store {
   public:
     static constexpr const char* kSettingsFile = "settings/store.json";
+    static constexpr const char* kTransactionsFile = "simulated-store.json";
 
     static SimulatedStore& Instance();
 
@@ -42,6 +46,10 @@ class SimulatedStore : public Store {
     const Product* FindProduct(std::string_view id) const override;
     void InitiatePurchase(std::string_view productId) override;
     void RestorePurchases() override;
+    void ConfirmPendingPurchase(const Product& product) override;
+
+    // Paid purchases not yet confirmed, oldest first.
+    const std::vector<Product>& unconfirmed() const { return unconfirmed_; }
 
     // Overrides the settings' outcome until Reset.
     void SetOutcome(PurchaseOutcome outcome) { outcomeOverride_ = outcome; }
@@ -52,6 +60,9 @@ class SimulatedStore : public Store {
 
   private:
     void LoadSettings();
+    void LoadTransactions();
+    void SaveTransactions();
+    void Deliver(double delay, const Product& product);
     // Delivers to the listener unless it has gone (its object destroyed, or replaced).
     template <class Fn>
     void Reply(double delay, Fn fn);
@@ -66,6 +77,7 @@ class SimulatedStore : public Store {
     std::string failureReason_ = "PaymentDeclined";
     double delaySeconds_ = 0.5;
     std::optional<std::string> pending_;  // product id of the purchase in flight
+    std::vector<Product> unconfirmed_;
 };
 
 }  // namespace gh

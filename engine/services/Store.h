@@ -22,8 +22,11 @@ class Store {
     virtual const std::vector<Product>& products() const = 0;
     virtual const Product* FindProduct(std::string_view id) const = 0;
 
-    // Answers with OnPurchaseComplete, OnPurchaseFailed or OnPurchaseDeferred.
+    // Answers with ProcessPurchase, OnPurchaseFailed or OnPurchaseDeferred.
     virtual void InitiatePurchase(std::string_view productId) = 0;
+    // Ends a purchase that ProcessPurchase left pending (by its transaction); until then the
+    // store delivers it again at every initialization.
+    virtual void ConfirmPendingPurchase(const Product& product) = 0;
     // Answers with OnRestoreFinished.
     virtual void RestorePurchases() = 0;
 };

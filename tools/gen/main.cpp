@@ -11,6 +11,7 @@
 #include "tools/gen/ExchangeArt.h"
 #include "tools/gen/OutGameArt.h"
 #include "tools/gen/QuestArt.h"
+#include "tools/gen/ShopArt.h"
 #include "tools/gen/StageArt.h"
 #include "tools/gen/StoryArt.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     ok = gh::gen::GenerateStoryAssets(content) && ok;
     ok = gh::gen::GenerateOutGameAssets(content) && ok;
     ok = gh::gen::GenerateQuestAssets(content) && ok;
+    ok = gh::gen::GenerateShopAssets(content) && ok;
     ok = gh::gen::GenerateExchangeAssets(content) && ok;
     IMG_Quit();
     if (!ok) return 1;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/object/World.h"
 #include "engine/services/SimulatedStore.h"
 #include "tests/support/Harness.h"
@@ -23,6 +26,16 @@ struct Recorder : StoreListener {
 };
 
 struct RecorderComponent : Component, Recorder {};
+
+// Keeps every purchase pending, as a game does until its grant is saved.
+struct PendingRecorder : Recorder {
+    std::vector<Product> purchases;
+    PurchaseProcessingResult ProcessPurchase(const Product& p) override {
+        purchases.push_back(p);
+        heard.push_back("complete " + p.id);
+        return PurchaseProcessingResult::Pending;
+    }
+};
 
 const char* kStoreJson = R"({
   // comments are allowed in settings files
@@ -121,6 +134,66 @@ TEST_F(StoreTest, DestroyedListenerHearsNothingAndTheStoreMovesOn) {
     store.InitiatePurchase("noads");
     h.Step(1);
     EXPECT_EQ(listener.heard.back(), "complete noads");
+}
+
+TEST_F(StoreTest, APaidPurchaseComesBackAtEveryInitializationUntilConfirmed) {
+    PendingRecorder game;
+    h.Write("settings/store.json", kStoreJson);
+    store.Initialize(&game);
+    h.Frames(1);
+    store.InitiatePurchase("hints");
+    ASSERT_EQ(store.unconfirmed().size(), 1u) << "paid at once, before any answer";
+    const auto file = h.dataDir() / SimulatedStore::kTransactionsFile;
+    EXPECT_TRUE(std::filesystem::exists(file));
+    h.Step(1);
+    ASSERT_EQ(game.purchases.size(), 1u);
+    const std::string transaction = game.purchases[0].transactionID;
+    EXPECT_EQ(transaction.size(), 36u);
+    EXPECT_NE(game.purchases[0].receipt.find(transaction), std::string::npos);
+
+    for (int run = 0; run < 2; ++run) {  // the game starts again: only the file is left
+        store.Reset();
+        game.purchases.clear();
+        store.Initialize(&game);
+        h.Frames(1);
+        ASSERT_EQ(game.purchases.size(), 1u) << "run " << run;
+        EXPECT_EQ(game.purchases[0].transactionID, transaction);
+        EXPECT_EQ(game.purchases[0].title, "ヒント");
+    }
+    store.ConfirmPendingPurchase(game.purchases[0]);
+    store.Reset();
+    game.purchases.clear();
+    store.Initialize(&game);
+    h.Step(1);
+    EXPECT_TRUE(game.purchases.empty());
+    EXPECT_TRUE(store.unconfirmed().empty());
+}
+
+TEST_F(StoreTest, ADefaultListenerConfirmsAtOnceAndFailuresLeaveNothingBehind) {
+    Init();
+    store.InitiatePurchase("hints");
+    h.Step(1);
+    EXPECT_EQ(listener.heard, std::vector<std::string>{"complete hints"});
+    EXPECT_TRUE(store.unconfirmed().empty());
+    for (PurchaseOutcome outcome : {PurchaseOutcome::Fail, PurchaseOutcome::Defer}) {
+        store.SetOutcome(outcome);
+        store.InitiatePurchase("hints");
+        h.Step(1);
+        EXPECT_TRUE(store.unconfirmed().empty()) << "nothing was paid";
+    }
+}
+
+TEST_F(StoreTest, AnUnreadableTransactionsFileIsKeptAsideNotOverwritten) {
+    const auto file = h.dataDir() / SimulatedStore::kTransactionsFile;
+    std::ofstream(file) << "{not json";
+    Init();
+    EXPECT_TRUE(h.Logged("could not be read"));
+    auto aside = file;
+    aside += ".damaged";
+    EXPECT_TRUE(std::filesystem::exists(aside));
+    store.InitiatePurchase("hints");
+    h.Step(1);
+    EXPECT_EQ(listener.heard.back(), "complete hints") << "the store goes on";
 }
 
 }  // namespace
