@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/object/World.h"
@@ -49,16 +50,7 @@ std::string Joined(const std::vector<std::string>& parts, size_t count) {
 }
 }  // namespace
 
-GameObject* ObjectPath::Find(const std::string& path) {
-    auto parts = Split(path);
-    for (Scene* scene : World::Get().AllScenes())
-        for (Transform* root : scene->roots) {
-            if (root->gameObject()->name != parts[0] || root->gameObject()->isDestroying()) continue;
-            Transform* t = root;
-            if (Follow(t, parts) == parts.size()) return t->gameObject();
-        }
-    return nullptr;
-}
+GameObject* ObjectPath::Find(const std::string& path) { return FindObjectByPath(path); }
 
 std::string ObjectPath::Explain(const std::string& path) {
     auto parts = Split(path);

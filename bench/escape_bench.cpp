@@ -12,11 +12,11 @@
 #include "engine/io/Folders.h"
 #include "engine/io/Prefs.h"
 #include "engine/object/GameObject.h"
-#include "escape/EscapeGameUserDataStore.h"
-#include "escape/ExcuteGameEventUseCase.h"
-#include "escape/GameEvent.h"
-#include "escape/GameEventExecutorUseCase.h"
-#include "escape/ItemSelectUseCase.h"
+#include "escape/events/ExcuteGameEventUseCase.h"
+#include "escape/events/GameEvent.h"
+#include "escape/events/GameEventExecutorUseCase.h"
+#include "escape/items/ItemSelectUseCase.h"
+#include "escape/progress/EscapeGameUserDataStore.h"
 #include "tests/support/Harness.h"
 
 using namespace Orvo::EscapeFramework;
@@ -35,8 +35,8 @@ void BM_UpdatePass(benchmark::State& state) {
     for (int i = 0; i < flags; ++i) store->UserVO().SetEventFlag({"flag" + std::to_string(i), i % 2 == 0});
     auto selection =
         std::make_shared<ItemSelectUseCase>([] { return static_cast<IItemWindowView*>(nullptr); });
-    auto executor = std::make_shared<GameEventExecutorUseCase>(store, nullptr, nullptr, nullptr, selection,
-                                                               nullptr, nullptr, gh::Prefab<INewAdvView>{});
+    auto executor = std::make_shared<GameEventExecutorUseCase>(
+        store, nullptr, nullptr, nullptr, selection, nullptr, nullptr, gh::TemplateRef<INewAdvView>{});
     auto useCase = std::make_shared<ExcuteGameEventUseCase>(nullptr, executor, selection);
 
     auto* root = gh::GameObject::Create("Room");
@@ -89,7 +89,7 @@ void BM_UpdatePassFlagRatio(benchmark::State& state) {
                 {named ? "flag" + std::to_string(k) : "other" + std::to_string(i), named && k % 2 == 0});
         }
         auto executor = std::make_shared<GameEventExecutorUseCase>(
-            store, nullptr, nullptr, nullptr, selection, nullptr, nullptr, gh::Prefab<INewAdvView>{});
+            store, nullptr, nullptr, nullptr, selection, nullptr, nullptr, gh::TemplateRef<INewAdvView>{});
         return std::make_shared<ExcuteGameEventUseCase>(nullptr, executor, selection);
     };
     auto* root = gh::GameObject::Create("Room");

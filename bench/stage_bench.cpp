@@ -11,8 +11,8 @@
 #include "engine/backend/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
-#include "escape/EscapeGameController.h"
-#include "escape/EscapeGameUserDataStore.h"
+#include "escape/controller/EscapeGameController.h"
+#include "escape/progress/EscapeGameUserDataStore.h"
 #include "escape/view/ItemWindowView.h"
 #include "tests/support/Harness.h"
 

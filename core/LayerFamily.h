@@ -18,7 +18,7 @@ class TemplatePlacement {
     // Places a fresh copy: under `parent` (nullptr: the scene root) keeping its world orientation,
     // then at local position (0, 0, 0) and local scale (1, 1, 1).
     static gh::GameObject* Place(gh::GameObject* copy, gh::Transform* parent, bool reparent);
-    static gh::GameObject* CopyOf(const gh::PrefabBase& prefab);
+    static gh::GameObject* CopyOf(const gh::TemplateRefBase& prefab);
     static gh::GameObject* CopyOfBuiltin(const std::string& path);
 };
 
@@ -100,25 +100,25 @@ struct LayerFamily {
     class TemplateFolder {
       public:
         template <class T>
-        static T* InstantiateTo(const gh::Prefab<T>& componentTemplate, gh::Transform* parent) {
+        static T* InstantiateTo(const gh::TemplateRef<T>& componentTemplate, gh::Transform* parent) {
             return Component<T>(
                 TemplatePlacement::Place(TemplatePlacement::CopyOf(componentTemplate), parent, true));
         }
         template <class T>
-        static T* InstantiateTo(const gh::Prefab<T>& componentTemplate) {
+        static T* InstantiateTo(const gh::TemplateRef<T>& componentTemplate) {
             return Component<T>(
                 TemplatePlacement::Place(TemplatePlacement::CopyOf(componentTemplate), nullptr, false));
         }
         template <class T>
-        static T* InstantiateTo(const gh::Prefab<gh::GameObject>& objectTemplate, gh::Transform* parent) {
+        static T* InstantiateTo(const gh::TemplateRef<gh::GameObject>& objectTemplate, gh::Transform* parent) {
             return Component<T>(
                 TemplatePlacement::Place(TemplatePlacement::CopyOf(objectTemplate), parent, true));
         }
-        static gh::GameObject* InstantiateTo(const gh::Prefab<gh::GameObject>& objectTemplate,
+        static gh::GameObject* InstantiateTo(const gh::TemplateRef<gh::GameObject>& objectTemplate,
                                              gh::Transform* parent) {
             return TemplatePlacement::Place(TemplatePlacement::CopyOf(objectTemplate), parent, true);
         }
-        static gh::GameObject* InstantiateTo(const gh::Prefab<gh::GameObject>& objectTemplate) {
+        static gh::GameObject* InstantiateTo(const gh::TemplateRef<gh::GameObject>& objectTemplate) {
             return TemplatePlacement::Place(TemplatePlacement::CopyOf(objectTemplate), nullptr, false);
         }
         template <class T>

@@ -14,7 +14,7 @@ gh::GameObject* TemplatePlacement::Place(gh::GameObject* copy, gh::Transform* pa
     return copy;
 }
 
-gh::GameObject* TemplatePlacement::CopyOf(const gh::PrefabBase& prefab) {
+gh::GameObject* TemplatePlacement::CopyOf(const gh::TemplateRefBase& prefab) {
     if (!prefab) throw gh::ContentError("the template to instantiate is not set");
     return prefab.InstantiateObject(nullptr);
 }

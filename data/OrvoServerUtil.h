@@ -25,8 +25,12 @@ class OrvoServerUtil {
         gh::LocalDateTime DateTime() const { return gh::DeviceClock::ToLocal(st); }
 
         static void Fields(gh::FieldSet<NTPServerInfo>& f) {
-            f("id", &NTPServerInfo::id)("it", &NTPServerInfo::it)("st", &NTPServerInfo::st)(
-                "leap", &NTPServerInfo::leap)("next", &NTPServerInfo::next)("step", &NTPServerInfo::step);
+            f("id", &NTPServerInfo::id);
+            f("it", &NTPServerInfo::it);
+            f("st", &NTPServerInfo::st);
+            f("leap", &NTPServerInfo::leap);
+            f("next", &NTPServerInfo::next);
+            f("step", &NTPServerInfo::step);
         }
     };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Folders.h"
 #include "engine/io/WebRequest.h"
+#include "engine/media/AudioClip.h"
 #include "engine/media/Sprite.h"
 #include "engine/task/Awaitables.h"
 

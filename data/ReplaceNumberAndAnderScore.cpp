@@ -24,12 +24,9 @@ void ReplaceNumberAndAnderScore::Start() {
     text_ = GetComponent<gh::Text>();
     if (!text_) gh::Log::Warning("ReplaceNumberAndAnderScore: no Text on \"" + gameObject()->name + "\"");
     gh::Ref<ReplaceNumberAndAnderScore> self = this;
-    hook_ = gh::AddFrameHook(
-        gh::FramePhase::Update,
-        [self] {
-            if (self && self->isActiveAndEnabled()) self->Apply();
-        },
-        100);
+    hook_ = gh::AttachToFrame(gh::FrameSlot::LabelCleanup, [self] {
+        if (self && self->isActiveAndEnabled()) self->Apply();
+    });
 }
 
 void ReplaceNumberAndAnderScore::OnDestroy() {

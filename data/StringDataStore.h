@@ -9,6 +9,7 @@
 #include "data/Language.h"
 #include "data/StringRowVO.h"
 #include "data/UISystemInterfaces.h"
+#include "engine/media/TextAsset.h"
 
 namespace Orvo::UISystem {
 

@@ -7,7 +7,7 @@
 #include "engine/rx/Observable.h"
 #include "engine/task/Task.h"
 #include "macro_story/ICutVO.h"
-#include "story/ADVGameView.h"
+#include "story/views/ADVGameView.h"
 
 namespace Orvo::ADVGame {
 

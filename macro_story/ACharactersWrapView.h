@@ -3,7 +3,7 @@
 
 #include "engine/object/Ref.h"
 #include "macro_story/ICutVO.h"
-#include "story/ADVGameView.h"
+#include "story/views/ADVGameView.h"
 
 namespace Orvo::ADVGame {
 

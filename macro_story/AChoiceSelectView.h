@@ -7,8 +7,8 @@
 #include "engine/object/Ref.h"
 #include "engine/task/Task.h"
 #include "macro_story/ICommandWrapVO.h"
-#include "story/ADVGameView.h"
-#include "story/SelectItemView.h"
+#include "story/choices/SelectItemView.h"
+#include "story/views/ADVGameView.h"
 
 namespace Orvo::ADVGame {
 

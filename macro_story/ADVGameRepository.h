@@ -6,8 +6,8 @@
 #include "core/ArchitectureCoreADVGame.h"
 #include "engine/object/Fields.h"
 #include "macro_story/ADVGameDataStore.h"
-#include "story/ADVAudioDataStore.h"
-#include "story/ADVSpriteDataStore.h"
+#include "story/audio/ADVAudioDataStore.h"
+#include "story/stage/ADVSpriteDataStore.h"
 
 namespace Orvo::ADVGame {
 
@@ -24,9 +24,9 @@ class ADVGameRepository : public ArchitectureCore::ADVGame::ARepository {
     void ReLoad(const std::string& macro);
 
     static void Fields(gh::FieldSet<ADVGameRepository>& f) {
-        f("aDVGameDataStore", &ADVGameRepository::aDVGameDataStore)("aDVSpriteDataStore",
-                                                                    &ADVGameRepository::aDVSpriteDataStore)(
-            "aDVAudioDataStore", &ADVGameRepository::aDVAudioDataStore);
+        f("aDVGameDataStore", &ADVGameRepository::aDVGameDataStore);
+        f("aDVSpriteDataStore", &ADVGameRepository::aDVSpriteDataStore);
+        f("aDVAudioDataStore", &ADVGameRepository::aDVAudioDataStore);
     }
 };
 

@@ -6,7 +6,7 @@
 #include "engine/task/Awaitables.h"
 #include "engine/task/Run.h"
 #include "engine/ui/UiEvent.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 #include "macro_story/ADVGameController.h"
 #include "macro_story/CharacterView.h"
 #include "macro_story/CommandWrapVO.h"

@@ -11,11 +11,11 @@
 #include "macro_story/ACharactersWrapView.h"
 #include "macro_story/ChoiceSelectView.h"
 #include "macro_story/EffectView.h"
-#include "story/ABackgroundView.h"
-#include "story/ADVAudioPlayer.h"
-#include "story/AImageView.h"
-#include "story/AWindowView.h"
-#include "story/FilterView.h"
+#include "story/audio/ADVAudioPlayer.h"
+#include "story/views/ABackgroundView.h"
+#include "story/views/AImageView.h"
+#include "story/views/AWindowView.h"
+#include "story/views/FilterView.h"
 
 namespace Orvo::EscapeFramework {
 class EscapeGameController;
@@ -41,7 +41,7 @@ class AdvView : public AAdvView {
     gh::Ref<ACharactersWrapView> _charactersWrapView;
     gh::Ref<AWindowView> _windowView;
     gh::Ref<gh::GameObject> _choiceSelectViewEmitter;
-    gh::Prefab<ChoiceSelectView> choiceSelectViewTemplate;
+    gh::TemplateRef<ChoiceSelectView> choiceSelectViewTemplate;
     gh::Ref<ADVAudioPlayer> aDVAudioPlayer;
     gh::Ref<EffectView> effectView;
 
@@ -66,12 +66,15 @@ class AdvView : public AAdvView {
     ChoiceSelectView* CurrentChoiseSelectView() const { return currentChoiseSelectView.get(); }
 
     static void Fields(gh::FieldSet<AdvView>& f) {
-        f("_backgroundView", &AdvView::_backgroundView)("_imageView", &AdvView::_imageView)(
-            "_filterView", &AdvView::_filterView)("_charactersWrapView", &AdvView::_charactersWrapView)(
-            "_windowView", &AdvView::_windowView)("_choiceSelectViewEmitter",
-                                                  &AdvView::_choiceSelectViewEmitter)(
-            "choiceSelectViewTemplate", &AdvView::choiceSelectViewTemplate)(
-            "aDVAudioPlayer", &AdvView::aDVAudioPlayer)("effectView", &AdvView::effectView);
+        f("_backgroundView", &AdvView::_backgroundView);
+        f("_imageView", &AdvView::_imageView);
+        f("_filterView", &AdvView::_filterView);
+        f("_charactersWrapView", &AdvView::_charactersWrapView);
+        f("_windowView", &AdvView::_windowView);
+        f("_choiceSelectViewEmitter", &AdvView::_choiceSelectViewEmitter);
+        f("choiceSelectViewTemplate", &AdvView::choiceSelectViewTemplate);
+        f("aDVAudioPlayer", &AdvView::aDVAudioPlayer);
+        f("effectView", &AdvView::effectView);
     }
 
   private:

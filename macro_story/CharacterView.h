@@ -6,7 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "macro_story/ICaracterVO.h"
-#include "story/ADVGameView.h"
+#include "story/views/ADVGameView.h"
 
 namespace Orvo::ADVGame {
 
@@ -38,9 +38,9 @@ class CharacterView : public ADVGameView {
     void CompleteAnimation() { isAnimating = false; }
 
     static void Fields(gh::FieldSet<CharacterView>& f) {
-        f("characterBodyImage", &CharacterView::characterBodyImage)(
-            "characterFaceImage", &CharacterView::characterFaceImage)("canvasGroup",
-                                                                      &CharacterView::canvasGroup);
+        f("characterBodyImage", &CharacterView::characterBodyImage);
+        f("characterFaceImage", &CharacterView::characterFaceImage);
+        f("canvasGroup", &CharacterView::canvasGroup);
     }
 
   private:

@@ -34,8 +34,9 @@ class ChoiceSelectView : public AChoiceSelectView {
     }
 
     static void Fields(gh::FieldSet<ChoiceSelectView>& f) {
-        f("selectItems", &ChoiceSelectView::selectItems)("background", &ChoiceSelectView::background)(
-            "selectTitleText", &ChoiceSelectView::selectTitleText);
+        f("selectItems", &ChoiceSelectView::selectItems);
+        f("background", &ChoiceSelectView::background);
+        f("selectTitleText", &ChoiceSelectView::selectTitleText);
     }
 
   private:

@@ -8,8 +8,8 @@
 #include "engine/task/Task.h"
 #include "engine/ui/Image.h"
 #include "macro_story/ICommandWrapVO.h"
-#include "story/ADVGameView.h"
-#include "story/AWindowView.h"
+#include "story/views/ADVGameView.h"
+#include "story/views/AWindowView.h"
 
 namespace Orvo::ADVGame {
 
@@ -35,8 +35,9 @@ class EffectView : public ADVGameView {
     void SetBlackOutImageAlpha(float alpha);
 
     static void Fields(gh::FieldSet<EffectView>& f) {
-        f("blackOutImage", &EffectView::blackOutImage)("blackOutWaitTime", &EffectView::blackOutWaitTime)(
-            "_windowView", &EffectView::_windowView);
+        f("blackOutImage", &EffectView::blackOutImage);
+        f("blackOutWaitTime", &EffectView::blackOutWaitTime);
+        f("_windowView", &EffectView::_windowView);
     }
 
   private:

@@ -5,12 +5,12 @@
 #include "engine/core/Math.h"
 #include "engine/media/Sprite.h"
 #include "macro_story/ICommandWrapVO.h"
-#include "story/Character.h"
-#include "story/Costume.h"
-#include "story/Expression.h"
-#include "story/IADVSpriteDataStore.h"
-#include "story/ICharacterBodySpriteVO.h"
-#include "story/ICharacterFaceSpriteVO.h"
+#include "story/scenario/Character.h"
+#include "story/stage/Costume.h"
+#include "story/stage/Expression.h"
+#include "story/stage/IADVSpriteDataStore.h"
+#include "story/stage/ICharacterBodySpriteVO.h"
+#include "story/stage/ICharacterFaceSpriteVO.h"
 
 namespace Orvo::ADVGame {
 

@@ -6,11 +6,11 @@
 #include "macro_story/ICaracterVO.h"
 #include "macro_story/IChoiceVO.h"
 #include "macro_story/ICommandWrapVO.h"
-#include "story/ADVImageVO.h"
-#include "story/IADVAudioDataStore.h"
-#include "story/IADVSpriteDataStore.h"
-#include "story/OrvoAudioAsset.h"
-#include "story/WindowVO.h"
+#include "story/audio/IADVAudioDataStore.h"
+#include "story/audio/OrvoAudioAsset.h"
+#include "story/stage/ADVImageVO.h"
+#include "story/stage/IADVSpriteDataStore.h"
+#include "story/views/WindowVO.h"
 
 namespace Orvo::ADVGame {
 

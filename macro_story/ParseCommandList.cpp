@@ -1,6 +1,6 @@
 #include "macro_story/ParseCommandList.h"
 
-#include "story/Character.h"
+#include "story/scenario/Character.h"
 
 namespace Orvo::ADVGame::ParseUtil {
 

@@ -26,7 +26,8 @@ class ADModules : public gh::Component, public gh::AdvertisingListener {
     void OnAdsFinish(const std::string& placementId, gh::ShowResult result) override;
 
     static void Fields(gh::FieldSet<ADModules>& f) {
-        f("androidGameID", &ADModules::androidGameID)("iOSGameID", &ADModules::iOSGameID);
+        f("androidGameID", &ADModules::androidGameID);
+        f("iOSGameID", &ADModules::iOSGameID);
     }
 };
 

@@ -32,7 +32,7 @@ class CanvasEpisodeView : public WVRNEscapeOut::BaseRecepter {
     gh::Ref<gh::Button> backButton;
     gh::Ref<Dialog> notEnoughTicketDialog;
     gh::Ref<gh::GameObject> episodeButtonParent;
-    gh::Prefab<EpisodeButton> episodeButtonTemplate;
+    gh::TemplateRef<EpisodeButton> episodeButtonTemplate;
 
     gh::rx::ReactiveProperty<EpisodeCanvasState> canvasState{EpisodeCanvasState::Main};
     std::vector<gh::Ref<EpisodeButton>> episodeButtons;
@@ -45,13 +45,13 @@ class CanvasEpisodeView : public WVRNEscapeOut::BaseRecepter {
     void HideEpisodeButtons();
 
     static void Fields(gh::FieldSet<CanvasEpisodeView>& f) {
-        f("continueButtonParent", &CanvasEpisodeView::continueButtonParent)(
-            "continueButton", &CanvasEpisodeView::continueButton)("episodeSelectButton",
-                                                                  &CanvasEpisodeView::episodeSelectButton)(
-            "backButton", &CanvasEpisodeView::backButton)("notEnoughTicketDialog",
-                                                          &CanvasEpisodeView::notEnoughTicketDialog)(
-            "episodeButtonParent", &CanvasEpisodeView::episodeButtonParent)(
-            "episodeButtonTemplate", &CanvasEpisodeView::episodeButtonTemplate);
+        f("continueButtonParent", &CanvasEpisodeView::continueButtonParent);
+        f("continueButton", &CanvasEpisodeView::continueButton);
+        f("episodeSelectButton", &CanvasEpisodeView::episodeSelectButton);
+        f("backButton", &CanvasEpisodeView::backButton);
+        f("notEnoughTicketDialog", &CanvasEpisodeView::notEnoughTicketDialog);
+        f("episodeButtonParent", &CanvasEpisodeView::episodeButtonParent);
+        f("episodeButtonTemplate", &CanvasEpisodeView::episodeButtonTemplate);
     }
 
   private:

@@ -2,7 +2,7 @@
 
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 
 GH_COMPONENT(Orvo::WVRNEscape::ClearEscapeGameUserDataRecepter, "ClearEscapeGameUserDataRecepter");
 

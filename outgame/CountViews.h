@@ -43,8 +43,8 @@ class OneDayAdGetDiamond : public gh::Component {
     gh::Ref<gh::GameObject> withVideoDisplay;
     void Start() override;
     static void Fields(gh::FieldSet<OneDayAdGetDiamond>& f) {
-        f("withoutVideoDisplay", &OneDayAdGetDiamond::withoutVideoDisplay)(
-            "withVideoDisplay", &OneDayAdGetDiamond::withVideoDisplay);
+        f("withoutVideoDisplay", &OneDayAdGetDiamond::withoutVideoDisplay);
+        f("withVideoDisplay", &OneDayAdGetDiamond::withVideoDisplay);
     }
 };
 

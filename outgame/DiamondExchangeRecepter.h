@@ -14,7 +14,7 @@ namespace Orvo::WVRNEscape {
 // (once each).
 class DiamondExchangeRecepter : public gh::Component {
   public:
-    gh::Prefab<DiamondItemView> diamondItemView;
+    gh::TemplateRef<DiamondItemView> diamondItemView;
     gh::Ref<gh::GameObject> itemParent;
     gh::Ref<Dialog> notEnoughMoneyDialog;
     gh::Ref<Dialog> compleatDiamondExchangeDialog;
@@ -25,10 +25,10 @@ class DiamondExchangeRecepter : public gh::Component {
     void Exchange(const ShopItemVO& row);
 
     static void Fields(gh::FieldSet<DiamondExchangeRecepter>& f) {
-        f("diamondItemView", &DiamondExchangeRecepter::diamondItemView)("itemParent",
-                                                                        &DiamondExchangeRecepter::itemParent)(
-            "notEnoughMoneyDialog", &DiamondExchangeRecepter::notEnoughMoneyDialog)(
-            "compleatDiamondExchangeDialog", &DiamondExchangeRecepter::compleatDiamondExchangeDialog);
+        f("diamondItemView", &DiamondExchangeRecepter::diamondItemView);
+        f("itemParent", &DiamondExchangeRecepter::itemParent);
+        f("notEnoughMoneyDialog", &DiamondExchangeRecepter::notEnoughMoneyDialog);
+        f("compleatDiamondExchangeDialog", &DiamondExchangeRecepter::compleatDiamondExchangeDialog);
     }
 };
 

@@ -23,8 +23,10 @@ class DiamondItemView : public gh::Component {
     const ShopItemVO& Product() const { return shopItemVO; }
 
     static void Fields(gh::FieldSet<DiamondItemView>& f) {
-        f("purchaseButton", &DiamondItemView::purchaseButton)("titleText", &DiamondItemView::titleText)(
-            "descriptionText", &DiamondItemView::descriptionText)("priceText", &DiamondItemView::priceText);
+        f("purchaseButton", &DiamondItemView::purchaseButton);
+        f("titleText", &DiamondItemView::titleText);
+        f("descriptionText", &DiamondItemView::descriptionText);
+        f("priceText", &DiamondItemView::priceText);
     }
 
   private:

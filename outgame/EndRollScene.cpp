@@ -3,7 +3,7 @@
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
 #include "engine/task/Awaitables.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 #include "story/ui/SceneLoaderWithTween.h"
 
 GH_COMPONENT(Orvo::WVRNEscape::EndRollScene, "EndRollScene");

@@ -30,9 +30,9 @@ class EpisodeButton : public WVRNEscapeOut::BaseRecepter {
     bool StartQuest();
 
     static void Fields(gh::FieldSet<EpisodeButton>& f) {
-        f("sceneLoadButton", &EpisodeButton::sceneLoadButton)("nesessaryTicketDisplay",
-                                                              &EpisodeButton::nesessaryTicketDisplay)(
-            "nesessaryTicketCount", &EpisodeButton::nesessaryTicketCount);
+        f("sceneLoadButton", &EpisodeButton::sceneLoadButton);
+        f("nesessaryTicketDisplay", &EpisodeButton::nesessaryTicketDisplay);
+        f("nesessaryTicketCount", &EpisodeButton::nesessaryTicketCount);
     }
 
   private:

@@ -4,7 +4,7 @@
 #include "outgame/EscapeOutInterfaces.h"
 #include "outgame/EscapeUserSaveDataStore.h"
 #include "outgame/HomeCharacterDataStore.h"
-#include "story/ADVSpriteDataStore.h"
+#include "story/stage/ADVSpriteDataStore.h"
 
 namespace WVRNEscapeOut {
 
@@ -39,8 +39,8 @@ class EscapeOutRepository : public BaseRepository, public IEscapeOutRepository {
     std::shared_ptr<Orvo::ADVGame::ADVSpriteDataStore> aDVSpriteDataStore;
 
     static void Fields(gh::FieldSet<EscapeOutRepository>& f) {
-        f("homeCharacterDataStore", &EscapeOutRepository::homeCharacterDataStore)(
-            "aDVSpriteDataStore", &EscapeOutRepository::aDVSpriteDataStore);
+        f("homeCharacterDataStore", &EscapeOutRepository::homeCharacterDataStore);
+        f("aDVSpriteDataStore", &EscapeOutRepository::aDVSpriteDataStore);
     }
 
   private:

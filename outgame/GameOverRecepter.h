@@ -18,7 +18,8 @@ class GameOverRecepter : public WVRNEscapeOut::BaseRecepter {
     // Retry loads the quest's scene again (no title card, no tickets); title goes to the title.
     void Start() override;
     static void Fields(gh::FieldSet<GameOverRecepter>& f) {
-        f("retryButton", &GameOverRecepter::retryButton)("titleButton", &GameOverRecepter::titleButton);
+        f("retryButton", &GameOverRecepter::retryButton);
+        f("titleButton", &GameOverRecepter::titleButton);
     }
 };
 

@@ -23,10 +23,11 @@ class GetOneDayRewardDiamond : public gh::Component {
     void OnButton();
 
     static void Fields(gh::FieldSet<GetOneDayRewardDiamond>& f) {
-        f("button", &GetOneDayRewardDiamond::button)("confirmDialog", &GetOneDayRewardDiamond::confirmDialog)(
-            "getResultDialog", &GetOneDayRewardDiamond::getResultDialog)(
-            "showPostionX", &GetOneDayRewardDiamond::showPostionX)("hidePostionX",
-                                                                   &GetOneDayRewardDiamond::hidePostionX);
+        f("button", &GetOneDayRewardDiamond::button);
+        f("confirmDialog", &GetOneDayRewardDiamond::confirmDialog);
+        f("getResultDialog", &GetOneDayRewardDiamond::getResultDialog);
+        f("showPostionX", &GetOneDayRewardDiamond::showPostionX);
+        f("hidePostionX", &GetOneDayRewardDiamond::hidePostionX);
     }
 
   private:

@@ -15,7 +15,8 @@ class Header : public gh::Component {
     gh::Ref<gh::Button> returnButton;
 
     static void Fields(gh::FieldSet<Header>& f) {
-        f("title", &Header::title)("returnButton", &Header::returnButton);
+        f("title", &Header::title);
+        f("returnButton", &Header::returnButton);
     }
 };
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/object/Fields.h"
-#include "story/Character.h"
-#include "story/Expression.h"
-#include "story/VocabularyParser.h"
+#include "story/scenario/Character.h"
+#include "story/scenario/VocabularyParser.h"
+#include "story/stage/Expression.h"
 
 namespace WVRNEscapeOut {
 
@@ -36,10 +36,12 @@ class HomeCharacterCommentVO {
     std::string コメント;
 
     static void Fields(gh::FieldSet<HomeCharacterCommentVO>& f) {
-        f("章", &HomeCharacterCommentVO::章)("開始エピソード", &HomeCharacterCommentVO::開始エピソード)(
-            "終了エピソード", &HomeCharacterCommentVO::終了エピソード)(
-            "キャラクター", &HomeCharacterCommentVO::キャラクター)("表情", &HomeCharacterCommentVO::表情)(
-            "コメント", &HomeCharacterCommentVO::コメント);
+        f("章", &HomeCharacterCommentVO::章);
+        f("開始エピソード", &HomeCharacterCommentVO::開始エピソード);
+        f("終了エピソード", &HomeCharacterCommentVO::終了エピソード);
+        f("キャラクター", &HomeCharacterCommentVO::キャラクター);
+        f("表情", &HomeCharacterCommentVO::表情);
+        f("コメント", &HomeCharacterCommentVO::コメント);
     }
 };
 

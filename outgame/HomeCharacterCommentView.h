@@ -19,8 +19,8 @@ class HomeCharacterCommentView : public WVRNEscapeOut::BaseView {
     static std::string WithLineBreaks(std::string text);
 
     static void Fields(gh::FieldSet<HomeCharacterCommentView>& f) {
-        f("homeCharacterText", &HomeCharacterCommentView::homeCharacterText)(
-            "ballon", &HomeCharacterCommentView::ballon);
+        f("homeCharacterText", &HomeCharacterCommentView::homeCharacterText);
+        f("ballon", &HomeCharacterCommentView::ballon);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "outgame/HomeCharacterDataStore.h"
 
 #include "data/JsonRows.h"
-#include "story/StorySheetImport.h"
+#include "data/SheetImportHost.h"
 
 GH_DATA_ASSET(WVRNEscapeOut::DataStore::HomeCharacterDataStore, "HomeCharacterDataStore");
 
@@ -20,7 +20,7 @@ void HomeCharacterDataStore::LoadDataFromServer(std::function<void()> loadedCall
     // A store owned by a shared pointer stays alive until its import has ended.
     std::shared_ptr<HomeCharacterDataStore> self = weak_from_this().lock();
     if (!self) self = std::shared_ptr<HomeCharacterDataStore>(std::shared_ptr<void>(), this);
-    Orvo::ADVGame::StorySheetImport::Start(loadingGoogleSpreadSheetUrl,
+    Orvo::DataUtil::SheetImportHost::Start(loadingGoogleSpreadSheetUrl,
                                            [self, loadedCallback](const std::vector<std::string>& rows) {
                                                self->ImportFromJsonRows(rows);
                                                if (loadedCallback) loadedCallback();

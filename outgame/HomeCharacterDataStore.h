@@ -29,8 +29,8 @@ class HomeCharacterDataStore : public BaseDataStore,
     std::vector<HomeCharacterCommentVO> homeCharacterCommentVOs;
 
     static void Fields(gh::FieldSet<HomeCharacterDataStore>& f) {
-        f("loadingGoogleSpreadSheetUrl", &HomeCharacterDataStore::loadingGoogleSpreadSheetUrl)(
-            "homeCharacterCommentVOs", &HomeCharacterDataStore::homeCharacterCommentVOs);
+        f("loadingGoogleSpreadSheetUrl", &HomeCharacterDataStore::loadingGoogleSpreadSheetUrl);
+        f("homeCharacterCommentVOs", &HomeCharacterDataStore::homeCharacterCommentVOs);
     }
 };
 

@@ -2,10 +2,10 @@
 #include <optional>
 
 #include "outgame/HomeCharacterCommentVO.h"
-#include "story/ADVSpriteDataStore.h"
-#include "story/CharacterBodySpriteVO.h"
-#include "story/CharacterFaceSpriteVO.h"
-#include "story/CharacterPostionVO.h"
+#include "story/stage/ADVSpriteDataStore.h"
+#include "story/stage/CharacterBodySpriteVO.h"
+#include "story/stage/CharacterFaceSpriteVO.h"
+#include "story/stage/CharacterPostionVO.h"
 
 namespace WVRNEscapeOut {
 

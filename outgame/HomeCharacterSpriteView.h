@@ -28,9 +28,10 @@ class HomeCharacterSpriteView : public WVRNEscapeOut::BaseView {
     void Awake() override;
 
     static void Fields(gh::FieldSet<HomeCharacterSpriteView>& f) {
-        f("bodyImage", &HomeCharacterSpriteView::bodyImage)("faceImage", &HomeCharacterSpriteView::faceImage)(
-            "canvasGroup", &HomeCharacterSpriteView::canvasGroup)("hidePoint",
-                                                                  &HomeCharacterSpriteView::hidePoint);
+        f("bodyImage", &HomeCharacterSpriteView::bodyImage);
+        f("faceImage", &HomeCharacterSpriteView::faceImage);
+        f("canvasGroup", &HomeCharacterSpriteView::canvasGroup);
+        f("hidePoint", &HomeCharacterSpriteView::hidePoint);
     }
 
   private:

@@ -22,11 +22,13 @@ class HomeRecepter : public WVRNEscapeOut::BaseRecepter {
     void Awake() override;
 
     static void Fields(gh::FieldSet<HomeRecepter>& f) {
-        f("characterView", &HomeRecepter::characterView)("titleView", &HomeRecepter::titleView)(
-            "buttons", &HomeRecepter::buttons)("unAchievedButtonsLocalPostion",
-                                               &HomeRecepter::unAchievedButtonsLocalPostion)(
-            "tweetButton", &HomeRecepter::tweetButton)("shopButton", &HomeRecepter::shopButton)(
-            "menuButton", &HomeRecepter::menuButton);
+        f("characterView", &HomeRecepter::characterView);
+        f("titleView", &HomeRecepter::titleView);
+        f("buttons", &HomeRecepter::buttons);
+        f("unAchievedButtonsLocalPostion", &HomeRecepter::unAchievedButtonsLocalPostion);
+        f("tweetButton", &HomeRecepter::tweetButton);
+        f("shopButton", &HomeRecepter::shopButton);
+        f("menuButton", &HomeRecepter::menuButton);
     }
 };
 

@@ -20,7 +20,8 @@ class HomeSNSView : public WVRNEscapeOut::BaseView {
     void ShareHome();
 
     static void Fields(gh::FieldSet<HomeSNSView>& f) {
-        f("firstSNSDisplay", &HomeSNSView::firstSNSDisplay)("shareController", &HomeSNSView::shareController);
+        f("firstSNSDisplay", &HomeSNSView::firstSNSDisplay);
+        f("shareController", &HomeSNSView::shareController);
     }
 };
 

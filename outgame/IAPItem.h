@@ -12,6 +12,7 @@ struct IAPItem {
     std::string ItemID;
 
     static void Fields(gh::FieldSet<IAPItem>& f) {
-        f("ProductType", &IAPItem::ProductType)("ItemID", &IAPItem::ItemID);
+        f("ProductType", &IAPItem::ProductType);
+        f("ItemID", &IAPItem::ItemID);
     }
 };

@@ -21,12 +21,12 @@ class MenuRecepter : public WVRNEscapeOut::BaseRecepter {
     void Start() override;
 
     static void Fields(gh::FieldSet<MenuRecepter>& f) {
-        f("privacyPolicyButton", &MenuRecepter::privacyPolicyButton)("privacyPolicyUrl",
-                                                                     &MenuRecepter::privacyPolicyUrl)(
-            "officialWebButton", &MenuRecepter::officialWebButton)("officialWebUrl",
-                                                                   &MenuRecepter::officialWebUrl)(
-            "officialTwitterButton", &MenuRecepter::officialTwitterButton)("officialTwitterUrl",
-                                                                           &MenuRecepter::officialTwitterUrl);
+        f("privacyPolicyButton", &MenuRecepter::privacyPolicyButton);
+        f("privacyPolicyUrl", &MenuRecepter::privacyPolicyUrl);
+        f("officialWebButton", &MenuRecepter::officialWebButton);
+        f("officialWebUrl", &MenuRecepter::officialWebUrl);
+        f("officialTwitterButton", &MenuRecepter::officialTwitterButton);
+        f("officialTwitterUrl", &MenuRecepter::officialTwitterUrl);
     }
 };
 

@@ -22,9 +22,12 @@ class OPScene : public WVRNEscapeOut::BaseRecepter {
 
   public:
     static void Fields(gh::FieldSet<OPScene>& f) {
-        f("animationOne", &OPScene::animationOne)("animationTwo", &OPScene::animationTwo)(
-            "animationThree", &OPScene::animationThree)("animationFour", &OPScene::animationFour)(
-            "animationFive", &OPScene::animationFive)("animationSix", &OPScene::animationSix);
+        f("animationOne", &OPScene::animationOne);
+        f("animationTwo", &OPScene::animationTwo);
+        f("animationThree", &OPScene::animationThree);
+        f("animationFour", &OPScene::animationFour);
+        f("animationFive", &OPScene::animationFive);
+        f("animationSix", &OPScene::animationSix);
     }
 };
 

@@ -75,9 +75,10 @@ class OutGameController : public ArchitectureCore::AController<WVRNEscape::OutGa
     void ADVTagAction(const std::string& value);
 
     static void Fields(gh::FieldSet<OutGameController>& f) {
-        f("repository", &OutGameController::repository)("adModules", &OutGameController::adModules)(
-            "ntpServerDateGatter", &OutGameController::ntpServerDateGatter)(
-            "orvoIAPStoreListener", &OutGameController::orvoIAPStoreListener);
+        f("repository", &OutGameController::repository);
+        f("adModules", &OutGameController::adModules);
+        f("ntpServerDateGatter", &OutGameController::ntpServerDateGatter);
+        f("orvoIAPStoreListener", &OutGameController::orvoIAPStoreListener);
     }
 
   private:

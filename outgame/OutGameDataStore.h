@@ -41,9 +41,10 @@ class OutGameDataStore : public ArchitectureCore::ADataStore,
     std::vector<ShopItemVO> shopItemVOs;
 
     static void Fields(gh::FieldSet<OutGameDataStore>& f) {
-        f("loadingServerUrl", &OutGameDataStore::loadingServerUrl)("loadingShopServerUrl",
-                                                                   &OutGameDataStore::loadingShopServerUrl)(
-            "questList", &OutGameDataStore::questList)("shopItemVOs", &OutGameDataStore::shopItemVOs);
+        f("loadingServerUrl", &OutGameDataStore::loadingServerUrl);
+        f("loadingShopServerUrl", &OutGameDataStore::loadingShopServerUrl);
+        f("questList", &OutGameDataStore::questList);
+        f("shopItemVOs", &OutGameDataStore::shopItemVOs);
     }
 
   private:

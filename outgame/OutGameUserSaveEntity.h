@@ -29,10 +29,11 @@ class OutGameUserSaveEntity {
     std::vector<int32_t> PurchasedShopItems;
 
     static void Fields(gh::FieldSet<OutGameUserSaveEntity>& f) {
-        f("pastWatchRewardDiamondTime", &OutGameUserSaveEntity::pastWatchRewardDiamondTime)(
-            "pastGetRecoverTicketTime", &OutGameUserSaveEntity::pastGetRecoverTicketTime)(
-            "PurchasedShopItems", &OutGameUserSaveEntity::PurchasedShopItems)(
-            "money", &OutGameUserSaveEntity::money)("firstSNS", &OutGameUserSaveEntity::firstSNS);
+        f("pastWatchRewardDiamondTime", &OutGameUserSaveEntity::pastWatchRewardDiamondTime);
+        f("pastGetRecoverTicketTime", &OutGameUserSaveEntity::pastGetRecoverTicketTime);
+        f("PurchasedShopItems", &OutGameUserSaveEntity::PurchasedShopItems);
+        f("money", &OutGameUserSaveEntity::money);
+        f("firstSNS", &OutGameUserSaveEntity::firstSNS);
     }
 
   private:

@@ -25,9 +25,12 @@ class QuestVO : public IQuestVO {
     int32_t NesessaryTicket() const override { return nesessaryTicket; }
 
     static void Fields(gh::FieldSet<QuestVO>& f) {
-        f("id", &QuestVO::id)("title", &QuestVO::title)("quest", &QuestVO::quest)(
-            "episode", &QuestVO::episode)("text", &QuestVO::text)("nesessaryTicket",
-                                                                  &QuestVO::nesessaryTicket);
+        f("id", &QuestVO::id);
+        f("title", &QuestVO::title);
+        f("quest", &QuestVO::quest);
+        f("episode", &QuestVO::episode);
+        f("text", &QuestVO::text);
+        f("nesessaryTicket", &QuestVO::nesessaryTicket);
     }
 
   private:

@@ -33,8 +33,12 @@ class ShopItemVO {
     int32_t Value() const { return 値; }
 
     static void Fields(gh::FieldSet<ShopItemVO>& f) {
-        f("id", &ShopItemVO::id)("名称", &ShopItemVO::名称)("交換ダイヤ", &ShopItemVO::交換ダイヤ)(
-            "商品説明", &ShopItemVO::商品説明)("タイプ", &ShopItemVO::タイプ)("値", &ShopItemVO::値);
+        f("id", &ShopItemVO::id);
+        f("名称", &ShopItemVO::名称);
+        f("交換ダイヤ", &ShopItemVO::交換ダイヤ);
+        f("商品説明", &ShopItemVO::商品説明);
+        f("タイプ", &ShopItemVO::タイプ);
+        f("値", &ShopItemVO::値);
     }
 
   private:

@@ -22,7 +22,7 @@ class ShopScene : public gh::Component {
     static constexpr int32_t SPENDING_LIMIT = 10000;
     static constexpr const char* UNLIMITED_AGE = "over20";
 
-    gh::Prefab<StoreProductRowView> storeProductRowView;
+    gh::TemplateRef<StoreProductRowView> storeProductRowView;
     gh::Ref<gh::GameObject> itemContents;
     gh::Ref<gh::GameObject> loadingWaitView;
     gh::Ref<gh::GameObject> loadingForwordWaitView;
@@ -34,10 +34,11 @@ class ShopScene : public gh::Component {
     void Start() override;
 
     static void Fields(gh::FieldSet<ShopScene>& f) {
-        f("storeProductRowView", &ShopScene::storeProductRowView)("itemContents", &ShopScene::itemContents)(
-            "loadingWaitView", &ShopScene::loadingWaitView)(
-            "loadingForwordWaitView", &ShopScene::loadingForwordWaitView)("restoreButton",
-                                                                          &ShopScene::restoreButton);
+        f("storeProductRowView", &ShopScene::storeProductRowView);
+        f("itemContents", &ShopScene::itemContents);
+        f("loadingWaitView", &ShopScene::loadingWaitView);
+        f("loadingForwordWaitView", &ShopScene::loadingForwordWaitView);
+        f("restoreButton", &ShopScene::restoreButton);
     }
 
   private:

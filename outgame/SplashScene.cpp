@@ -5,7 +5,7 @@
 #include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/task/Awaitables.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 #include "outgame/TallScreenAdjuster.h"
 
 GH_COMPONENT(Orvo::WVRNEscape::SplashScene, "SplashScene");
@@ -22,7 +22,7 @@ gh::Task<void> SplashScene::Run(gh::Ref<SplashScene> self) {
 }
 
 void SplashScene::CreateControllers() {
-    for (const gh::Prefab<gh::GameObject>* controller : {&escapeController, &gameController}) {
+    for (const gh::TemplateRef<gh::GameObject>* controller : {&escapeController, &gameController}) {
         if (!*controller) continue;
         if (gh::GameObject* copy = controller->Instantiate(nullptr)) gh::DontDestroyOnLoad(copy);
     }

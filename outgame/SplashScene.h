@@ -13,13 +13,14 @@ class SplashScene : public gh::Component {
     static constexpr double kWaitMilliseconds = 1500;
     static constexpr const char* kNextScene = "23_Title";
 
-    gh::Prefab<gh::GameObject> escapeController;
-    gh::Prefab<gh::GameObject> gameController;
+    gh::TemplateRef<gh::GameObject> escapeController;
+    gh::TemplateRef<gh::GameObject> gameController;
 
     void Start() override;
 
     static void Fields(gh::FieldSet<SplashScene>& f) {
-        f("escapeController", &SplashScene::escapeController)("gameController", &SplashScene::gameController);
+        f("escapeController", &SplashScene::escapeController);
+        f("gameController", &SplashScene::gameController);
     }
 
   private:

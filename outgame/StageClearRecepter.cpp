@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 #include "outgame/EscapeOutInterfaces.h"
 #include "outgame/StageQuest.h"
 

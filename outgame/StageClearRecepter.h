@@ -25,9 +25,10 @@ class StageClearRecepter : public WVRNEscapeOut::BaseRecepter {
     // offers the next quest; after the last quest it logs the error and offers nothing.
     void Start() override;
     static void Fields(gh::FieldSet<StageClearRecepter>& f) {
-        f("title", &StageClearRecepter::title)("subTitle", &StageClearRecepter::subTitle)(
-            "nextEpisodeButton", &StageClearRecepter::nextEpisodeButton)(
-            "notEnoughTicketDialog", &StageClearRecepter::notEnoughTicketDialog);
+        f("title", &StageClearRecepter::title);
+        f("subTitle", &StageClearRecepter::subTitle);
+        f("nextEpisodeButton", &StageClearRecepter::nextEpisodeButton);
+        f("notEnoughTicketDialog", &StageClearRecepter::notEnoughTicketDialog);
     }
 };
 

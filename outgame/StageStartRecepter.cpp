@@ -4,7 +4,7 @@
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
 #include "engine/task/Awaitables.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 #include "outgame/StageQuest.h"
 #include "story/ui/SceneLoaderWithTween.h"
 

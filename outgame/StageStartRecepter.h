@@ -25,7 +25,8 @@ class StageStartRecepter : public WVRNEscapeOut::BaseRecepter {
 
   public:
     static void Fields(gh::FieldSet<StageStartRecepter>& f) {
-        f("title", &StageStartRecepter::title)("subTitle", &StageStartRecepter::subTitle);
+        f("title", &StageStartRecepter::title);
+        f("subTitle", &StageStartRecepter::subTitle);
     }
 };
 

@@ -18,7 +18,8 @@ struct StoreProductIcon {
     std::shared_ptr<gh::Sprite> sprite;
 
     static void Fields(gh::FieldSet<StoreProductIcon>& f) {
-        f("productID", &StoreProductIcon::productID)("sprite", &StoreProductIcon::sprite);
+        f("productID", &StoreProductIcon::productID);
+        f("sprite", &StoreProductIcon::sprite);
     }
 };
 
@@ -41,11 +42,12 @@ class StoreProductRowView : public gh::Component {
     const std::string& ProductID() const { return m_ProductID; }
 
     static void Fields(gh::FieldSet<StoreProductRowView>& f) {
-        f("purchaseButton", &StoreProductRowView::purchaseButton)(
-            "titleText", &StoreProductRowView::titleText)("descriptionText",
-                                                          &StoreProductRowView::descriptionText)(
-            "priceText", &StoreProductRowView::priceText)("iconImage", &StoreProductRowView::iconImage)(
-            "productIcons", &StoreProductRowView::productIcons);
+        f("purchaseButton", &StoreProductRowView::purchaseButton);
+        f("titleText", &StoreProductRowView::titleText);
+        f("descriptionText", &StoreProductRowView::descriptionText);
+        f("priceText", &StoreProductRowView::priceText);
+        f("iconImage", &StoreProductRowView::iconImage);
+        f("productIcons", &StoreProductRowView::productIcons);
     }
 
   private:

@@ -29,7 +29,8 @@ class TitleRecepter : public WVRNEscapeOut::BaseRecepter {
 
   public:
     static void Fields(gh::FieldSet<TitleRecepter>& f) {
-        f("gotoButton", &TitleRecepter::gotoButton)("blur", &TitleRecepter::blur);
+        f("gotoButton", &TitleRecepter::gotoButton);
+        f("blur", &TitleRecepter::blur);
     }
 };
 

@@ -37,12 +37,13 @@ class UserSaveEntity : public BaseEntity {
     }
 
     static void Fields(gh::FieldSet<UserSaveEntity>& f) {
-        f("currentChapter", &UserSaveEntity::currentChapter)("currentSection",
-                                                             &UserSaveEntity::currentSection)(
-            "highestChapter", &UserSaveEntity::highestChapter)("userAge", &UserSaveEntity::userAge)(
-            "ticketCount", &UserSaveEntity::ticketCount)("pastRecoverTicketTime",
-                                                         &UserSaveEntity::pastRecoverTicketTime)(
-            "purchasedMoneyAmount", &UserSaveEntity::purchasedMoneyAmount);
+        f("currentChapter", &UserSaveEntity::currentChapter);
+        f("currentSection", &UserSaveEntity::currentSection);
+        f("highestChapter", &UserSaveEntity::highestChapter);
+        f("userAge", &UserSaveEntity::userAge);
+        f("ticketCount", &UserSaveEntity::ticketCount);
+        f("pastRecoverTicketTime", &UserSaveEntity::pastRecoverTicketTime);
+        f("purchasedMoneyAmount", &UserSaveEntity::purchasedMoneyAmount);
     }
 
   private:

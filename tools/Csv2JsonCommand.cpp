@@ -11,19 +11,11 @@ namespace tool {
 namespace {
 
 int RunCsv2Json(const std::vector<std::string>& args) {
-    std::string file;
-    bool local = false;
-    for (const auto& arg : args) {
-        if (arg == "--local")
-            local = true;
-        else if (arg.starts_with("-"))
-            throw UsageError("unknown option \"" + arg + "\"");
-        else if (file.empty())
-            file = arg;
-        else
-            throw UsageError("more than one FILE given");
-    }
-    if (file.empty()) throw UsageError("no FILE given (usage: csv2json FILE [--local])");
+    ParsedArgs parsed =
+        ParseArgs(args, {.flags = {"--local"}, .maxWords = 1, .tooMany = "more than one FILE given"});
+    if (parsed.words.empty()) throw UsageError("no FILE given (usage: csv2json FILE [--local])");
+    const std::string file = parsed.words[0];
+    const bool local = parsed.Has("--local");
 
     // Read as the import reads a local file, so both give the same rows.
     const std::string csv = ReadCsvFile(file);

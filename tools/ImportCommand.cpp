@@ -40,24 +40,12 @@ struct ImportArgs {
     std::string content;  // empty: the sample game's
 };
 
-ImportArgs ParseArgs(const std::vector<std::string>& args) {
-    ImportArgs out;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--csv" || arg == "--content") {
-            if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
-            (arg == "--csv" ? out.csvFile : out.content) = args[++i];
-        } else if (arg.starts_with("-")) {
-            throw UsageError("unknown option \"" + arg + "\"");
-        } else if (out.asset.empty()) {
-            out.asset = arg;
-        } else {
-            throw UsageError("more than one ASSET given");
-        }
-    }
-    if (out.asset.empty())
+ImportArgs ReadArgs(const std::vector<std::string>& args) {
+    ParsedArgs parsed = ParseArgs(
+        args, {.valued = {"--csv", "--content"}, .maxWords = 1, .tooMany = "more than one ASSET given"});
+    if (parsed.words.empty())
         throw UsageError("no ASSET given (usage: import ASSET [--csv FILE] [--content DIR])");
-    return out;
+    return {parsed.words[0], parsed.Value("--csv"), parsed.Value("--content")};
 }
 
 void Progress(const std::string& line) {
@@ -157,7 +145,7 @@ std::string Plural(size_t n, const char* one, const char* many) {
 }
 
 int RunImport(const std::vector<std::string>& argList) {
-    ImportArgs args = ParseArgs(argList);
+    ImportArgs args = ReadArgs(argList);
     const std::filesystem::path content = ContentFolder(args.content);
     gh::ContentPath::SetRoot(content);
     args.asset = AssetContentPath(args.asset, content);

@@ -16,12 +16,6 @@ namespace {
 using Orvo::ADVGame::ICutVO;
 using Json = nlohmann::ordered_json;
 
-template <class E>
-std::string Name(E value) {
-    const char* name = gh::EnumName(value);
-    return name ? name : std::to_string(static_cast<long long>(value));
-}
-
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ToolError("cannot read " + path);
@@ -34,8 +28,8 @@ Json CutJson(const ICutVO& cut) {
         Json values = Json::array();
         for (const auto& value : command->CommandValues())
             values.push_back(
-                {{"CommandValueType", Name(value->CommandValueType())}, {"Value", value->Value()}});
-        commands.push_back({{"CommandType", Name(command->CommandHeadVO().CommandType())},
+                {{"CommandValueType", gh::EnumText(value->CommandValueType())}, {"Value", value->Value()}});
+        commands.push_back({{"CommandType", gh::EnumText(command->CommandHeadVO().CommandType())},
                             {"CommandValue", command->CommandHeadVO().CommandValue()},
                             {"CommandValues", std::move(values)}});
     }

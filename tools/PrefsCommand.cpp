@@ -21,19 +21,14 @@ struct PrefsArgs {
 };
 
 PrefsArgs ReadArgs(const std::vector<std::string>& args) {
+    // Only "--" starts an option: a value such as -5 is a word.
+    ParsedArgs parsed = ParseArgs(args, {.valued = {"--data-dir", "--file"}, .optionPrefix = "--"});
     PrefsArgs out;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--data-dir" || arg == "--file") {
-            if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
-            (arg == "--data-dir" ? out.dataDir : out.file) = args[++i];
-        } else if (arg.starts_with("--")) {
-            throw UsageError("unknown option \"" + arg + "\"");
-        } else if (out.verb.empty()) {
-            out.verb = arg;
-        } else {
-            out.words.push_back(arg);
-        }
+    out.file = parsed.Value("--file");
+    out.dataDir = parsed.Value("--data-dir");
+    if (!parsed.words.empty()) {
+        out.verb = parsed.words[0];
+        out.words.assign(parsed.words.begin() + 1, parsed.words.end());
     }
     return out;
 }

@@ -14,10 +14,10 @@
 #include "engine/core/ContentError.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/DataAsset.h"
-#include "story/AdvDatastore.h"
-#include "story/FilterType.h"
-#include "story/ScenarioNumber.h"
-#include "story/VocabularyParser.h"
+#include "story/scenario/AdvDatastore.h"
+#include "story/scenario/ScenarioNumber.h"
+#include "story/scenario/VocabularyParser.h"
+#include "story/views/FilterType.h"
 #include "tools/ScenarioChecks.h"
 #include "tools/ToolCommands.h"
 
@@ -34,26 +34,14 @@ struct ScenarioArgs {
     bool json = false;
 };
 
-ScenarioArgs ParseArgs(const std::vector<std::string>& args) {
-    ScenarioArgs out;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--json") {
-            out.json = true;
-        } else if (arg == "--content") {
-            if (i + 1 == args.size()) throw UsageError("--content needs a value");
-            out.content = args[++i];
-        } else if (arg.starts_with("-")) {
-            throw UsageError("unknown option \"" + arg + "\"");
-        } else if (out.asset.empty()) {
-            out.asset = arg;
-        } else {
-            throw UsageError("more than one ASSET given");
-        }
-    }
-    if (out.asset.empty())
+ScenarioArgs ReadArgs(const std::vector<std::string>& args) {
+    ParsedArgs parsed = ParseArgs(args, {.valued = {"--content"},
+                                         .flags = {"--json"},
+                                         .maxWords = 1,
+                                         .tooMany = "more than one ASSET given"});
+    if (parsed.words.empty())
         throw UsageError("no ASSET given (usage: scenario ASSET [--json] [--content DIR])");
-    return out;
+    return {parsed.words[0], parsed.Value("--content"), parsed.Has("--json")};
 }
 
 std::shared_ptr<AdvDatastore> LoadScenario(ScenarioArgs& args) {
@@ -70,12 +58,6 @@ std::shared_ptr<AdvDatastore> LoadScenario(ScenarioArgs& args) {
     } catch (const gh::ContentError& e) {
         throw ToolError(std::string("cannot load the asset: ") + e.what());
     }
-}
-
-template <class E>
-std::string Name(E value) {
-    const char* name = gh::EnumName(value);
-    return name ? name : std::to_string(static_cast<long long>(value));
 }
 
 // A label a row continues at, and where in the row it is written.
@@ -101,10 +83,10 @@ std::vector<Use> UsesOf(const NewCutVO& row) {
 std::string Quoted(const std::string& text) { return nlohmann::json(text).dump(); }
 
 std::string Line(size_t number, const NewCutVO& row) {
-    std::string line = std::to_string(number) + ": " + Name(row.Command());
+    std::string line = std::to_string(number) + ": " + gh::EnumText(row.Command());
     if (row.Command() == NewCommand::NONE && !row.コマンド.empty())
         line += " (cell " + Quoted(row.コマンド) + ")";
-    line += "  " + Name(row.Character()) + "/" + Name(row.FaceExpression());
+    line += "  " + gh::EnumText(row.Character()) + "/" + gh::EnumText(row.FaceExpression());
     if (!row.PrimaryValue().empty()) line += "  値1=" + Quoted(row.PrimaryValue());
     if (!row.SecondaryValue().empty()) line += "  値2=" + Quoted(row.SecondaryValue());
     if (row.Command() == NewCommand::TEXT) {
@@ -122,9 +104,9 @@ std::string Line(size_t number, const NewCutVO& row) {
 nlohmann::ordered_json RowJson(size_t number, const NewCutVO& row) {
     auto window = row.WindowVO();
     return {{"row", number},
-            {"Command", Name(row.Command())},
-            {"Character", Name(row.Character())},
-            {"FaceExpression", Name(row.FaceExpression())},
+            {"Command", gh::EnumText(row.Command())},
+            {"Character", gh::EnumText(row.Character())},
+            {"FaceExpression", gh::EnumText(row.FaceExpression())},
             {"PrimaryValue", row.PrimaryValue()},
             {"SecondaryValue", row.SecondaryValue()},
             {"ETCValueOne", row.ETCValueOne()},
@@ -245,7 +227,7 @@ std::vector<ScenarioFinding> CheckScenarioRows(const std::vector<NewCutVO>& rows
 }
 
 int RunScenario(const std::vector<std::string>& raw) {
-    ScenarioArgs args = ParseArgs(raw);
+    ScenarioArgs args = ReadArgs(raw);
     auto scenario = LoadScenario(args);
     const auto& rows = scenario->AdvScenarioData();
 

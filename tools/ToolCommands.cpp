@@ -13,6 +13,29 @@ std::map<std::string, ToolCommand>& Table() {
 }
 }  // namespace
 
+ParsedArgs ParseArgs(const std::vector<std::string>& args, const ArgRules& rules) {
+    auto listed = [](const std::vector<std::string>& list, const std::string& arg) {
+        return std::find(list.begin(), list.end(), arg) != list.end();
+    };
+    ParsedArgs out;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (listed(rules.valued, arg)) {
+            if (i + 1 == args.size()) throw UsageError(arg + " needs a value");
+            out.values[arg] = args[++i];
+        } else if (listed(rules.flags, arg)) {
+            out.flags.insert(arg);
+        } else if (arg.starts_with(rules.optionPrefix)) {
+            throw UsageError("unknown option \"" + arg + "\"");
+        } else if (out.words.size() == rules.maxWords) {
+            throw UsageError(rules.tooMany);
+        } else {
+            out.words.push_back(arg);
+        }
+    }
+    return out;
+}
+
 bool ToolCommands::Register(const ToolCommand& command) {
     return Table().emplace(command.name, command).second;
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +36,31 @@ std::string AssetContentPath(const std::string& asset, const std::filesystem::pa
 // A local CSV file as the sheet service would export it: a saved file's last line break ends
 // its last row rather than starting an empty one, so it is taken off.
 std::string ReadCsvFile(const std::string& file);
+
+// How a sub-command reads its arguments.
+struct ArgRules {
+    std::vector<std::string> valued;  // options followed by their value ("--content DIR")
+    std::vector<std::string> flags;   // options on their own ("--json")
+    std::string optionPrefix = "-";   // other words starting so are refused as unknown options
+    size_t maxWords = SIZE_MAX;       // a word beyond this many is refused with `tooMany`
+    std::string tooMany;
+};
+
+struct ParsedArgs {
+    std::map<std::string, std::string> values;  // the last value of each valued option given
+    std::set<std::string> flags;
+    std::vector<std::string> words;  // the rest, in order
+
+    std::string Value(const std::string& option) const {
+        auto it = values.find(option);
+        return it == values.end() ? std::string() : it->second;
+    }
+    bool Has(const std::string& flag) const { return flags.count(flag) != 0; }
+};
+
+// Reads `args` in order; the first fault throws a UsageError ("--csv needs a value", "unknown
+// option \"-x\"", or the rules' `tooMany`).
+ParsedArgs ParseArgs(const std::vector<std::string>& args, const ArgRules& rules);
 
 // One sub-command of glassharbor-tool. `run` receives the arguments after the command's name
 // (never "--help", which the dispatcher answers with `help`) and returns the exit code.

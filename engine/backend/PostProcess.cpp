@@ -18,11 +18,11 @@ struct PostProcessState {
     float blur = 0;
     float bloom = 0;
 };
-PostProcessState& S() {
+PostProcessState& State() {
     static PostProcessState s;
     return s;
 }
-GH_STATIC_RESET([] { S() = {}; });
+GH_STATIC_RESET([] { State() = {}; });
 
 // The blur works on a picture this many times smaller, as mobile blurs do: the scaling back up
 // with linear filtering smooths what the box passes leave, and the cost stays small.
@@ -64,10 +64,10 @@ std::vector<uint32_t> Downscale(const uint32_t* in, int pitch, int w, int h, int
 
 }  // namespace
 
-void PostProcess::SetBlur(float amount) { S().blur = std::clamp(amount, 0.0f, 1.0f); }
-float PostProcess::blur() { return S().blur; }
-void PostProcess::SetBloom(float amount) { S().bloom = std::clamp(amount, 0.0f, 1.0f); }
-float PostProcess::bloom() { return S().bloom; }
+void PostProcess::SetBlur(float amount) { State().blur = std::clamp(amount, 0.0f, 1.0f); }
+float PostProcess::blur() { return State().blur; }
+void PostProcess::SetBloom(float amount) { State().bloom = std::clamp(amount, 0.0f, 1.0f); }
+float PostProcess::bloom() { return State().bloom; }
 
 void PostProcess::BlurPixels(uint32_t* pixels, int width, int height, int pitch, int radius) {
     if (radius <= 0 || width <= 0 || height <= 0) return;
@@ -86,7 +86,7 @@ void PostProcess::BlurPixels(uint32_t* pixels, int width, int height, int pitch,
 }
 
 void PostProcess::Apply(SDL_Renderer* renderer, SDL_Surface* drawnOn) {
-    const float amount = S().blur, glow = S().bloom;
+    const float amount = State().blur, glow = State().bloom;
     if (!renderer || (amount <= 0 && glow <= 0)) return;
     SDL_Rect viewport;
     float sx = 1, sy = 1;

@@ -36,7 +36,7 @@ struct RendererState {
     std::string shownKey;
     std::chrono::steady_clock::time_point nextFrame{};
 };
-RendererState& S() {
+RendererState& State() {
     static RendererState s;
     return s;
 }
@@ -50,13 +50,13 @@ Color Background() {
 bool MakePicture(std::string* error) {
     auto target = std::make_unique<SoftwareTarget>();
     if (!target->Create(error)) return false;
-    S().picture = std::move(target);
+    State().picture = std::move(target);
     return true;
 }
 
 // The headless painter and its screen, made on the first drawing.
 CanvasPainter* HeadlessPainter(std::string* error) {
-    auto& s = S();
+    auto& s = State();
     if (s.painter) return s.painter.get();
     if (!s.picture && !MakePicture(error)) return nullptr;
     s.painter = std::make_unique<CanvasPainter>(s.picture->renderer());
@@ -67,7 +67,7 @@ CanvasPainter* HeadlessPainter(std::string* error) {
 // as they can be made; wait for the next sixtieth of a second instead.
 void PaceWindowFrame() {
     constexpr auto kFrame = std::chrono::microseconds(16667);
-    auto& s = S();
+    auto& s = State();
     auto now = std::chrono::steady_clock::now();
     if (now < s.nextFrame) {
         std::this_thread::sleep_until(s.nextFrame);
@@ -86,8 +86,8 @@ bool Renderer::InitWindow(int width, int height, const std::string& title) {
         Log::Error("cannot open a window: " + error);
         return false;
     }
-    S().painter = std::make_unique<CanvasPainter>(window->renderer(), true);
-    S().window = std::move(window);
+    State().painter = std::make_unique<CanvasPainter>(window->renderer(), true);
+    State().window = std::move(window);
     Screen::SetSize(width, height);
     return true;
 }
@@ -95,12 +95,12 @@ bool Renderer::InitWindow(int width, int height, const std::string& title) {
 bool Renderer::InitHeadless() {
     Shutdown();
     // The 1080 x 1920 screen costs memory a run may never draw on: it is made at the first frame.
-    S().headless = true;
+    State().headless = true;
     return true;
 }
 
 void Renderer::Shutdown() {
-    auto& s = S();
+    auto& s = State();
     if (s.inputHook) RemoveFrameHook(s.inputHook);
     if (s.drawHook) RemoveFrameHook(s.drawHook);
     s.inputHook = s.drawHook = 0;
@@ -113,11 +113,11 @@ void Renderer::Shutdown() {
     s.shownKey.clear();
 }
 
-bool Renderer::IsInitialized() { return S().painter != nullptr || S().headless; }
-bool Renderer::IsHeadless() { return S().headless; }
+bool Renderer::IsInitialized() { return State().painter != nullptr || State().headless; }
+bool Renderer::IsHeadless() { return State().headless; }
 
 void Renderer::AttachToFrameLoop() {
-    auto& s = S();
+    auto& s = State();
     Input::AttachToFrameLoop();
     if (!s.window || s.inputHook) return;
     s.inputHook = AddFrameHook(FramePhase::Input, [] {
@@ -127,7 +127,7 @@ void Renderer::AttachToFrameLoop() {
 }
 
 void Renderer::DrawFrame() {
-    auto& s = S();
+    auto& s = State();
     if (s.headless) {
         std::string error;
         CanvasPainter* painter = HeadlessPainter(&error);
@@ -161,7 +161,7 @@ void Renderer::DrawFrame() {
 namespace {
 // Draws the current state on the software picture (made on first use in a window run).
 bool PaintPicture(const std::string& what) {
-    auto& s = S();
+    auto& s = State();
     if (!Renderer::IsInitialized()) {
         Log::Error(what + ": the renderer is not started");
         return false;
@@ -186,7 +186,7 @@ bool PaintPicture(const std::string& what) {
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
     if (!PaintPicture("screenshot " + file.string())) return false;
     std::string error;
-    if (!S().picture->SavePng(file, &error)) {
+    if (!State().picture->SavePng(file, &error)) {
         Log::Error("screenshot " + file.string() + ": " + error);
         return false;
     }
@@ -195,7 +195,7 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
 
 bool Renderer::ReadPixel(Vec2 point, Color* color) {
     if (!PaintPicture("reading a pixel")) return false;
-    SDL_Surface* surface = S().picture->surface();
+    SDL_Surface* surface = State().picture->surface();
     int x = static_cast<int>(std::floor(point.x));
     int y = static_cast<int>(std::floor(RectTransform::kReferenceSize.y - point.y));
     if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) {
@@ -213,8 +213,8 @@ bool Renderer::ReadPixel(Vec2 point, Color* color) {
     return true;
 }
 
-bool Renderer::PumpEvents() { return S().window ? S().window->Pump() : false; }
+bool Renderer::PumpEvents() { return State().window ? State().window->Pump() : false; }
 
-const RenderStats& Renderer::stats() { return S().painter ? S().painter->stats() : S().none; }
+const RenderStats& Renderer::stats() { return State().painter ? State().painter->stats() : State().none; }
 
 }  // namespace gh

@@ -11,7 +11,7 @@ namespace gh {
 // letterboxed, vsync) or headless on a software picture of the reference size, with the same
 // drawing code, so screenshots exist without a display.
 //
-//   Renderer::InitWindow(540, 960, "GlassHarbor") or Renderer::InitHeadless();
+//   Renderer::InitWindow(540, 960, "Title") or Renderer::InitHeadless();
 //   Renderer::AttachToFrameLoop();   // events in the Input phase, drawing in the Draw phase
 //   ... frames ...
 //   Renderer::SaveScreenshot("shots/title.png");

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "engine/core/AppName.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/StaticResets.h"
 
@@ -44,8 +45,8 @@ fs::path HomeDir() {
 fs::path DefaultDataDir() {
     // The XDG rules ignore a relative XDG_DATA_HOME.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
-        return fs::path(xdg) / "glassharbor";
-    return HomeDir() / ".local" / "share" / "glassharbor";
+        return fs::path(xdg) / AppName::Get();
+    return HomeDir() / ".local" / "share" / AppName::Get();
 }
 
 [[noreturn]] void Fail(int error, const std::string& what, const fs::path& path) {

@@ -10,8 +10,9 @@ namespace gh {
 // read-only content folder shipped with the game.
 class Folders {
   public:
-    // The player sets this from --data-dir. Default: $XDG_DATA_HOME/glassharbor, else
-    // ~/.local/share/glassharbor (also what an empty path selects). Created on demand.
+    // The player sets this from --data-dir. Default: $XDG_DATA_HOME/NAME, else
+    // ~/.local/share/NAME, NAME being the AppName (also what an empty path selects). Created on
+    // demand.
     static void SetDataDir(const std::filesystem::path& dir);
     static std::filesystem::path DataDir();
     // Counts changes of the data folder, so holders of files inside it notice a switch.

@@ -222,10 +222,7 @@ PrefsState& Ready() {
 
 void MarkChanged(PrefsState& s) {
     s.dirty = true;
-    // Late in the phase, so end-of-frame work that touches prefs is saved in the same frame.
-    if (s.hook == 0)
-        s.hook = AddFrameHook(
-            FramePhase::EndOfFrame, [] { Prefs::Save(); }, 1000);
+    if (s.hook == 0) s.hook = AttachToFrame(FrameSlot::PrefsSave, [] { Prefs::Save(); });
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/AppName.h"
 #include "engine/io/Folders.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/MainThread.h"
@@ -176,7 +177,7 @@ Result Fetch(const std::string& url, const std::atomic<bool>& stopping) {
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
     curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, "glassharbor");
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, AppName::Get().c_str());
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/media/AudioClip.h"
 #include "engine/media/Sprite.h"
 
 namespace gh {

@@ -1,14 +1,24 @@
+#include "engine/media/AudioClip.h"
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
 #include <vector>
 
-#include "engine/media/Sprite.h"
+#include "engine/core/StaticResets.h"
+#include "engine/media/MediaRef.h"
 #include "engine/scene/ContentPath.h"
 
 namespace gh {
 
 namespace {
+std::unordered_map<std::string, std::shared_ptr<AudioClip>>& ClipCache() {
+    static std::unordered_map<std::string, std::shared_ptr<AudioClip>> cache;
+    return cache;
+}
+GH_STATIC_RESET([] { ClipCache().clear(); });
+
 uint64_t LittleEndian(const unsigned char* p, int bytes) {
     uint64_t v = 0;
     for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
@@ -116,4 +126,48 @@ double AudioClip::length() const {
     return length_;
 }
 
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& ref) {
+    auto& cache = ClipCache();
+    if (auto it = cache.find(ref); it != cache.end()) return it->second;
+    std::string path;
+    for (const char* ext : {".ogg", ".wav", ".mp3"}) {
+        std::string candidate = "sounds/" + ref + ext;
+        if (ContentPath::Exists(candidate)) {
+            path = candidate;
+            break;
+        }
+    }
+    if (path.empty())
+        throw ContentError("sound clip \"" + ref + "\" not found (sounds/" + ref + ".ogg or .wav)");
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = MediaStem(ref);
+    clip->path = path;
+    cache[ref] = clip;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::Make(const std::string& name, double lengthSeconds) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->length_ = lengthSeconds;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromEncoded(const std::string& name, std::string bytes) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->encoded = std::make_shared<const std::string>(std::move(bytes));
+    return clip;
+}
+
+void AudioClip::ClearCache() { ClipCache().clear(); }
+
+void FieldTraits<std::shared_ptr<AudioClip>>::Read(const Json& j, std::shared_ptr<AudioClip>& v,
+                                                   ReadContext& ctx) {
+    ReadMedia(j, v, ctx);
+}
+Json FieldTraits<std::shared_ptr<AudioClip>>::Write(const std::shared_ptr<AudioClip>& v, WriteContext&) {
+    if (!v || v->path.empty()) return nullptr;
+    return MediaRef(v->path, "sounds");
+}
 }  // namespace gh

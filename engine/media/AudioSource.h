@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/media/Sprite.h"
+#include "engine/media/AudioClip.h"
 #include "engine/object/Component.h"
 #include "engine/object/Fields.h"
 

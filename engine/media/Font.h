@@ -32,7 +32,6 @@ class Font {
     static const std::string& Path();
     // The face at a pixel size with a style applied, opened once per size; nullptr without a font.
     static TTF_Font* Get(int pixelSize, FontStyle style = FontStyle::Normal);
-    static bool Available() { return !Path().empty(); }
     // Closes every face (tests and shutdown); the next Get opens them again.
     static void CloseAll();
     // Draws every label with the font file `path` from now on (a game choosing the font of its

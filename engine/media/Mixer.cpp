@@ -4,7 +4,7 @@
 
 #include "engine/backend/headless/SilentMixer.h"
 #include "engine/core/StaticResets.h"
-#include "engine/media/Sprite.h"
+#include "engine/media/AudioClip.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 
@@ -21,11 +21,10 @@ MixerState& State() {
     static MixerState s;
     return s;
 }
-void EnsureHooked() {
+void EnsureHook() {
     auto& s = State();
     if (!s.hook)
-        s.hook = AddFrameHook(
-            FramePhase::LateUpdate, [] { Mixer::Get().Advance(Time::unscaledDeltaTime()); }, 1000);
+        s.hook = AttachToFrame(FrameSlot::Mixer, [] { Mixer::Get().Advance(Time::unscaledDeltaTime()); });
 }
 GH_STATIC_RESET([] {
     if (State().hook) RemoveFrameHook(State().hook);
@@ -61,7 +60,7 @@ const Voice* Mixer::Find(int voice) const { return const_cast<Mixer*>(this)->Fin
 int Mixer::Start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop, bool oneShot,
                  uint64_t source) {
     if (!clip) return 0;
-    EnsureHooked();
+    EnsureHook();
     Voice v;
     v.id = nextId_++;
     v.clip = clip->name;
@@ -123,10 +122,6 @@ std::vector<Voice> Mixer::Playing() const {
 bool Mixer::IsPlayingClip(std::string_view clipName) const {
     return std::any_of(voices_.begin(), voices_.end(),
                        [&](const Voice& v) { return v.playing && v.clip == clipName; });
-}
-
-void Mixer::ClearHistory() {
-    std::erase_if(voices_, [](const Voice& v) { return !v.playing; });
 }
 
 void Mixer::StopAll() {

@@ -56,7 +56,6 @@ class Mixer {
     bool IsPlayingClip(std::string_view clipName) const;
     // Every voice started (most recent last; the oldest finished ones are dropped past 1000).
     const std::deque<Voice>& History() const { return voices_; }
-    void ClearHistory();
 
   protected:
     // Returns false when the sound cannot be played (the voice then ends at once).

@@ -20,19 +20,7 @@ std::unordered_map<std::string, std::weak_ptr<Sprite>>& SpriteCache() {
     static std::unordered_map<std::string, std::weak_ptr<Sprite>> cache;
     return cache;
 }
-std::unordered_map<std::string, std::shared_ptr<AudioClip>>& ClipCache() {
-    static std::unordered_map<std::string, std::shared_ptr<AudioClip>> cache;
-    return cache;
-}
-GH_STATIC_RESET([] {
-    SpriteCache().clear();
-    ClipCache().clear();
-});
-
-std::string StemOf(const std::string& ref) {
-    auto slash = ref.rfind('/');
-    return slash == std::string::npos ? ref : ref.substr(slash + 1);
-}
+GH_STATIC_RESET([] { SpriteCache().clear(); });
 
 // Width and height from the PNG header (IHDR follows the 8-byte signature).
 bool ReadPngSize(const std::filesystem::path& file, Vec2& size) {
@@ -70,7 +58,7 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& ref) {
     std::string path = "images/" + ref + ".png";
     auto file = ContentPath::Resolve(path);
     auto sprite = std::make_shared<Sprite>();
-    sprite->name = StemOf(ref);
+    sprite->name = MediaStem(ref);
     sprite->path = path;
     if (!ReadPngSize(file, sprite->size))
         throw ContentError("picture \"" + ref + "\" not found (" + path + ")");
@@ -167,67 +155,6 @@ std::shared_ptr<Sprite> Sprite::FromEncoded(const std::string& name, const std::
 
 void Sprite::ClearCache() { SpriteCache().clear(); }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& ref) {
-    auto& cache = ClipCache();
-    if (auto it = cache.find(ref); it != cache.end()) return it->second;
-    std::string path;
-    for (const char* ext : {".ogg", ".wav", ".mp3"}) {
-        std::string candidate = "sounds/" + ref + ext;
-        if (ContentPath::Exists(candidate)) {
-            path = candidate;
-            break;
-        }
-    }
-    if (path.empty())
-        throw ContentError("sound clip \"" + ref + "\" not found (sounds/" + ref + ".ogg or .wav)");
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = StemOf(ref);
-    clip->path = path;
-    cache[ref] = clip;
-    return clip;
-}
-
-std::shared_ptr<AudioClip> AudioClip::Make(const std::string& name, double lengthSeconds) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->length_ = lengthSeconds;
-    return clip;
-}
-
-std::shared_ptr<AudioClip> AudioClip::FromEncoded(const std::string& name, std::string bytes) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->encoded = std::make_shared<const std::string>(std::move(bytes));
-    return clip;
-}
-
-void AudioClip::ClearCache() { ClipCache().clear(); }
-
-std::shared_ptr<TextAsset> TextAsset::Load(const std::string& ref) {
-    // A table is named with its extension ("strings.csv"); other texts without (".txt" added).
-    bool table = ref.size() > 4 && ref.compare(ref.size() - 4, 4, ".csv") == 0;
-    std::string path = table ? ref : ref + ".txt";
-    if (!ContentPath::Exists(path)) throw ContentError("text file \"" + ref + "\" not found (" + path + ")");
-    auto asset = std::make_shared<TextAsset>();
-    asset->name = StemOf(ref);
-    asset->path = path;
-    asset->text = ContentPath::ReadText(path);
-    return asset;
-}
-
-template <class T>
-static void ReadMedia(const Json& j, std::shared_ptr<T>& v, ReadContext& ctx) {
-    if (j.is_null()) return void(v.reset());
-    if (!j.is_string()) ctx.Fail("expected a content path text");
-    std::string ref = j.get<std::string>();
-    if (ref.empty()) return void(v.reset());
-    try {
-        v = T::Load(ref);
-    } catch (const ContentError& e) {
-        ctx.Fail(e.what());
-    }
-}
-
 void FieldTraits<std::shared_ptr<Sprite>>::Read(const Json& j, std::shared_ptr<Sprite>& v, ReadContext& ctx) {
     ReadMedia(j, v, ctx);
 }
@@ -235,22 +162,4 @@ Json FieldTraits<std::shared_ptr<Sprite>>::Write(const std::shared_ptr<Sprite>& 
     if (!v || v->path.empty()) return nullptr;
     return MediaRef(v->path, "images");
 }
-void FieldTraits<std::shared_ptr<AudioClip>>::Read(const Json& j, std::shared_ptr<AudioClip>& v,
-                                                   ReadContext& ctx) {
-    ReadMedia(j, v, ctx);
-}
-Json FieldTraits<std::shared_ptr<AudioClip>>::Write(const std::shared_ptr<AudioClip>& v, WriteContext&) {
-    if (!v || v->path.empty()) return nullptr;
-    return MediaRef(v->path, "sounds");
-}
-void FieldTraits<std::shared_ptr<TextAsset>>::Read(const Json& j, std::shared_ptr<TextAsset>& v,
-                                                   ReadContext& ctx) {
-    ReadMedia(j, v, ctx);
-}
-Json FieldTraits<std::shared_ptr<TextAsset>>::Write(const std::shared_ptr<TextAsset>& v, WriteContext&) {
-    if (!v || v->path.empty()) return nullptr;
-    if (v->path.ends_with(".csv")) return v->path;
-    return MediaRef(v->path, "");
-}
-
 }  // namespace gh

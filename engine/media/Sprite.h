@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/media/MediaRef.h"
 #include "engine/object/Fields.h"
 
 struct SDL_Surface;
@@ -59,52 +60,9 @@ class Sprite {
     void NoteOpacity() const;
 };
 
-class AudioClip {
-  public:
-    std::string name;
-    std::string path;  // content path of the OGG or WAV file
-    // Length in seconds, read from the file's headers when first asked (0 when unknown).
-    double length() const;
-
-    static std::shared_ptr<AudioClip> Load(const std::string& ref);
-    static std::shared_ptr<AudioClip> Make(const std::string& name, double lengthSeconds);
-    // A clip over the bytes of an OGG, WAV or MP3 file held in memory (an asset package's entry).
-    static std::shared_ptr<AudioClip> FromEncoded(const std::string& name, std::string bytes);
-    static void ClearCache();
-
-    mutable double length_ = -1;
-    std::shared_ptr<const std::string> encoded;  // the file's bytes when the clip has no path
-    std::shared_ptr<void> samples;               // decoded sound, owned by the mixer that plays it
-};
-
-// A text file from the content folder: "macros/opening" is macros/opening.txt; a table keeps
-// its extension ("strings.csv").
-class TextAsset {
-  public:
-    std::string name;
-    std::string path;
-    std::string text;
-
-    static std::shared_ptr<TextAsset> Load(const std::string& ref);
-};
-
 template <>
 struct FieldTraits<std::shared_ptr<Sprite>> {
     static void Read(const Json& j, std::shared_ptr<Sprite>& v, ReadContext& ctx);
     static Json Write(const std::shared_ptr<Sprite>& v, WriteContext&);
 };
-template <>
-struct FieldTraits<std::shared_ptr<AudioClip>> {
-    static void Read(const Json& j, std::shared_ptr<AudioClip>& v, ReadContext& ctx);
-    static Json Write(const std::shared_ptr<AudioClip>& v, WriteContext&);
-};
-template <>
-struct FieldTraits<std::shared_ptr<TextAsset>> {
-    static void Read(const Json& j, std::shared_ptr<TextAsset>& v, ReadContext& ctx);
-    static Json Write(const std::shared_ptr<TextAsset>& v, WriteContext&);
-};
-
-// The reference text a field writes back for a content path ("images/items/key.png" -> "items/key").
-std::string MediaRef(const std::string& path, const char* folder);
-
 }  // namespace gh

@@ -200,27 +200,27 @@ struct RegistryState {
     std::unordered_map<std::string, ComponentType> byName;
     std::unordered_map<std::type_index, std::string> byType;
 };
-RegistryState& Registry() {
+RegistryState& State() {
     static RegistryState r;
     return r;
 }
 }  // namespace
 
 void ComponentRegistry::Register(ComponentType type) {
-    auto& r = Registry();
+    auto& r = State();
     r.byType[type.type] = type.name;
     std::string name = type.name;
     r.byName[name] = std::move(type);
 }
 
 const ComponentType* ComponentRegistry::Find(const std::string& name) {
-    auto& r = Registry();
+    auto& r = State();
     auto it = r.byName.find(name);
     return it == r.byName.end() ? nullptr : &it->second;
 }
 
 const ComponentType* ComponentRegistry::Find(std::type_index type) {
-    auto& r = Registry();
+    auto& r = State();
     auto it = r.byType.find(type);
     return it == r.byType.end() ? nullptr : Find(it->second);
 }

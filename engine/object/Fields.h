@@ -3,6 +3,8 @@
 //   static void Fields(gh::FieldSet<GameEvent>& f) { f("EventType", &GameEvent::EventType); ... }
 // and the same declaration reads scene files, writes data assets back, clones live objects and
 // (in tolerant mode) reads and writes the JSON records kept in the preference store.
+// Write one f(...) statement a line, never a chain: the declaration is the type's contract with
+// scene files and sheets, and is reviewed field by field.
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -67,6 +69,13 @@ const char* EnumName(E value) {
     for (auto& [name, v] : EnumNames<E>::Get())
         if (v == value) return name;
     return nullptr;
+}
+
+// How messages show an enumeration value: its name, or its number when it has none.
+template <NamedEnum E>
+std::string EnumText(E value) {
+    if (const char* name = EnumName(value)) return name;
+    return std::to_string(static_cast<long long>(value));
 }
 
 template <NamedEnum E>
@@ -316,26 +325,33 @@ struct FieldTraits<Ref<GameObject>> {
 
 const char* RegisteredTypeName(const Component& c);
 
+// The component a reference field names, or nullptr for a null reference: "component" names its
+// type, else `first` picks one of the object's; fails with `mismatch` when `fits` refuses it.
+template <class First, class Fits>
+Component* ReadComponentRef(const Json& j, ReadContext& ctx, First first, Fits fits, const char* mismatch) {
+    GameObject* go = ReadObjectRef(j, ctx);
+    if (!go) return nullptr;
+    Component* found = nullptr;
+    if (j.contains("component")) {
+        if (!j["component"].is_string()) ctx.Fail("a reference's \"component\" must be a type name");
+        found = FindComponentByTypeName(go, j["component"].get<std::string>());
+        if (!found) ctx.Fail("the object has no component " + j["component"].get<std::string>());
+    } else {
+        found = first(go);
+    }
+    if (!fits(found)) ctx.Fail(mismatch);
+    return found;
+}
+
 template <class C>
 requires std::is_base_of_v<Component, C>
 struct FieldTraits<Ref<C>> {
     static void Read(const Json& j, Ref<C>& v, ReadContext& ctx) {
-        GameObject* go = ReadObjectRef(j, ctx);
-        if (!go) {
-            v = nullptr;
-            return;
-        }
-        Component* found = nullptr;
-        if (j.contains("component")) {
-            if (!j["component"].is_string()) ctx.Fail("a reference's \"component\" must be a type name");
-            found = FindComponentByTypeName(go, j["component"].get<std::string>());
-            if (!found) ctx.Fail("the object has no component " + j["component"].get<std::string>());
-        } else {
-            found = FirstComponentOf(go);
-        }
-        auto* typed = dynamic_cast<C*>(found);
-        if (!typed) ctx.Fail("the referenced object has no component of the field's type");
-        v = typed;
+        Component* found = ReadComponentRef(
+            j, ctx, [](auto* go) { return FirstComponentOf(go); },
+            [](Component* c) { return dynamic_cast<C*>(c) != nullptr; },
+            "the referenced object has no component of the field's type");
+        v = dynamic_cast<C*>(found);
     }
     static Json Write(const Ref<C>& v, WriteContext& ctx) {
         C* c = v.get();

@@ -1,9 +1,15 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "engine/object/World.h"
 
 namespace gh {
+
+// The object at a path of names from a scene root ("Canvas/Room/Door"), looked for in every loaded
+// scene (the persistent one first), inactive objects included. Objects being destroyed are gone
+// already, as for Transform::Find.
+GameObject* FindObjectByPath(std::string_view path);
 
 // Components of type T (or derived) on active objects of the loaded scenes: the persistent scene
 // first, then scenes in load order, each depth-first in sibling order.

@@ -24,9 +24,6 @@ class Object {
     bool IsAlive() const { return life_->alive; }
     const std::shared_ptr<Life>& life() const { return life_; }
 
-  protected:
-    void MarkDead() { life_->alive = false; }
-
   private:
     std::shared_ptr<Life> life_;
     uint64_t id_;

@@ -69,7 +69,7 @@ Transform* Transform::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
         for (Transform* c : cur->children_)
-            if (c->gameObject()->name == part) {
+            if (c->gameObject()->name == part && !c->gameObject()->isDestroying()) {
                 next = c;
                 break;
             }

@@ -24,7 +24,7 @@ class Transform : public Component {
     const std::vector<Transform*>& children() const { return children_; }
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const { return children_.at(index); }
-    // Finds a descendant by a path of names ("Panel/Button").
+    // Finds a descendant by a path of names ("Panel/Button"); objects being destroyed are skipped.
     Transform* Find(std::string_view path) const;
 
     int GetSiblingIndex() const;

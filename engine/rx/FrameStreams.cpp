@@ -48,7 +48,7 @@ void RunSteps() {
 
 void EnsureHook() {
     // Frame hooks are process-wide and outlive resets: join the loop once per process.
-    static const bool joined = (AddFrameHook(FramePhase::Update, RunSteps), true);
+    static const bool joined = (AttachToFrame(FrameSlot::FrameStreams, RunSteps), true);
     (void)joined;
 }
 

@@ -12,7 +12,7 @@ GameObject* Instantiate(const Template& tmpl, Transform* parent = nullptr);
 GameObject* Instantiate(GameObject* original, Transform* parent = nullptr);
 
 template <class T>
-T* Instantiate(const Prefab<T>& prefab, Transform* parent = nullptr) {
+T* Instantiate(const TemplateRef<T>& prefab, Transform* parent = nullptr) {
     return prefab.Instantiate(parent);
 }
 

@@ -39,12 +39,11 @@ GH_STATIC_RESET([] {
     s.lastError.clear();
 });
 
-void EnsureHooked() {
+void EnsureHook() {
     auto& s = State();
     if (s.hooked) return;
     s.hooked = true;
-    AddFrameHook(
-        FramePhase::EndOfFrame, [] { SceneManager::ProcessPending(); }, -100);
+    AttachToFrame(FrameSlot::SceneChanges, [] { SceneManager::ProcessPending(); });
 }
 
 }  // namespace
@@ -90,24 +89,24 @@ void SceneManager::SetBuildScenes(std::vector<std::string> scenes) {
 }
 
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-    EnsureHooked();
+    EnsureHook();
     State().pending.push_back({name, mode, nullptr});
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    EnsureHooked();
+    EnsureHook();
     auto op = std::make_shared<AsyncOperation>();
     State().pending.push_back({name, mode, op});
     return op;
 }
 
 void SceneManager::UnloadSceneAsync(const std::string& name) {
-    EnsureHooked();
+    EnsureHook();
     State().pending.push_back({name, LoadSceneMode::Additive, nullptr, true});
 }
 
 Scene* SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
-    EnsureHooked();
+    EnsureHook();
     std::string file = "scenes/" + name + ".json";
     if (!ContentPath::Exists(file)) throw ContentError("scene \"" + name + "\" not found (" + file + ")");
     Json j = ReadContentJson(file);

@@ -33,20 +33,14 @@ std::shared_ptr<Template> Template::Load(const std::string& path) {
 
 void Template::ClearCache() { Cache().clear(); }
 
-GameObject* PrefabBase::InstantiateObject(Transform* parent) const {
+GameObject* TemplateRefBase::InstantiateObject(Transform* parent) const {
     if (tmpl) return Instantiate(*tmpl, parent);
     if (GameObject* go = live.get()) return Instantiate(go, parent);
     return nullptr;
 }
 
-std::string PrefabBase::Describe() const {
-    if (tmpl) return tmpl->path;
-    if (GameObject* go = live.get()) return go->name;
-    return "(none)";
-}
-
-void PrefabTraitsBase::Read(const Json& j, PrefabBase& v, ReadContext& ctx, bool wantComponent) {
-    v = PrefabBase{};
+void TemplateRefTraits::Read(const Json& j, TemplateRefBase& v, ReadContext& ctx, bool wantComponent) {
+    v = TemplateRefBase{};
     if (j.is_null()) return;
     if (!j.is_object()) ctx.Fail("expected {\"template\": \"templates/Name\"} or {\"ref\": \"id\"}");
     if (j.contains("component")) {
@@ -74,7 +68,7 @@ void PrefabTraitsBase::Read(const Json& j, PrefabBase& v, ReadContext& ctx, bool
     v.live = ReadObjectRef(j, ctx);
 }
 
-Json PrefabTraitsBase::Write(const PrefabBase& v, WriteContext& ctx) {
+Json TemplateRefTraits::Write(const TemplateRefBase& v, WriteContext& ctx) {
     Json out;
     if (v.tmpl) {
         out = Json{{"template", v.tmpl->path}};

@@ -25,7 +25,7 @@ class Template {
 // A field that names what to copy: a template file, or a live object in the same file used as a
 // template (an inactive cell kept in the scene, say). With a component type, the copy's
 // component of that type is what instantiation returns.
-class PrefabBase {
+class TemplateRefBase {
   public:
     std::shared_ptr<Template> tmpl;
     Ref<GameObject> live;
@@ -35,26 +35,25 @@ class PrefabBase {
     explicit operator bool() const { return tmpl != nullptr || static_cast<bool>(live); }
     // Builds the copy (as the last child of parent, or a root of the active scene).
     GameObject* InstantiateObject(Transform* parent) const;
-    std::string Describe() const;
 };
 
 template <class T = GameObject>
-class Prefab : public PrefabBase {
+class TemplateRef : public TemplateRefBase {
   public:
     T* Instantiate(Transform* parent = nullptr) const;
 };
 
-struct PrefabTraitsBase {
-    static void Read(const Json& j, PrefabBase& v, ReadContext& ctx, bool wantComponent);
-    static Json Write(const PrefabBase& v, WriteContext& ctx);
+struct TemplateRefTraits {
+    static void Read(const Json& j, TemplateRefBase& v, ReadContext& ctx, bool wantComponent);
+    static Json Write(const TemplateRefBase& v, WriteContext& ctx);
 };
 
 template <class T>
-struct FieldTraits<Prefab<T>> {
-    static void Read(const Json& j, Prefab<T>& v, ReadContext& ctx) {
-        PrefabTraitsBase::Read(j, v, ctx, !std::is_same_v<T, GameObject>);
+struct FieldTraits<TemplateRef<T>> {
+    static void Read(const Json& j, TemplateRef<T>& v, ReadContext& ctx) {
+        TemplateRefTraits::Read(j, v, ctx, !std::is_same_v<T, GameObject>);
     }
-    static Json Write(const Prefab<T>& v, WriteContext& ctx) { return PrefabTraitsBase::Write(v, ctx); }
+    static Json Write(const TemplateRef<T>& v, WriteContext& ctx) { return TemplateRefTraits::Write(v, ctx); }
 };
 
 }  // namespace gh
@@ -62,7 +61,7 @@ struct FieldTraits<Prefab<T>> {
 #include "engine/object/GameObject.h"
 
 template <class T>
-T* gh::Prefab<T>::Instantiate(Transform* parent) const {
+T* gh::TemplateRef<T>::Instantiate(Transform* parent) const {
     GameObject* copy = InstantiateObject(parent);
     if constexpr (std::is_same_v<T, GameObject>) {
         return copy;

@@ -30,9 +30,6 @@ GH_STATIC_RESET([] {
     s.hook = 0;
 });
 
-// After the window's own drawing (order 0), so the picture is the frame the player saw.
-constexpr int kAfterDrawing = 1000;
-
 void TakePending() {
     std::vector<Request> requests;
     requests.swap(State().pending);
@@ -56,7 +53,7 @@ bool ScreenCapture::SaveNow(const std::filesystem::path& file) {
 
 void ScreenCapture::CaptureScreenshot(const std::filesystem::path& file, std::function<void(bool)> done) {
     auto& s = State();
-    if (!s.hook) s.hook = AddFrameHook(FramePhase::Draw, TakePending, kAfterDrawing);
+    if (!s.hook) s.hook = AttachToFrame(FrameSlot::ScreenCapture, TakePending);
     s.pending.push_back({file, std::move(done)});
 }
 

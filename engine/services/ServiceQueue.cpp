@@ -50,7 +50,7 @@ GH_STATIC_RESET([] {
 
 void ServiceQueue::After(double seconds, std::function<void()> fn) {
     auto& s = State();
-    if (!s.hook) s.hook = AddFrameHook(FramePhase::Update, RunDue);
+    if (!s.hook) s.hook = AttachToFrame(FrameSlot::ServiceCalls, RunDue);
     s.calls.push_back({Time::unscaledTime() + std::max(0.0, seconds), s.nextSequence++, std::move(fn)});
 }
 

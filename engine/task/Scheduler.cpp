@@ -118,7 +118,7 @@ void Tick() {
 
 void EnsureHook() {
     // Frame hooks are process-wide and outlive resets, so this joins the loop once per process.
-    static const bool joined = (AddFrameHook(FramePhase::Tasks, Tick), true);
+    static const bool joined = (AttachToFrame(FrameSlot::Tasks, Tick), true);
     (void)joined;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,36 @@ LoopState& State() {
     return s;
 }
 
+// The subsystems of a frame in the order they run. Component Start/Update run at the head of
+// Update, LateUpdate at the head of LateUpdate, destructions at the head of EndOfFrame.
+struct SlotPlace {
+    FrameSlot slot;
+    FramePhase phase;
+    int order;
+};
+constexpr SlotPlace kFrame[] = {
+    {FrameSlot::InputBegin, FramePhase::Input, -1000},        // input marks the frame as open
+    {FrameSlot::PlatformEvents, FramePhase::Input, 0},        // window events and quit
+    {FrameSlot::FrameStreams, FramePhase::Update, 0},         // per-frame streams
+    {FrameSlot::ServiceCalls, FramePhase::Update, 1},         // platform services' delayed answers
+    {FrameSlot::Tasks, FramePhase::Tasks, 0},                 // coroutine tasks
+    {FrameSlot::Animators, FramePhase::Tweens, -100},         // animators
+    {FrameSlot::Tweens, FramePhase::Tweens, 0},               // tweens
+    {FrameSlot::LabelCleanup, FramePhase::LateUpdate, 0},     // label clean-up after every update
+    {FrameSlot::Mixer, FramePhase::LateUpdate, 1000},         // sound advances by the frame's time
+    {FrameSlot::SceneChanges, FramePhase::EndOfFrame, -100},  // pending scene loads and unloads
+    {FrameSlot::PrefsSave, FramePhase::EndOfFrame, 1000},     // late, so end-of-frame changes are saved
+    {FrameSlot::Drawing, FramePhase::Draw, 0},                // the frame is drawn
+    {FrameSlot::InputEnd, FramePhase::Draw, 1000},            // input marks the frame as closed
+    {FrameSlot::ScreenCapture, FramePhase::Draw, 1001},       // screenshots of what was drawn
+};
+
+const SlotPlace& PlaceOf(FrameSlot slot) {
+    for (const auto& place : kFrame)
+        if (place.slot == slot) return place;
+    throw std::logic_error("frame slot missing from the frame table");
+}
+
 void RunHooks(FramePhase phase) {
     // Copy the ids first: hooks may add or remove hooks while running.
     std::vector<FrameHookId> ids;
@@ -54,6 +85,11 @@ FrameHookId AddFrameHook(FramePhase phase, std::function<void()> hook, int order
     });
     s.hooks.insert(pos, std::move(h));
     return id;
+}
+
+FrameHookId AttachToFrame(FrameSlot slot, std::function<void()> hook) {
+    const SlotPlace& place = PlaceOf(slot);
+    return AddFrameHook(place.phase, std::move(hook), place.order);
 }
 
 void RemoveFrameHook(FrameHookId id) {

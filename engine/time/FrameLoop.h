@@ -9,7 +9,29 @@ enum class FramePhase { Input, Update, Tasks, Tweens, LateUpdate, EndOfFrame, Dr
 
 using FrameHookId = int;
 
-// Subsystems join the loop here. Within a phase, hooks run by `order`, then by registration.
+// Every subsystem that joins the frame. The table in FrameLoop.cpp gives each its phase and its
+// place in that phase, so the order of a frame reads in one spot.
+enum class FrameSlot {
+    InputBegin,
+    PlatformEvents,
+    FrameStreams,
+    ServiceCalls,
+    Tasks,
+    Animators,
+    Tweens,
+    LabelCleanup,
+    Mixer,
+    SceneChanges,
+    PrefsSave,
+    Drawing,
+    InputEnd,
+    ScreenCapture,
+};
+
+// The one way a subsystem joins the loop.
+FrameHookId AttachToFrame(FrameSlot slot, std::function<void()> hook);
+// A hook outside the table (tests, tools). Within a phase, hooks run by `order`, then by
+// registration; the table's slots use the same orders.
 FrameHookId AddFrameHook(FramePhase phase, std::function<void()> hook, int order = 0);
 void RemoveFrameHook(FrameHookId id);
 

@@ -121,13 +121,6 @@ Sequence& Sequence::Join(const Tween& tween) {
     return *this;
 }
 
-Sequence& Sequence::Insert(double seconds, const Tween& tween) {
-    auto& s = CoreOf(core_);
-    s.lastPlacedAt = seconds;
-    if (tween.core()) s.Place(seconds, tween.core(), nullptr);
-    return *this;
-}
-
 Sequence& Sequence::AppendInterval(double seconds) {
     CoreOf(core_).length += seconds;
     return *this;

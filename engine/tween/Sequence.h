@@ -17,8 +17,6 @@ class Sequence : public Tween {
     Sequence& Append(const Tween& tween);
     // At the same start as the tween placed last.
     Sequence& Join(const Tween& tween);
-    // At `seconds` from the sequence's start.
-    Sequence& Insert(double seconds, const Tween& tween);
     // Empty time at the end.
     Sequence& AppendInterval(double seconds);
     // A call at the end of what is placed so far; calls run when the timeline passes them

@@ -34,12 +34,6 @@ Tween LocalMoveX(Transform* transform, float endX, double seconds) {
         [](Transform& t, float x) { t.localPosition.x = x; }, endX, seconds);
 }
 
-Tween LocalMoveY(Transform* transform, float endY, double seconds) {
-    return Property(
-        transform, [](Transform& t) { return t.localPosition.y; },
-        [](Transform& t, float y) { t.localPosition.y = y; }, endY, seconds);
-}
-
 Tween LocalScale(Transform* transform, Vec3 end, double seconds) {
     return Property(
         transform, [](Transform& t) { return t.localScale; }, [](Transform& t, Vec3 v) { t.localScale = v; },

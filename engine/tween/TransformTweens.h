@@ -13,7 +13,6 @@ namespace gh::tween {
 // handle.
 Tween LocalMove(Transform* transform, Vec3 end, double seconds);
 Tween LocalMoveX(Transform* transform, float endX, double seconds);
-Tween LocalMoveY(Transform* transform, float endY, double seconds);
 Tween LocalScale(Transform* transform, Vec3 end, double seconds);
 // All three axes to `end`.
 Tween LocalScale(Transform* transform, float end, double seconds);

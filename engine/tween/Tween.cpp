@@ -53,7 +53,7 @@ struct Manager {
 };
 
 // Never destroyed: callbacks held by tweens must not run during static destruction.
-Manager& Tweens() {
+Manager& State() {
     static auto* manager = new Manager;
     return *manager;
 }
@@ -78,7 +78,7 @@ void Advance(TweenCore& core) {
 }
 
 void UpdateAll() {
-    auto& list = Tweens().tweens;
+    auto& list = State().tweens;
     // Tweens made during this pass (by end callbacks) run in it too, from their start.
     for (size_t i = 0; i < list.size(); ++i) {
         std::shared_ptr<TweenCore> core = list[i];
@@ -90,13 +90,13 @@ void UpdateAll() {
 
 void EnsureHook() {
     // Frame hooks are process-wide and outlive resets: join the loop once per process.
-    static const bool joined = (AddFrameHook(FramePhase::Tweens, UpdateAll), true);
+    static const bool joined = (AttachToFrame(FrameSlot::Tweens, UpdateAll), true);
     (void)joined;
 }
 
 GH_STATIC_RESET([] {
-    auto list = std::move(Tweens().tweens);
-    Tweens().tweens.clear();
+    auto list = std::move(State().tweens);
+    State().tweens.clear();
     for (auto& c : list) c->finished = true;
 });
 
@@ -137,7 +137,7 @@ void Add(const std::shared_ptr<TweenCore>& core) {
     EnsureHook();
     core->startScaled = Time::time();
     core->startUnscaled = Time::unscaledTime();
-    Tweens().tweens.push_back(core);
+    State().tweens.push_back(core);
 }
 
 void CompleteCore(TweenCore& core) {
@@ -246,7 +246,7 @@ Tween DelayedCall(double seconds, std::function<void()> fn) {
 
 int KillAll(Object* target, bool complete) {
     if (!target) return 0;
-    std::vector<std::shared_ptr<detail::TweenCore>> list = detail::Tweens().tweens;
+    std::vector<std::shared_ptr<detail::TweenCore>> list = detail::State().tweens;
     int count = 0;
     for (auto& core : list) {
         if (core->finished || core->nested || core->target.Raw() != target) continue;
@@ -258,7 +258,7 @@ int KillAll(Object* target, bool complete) {
 }
 
 size_t ActiveTweenCount() {
-    auto& list = detail::Tweens().tweens;
+    auto& list = detail::State().tweens;
     return std::count_if(list.begin(), list.end(), [](auto& c) { return !c->finished && !c->nested; });
 }
 

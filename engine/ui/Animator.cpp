@@ -181,7 +181,7 @@ void Animator::Evaluate() {
 
 void Animator::OnEnable() {
     auto& s = State();
-    if (!s.hook) s.hook = AddFrameHook(FramePhase::Tweens, AdvanceAll, -100);
+    if (!s.hook) s.hook = AttachToFrame(FrameSlot::Animators, AdvanceAll);
     s.animators.push_back(this);
     if (!defaultState.empty() && HasState(defaultState)) Play(defaultState);
 }

@@ -36,18 +36,18 @@ struct InputState {
     bool inFrame = false;
     FrameHookId startHook = 0, endHook = 0;
 };
-InputState& S() {
+InputState& State() {
     static InputState s;
     return s;
 }
 GH_STATIC_RESET([] {
-    if (S().startHook) RemoveFrameHook(S().startHook);
-    if (S().endHook) RemoveFrameHook(S().endHook);
-    S() = InputState{};
+    if (State().startHook) RemoveFrameHook(State().startHook);
+    if (State().endHook) RemoveFrameHook(State().endHook);
+    State() = InputState{};
 });
 
 // The frame an event belongs to: the running one, or the next when it comes between frames.
-int64_t EventFrame() { return S().inFrame ? Time::frameCount() : Time::frameCount() + 1; }
+int64_t EventFrame() { return State().inFrame ? Time::frameCount() : Time::frameCount() + 1; }
 bool ThisFrame(int64_t frame) { return frame == Time::frameCount(); }
 
 std::string KeyName(std::string_view name) {
@@ -88,7 +88,7 @@ template <class H, class Fn>
 void Send(GameObject* owner, Fn fn, const char* what) {
     Ref<GameObject> alive(owner);
     if (!alive) return;
-    if (H* h = HandlerOn<H>(owner)) FrameLoop::Guard(what, [&] { (h->*fn)(S().data); });
+    if (H* h = HandlerOn<H>(owner)) FrameLoop::Guard(what, [&] { (h->*fn)(State().data); });
 }
 
 GameObject* TopAt(Vec2 point) {
@@ -124,17 +124,15 @@ bool Fail(std::string* reason, const std::string& why) {
 }  // namespace
 
 void Input::AttachToFrameLoop() {
-    auto& s = S();
+    auto& s = State();
     if (s.startHook) return;
-    s.startHook = AddFrameHook(
-        FramePhase::Input, [] { S().inFrame = true; }, -1000);
-    s.endHook = AddFrameHook(
-        FramePhase::Draw, [] { S().inFrame = false; }, 1000);
+    s.startHook = AttachToFrame(FrameSlot::InputBegin, [] { State().inFrame = true; });
+    s.endHook = AttachToFrame(FrameSlot::InputEnd, [] { State().inFrame = false; });
 }
 
 void Input::Press(Vec2 point) {
     AttachToFrameLoop();
-    auto& s = S();
+    auto& s = State();
     if (s.down) Release(s.position);
     s.down = true;
     s.position = point;
@@ -155,7 +153,7 @@ void Input::Press(Vec2 point) {
 }
 
 void Input::Move(Vec2 point) {
-    auto& s = S();
+    auto& s = State();
     Vec2 delta = point - s.position;
     s.position = point;
     if (!s.down) return;
@@ -178,7 +176,7 @@ void Input::Move(Vec2 point) {
 }
 
 void Input::Release(Vec2 point) {
-    auto& s = S();
+    auto& s = State();
     if (!s.down) {
         s.position = point;
         return;
@@ -254,7 +252,7 @@ bool Input::Drag(GameObject* from, GameObject* to, std::string* reason) {
 
 void Input::KeyDown(std::string_view name) {
     AttachToFrameLoop();
-    auto& s = S();
+    auto& s = State();
     std::string key = KeyName(name);
     s.keyDownFrame[key] = EventFrame();
     s.held.insert(key);
@@ -270,28 +268,28 @@ void Input::KeyDown(std::string_view name) {
 
 void Input::KeyUp(std::string_view name) {
     AttachToFrameLoop();
-    auto& s = S();
+    auto& s = State();
     std::string key = KeyName(name);
     s.keyUpFrame[key] = EventFrame();
     s.held.erase(key);
 }
 
 bool Input::GetKeyDown(std::string_view name) {
-    auto& m = S().keyDownFrame;
+    auto& m = State().keyDownFrame;
     auto it = m.find(KeyName(name));
     return it != m.end() && ThisFrame(it->second);
 }
 
 bool Input::GetKeyUp(std::string_view name) {
-    auto& m = S().keyUpFrame;
+    auto& m = State().keyUpFrame;
     auto it = m.find(KeyName(name));
     return it != m.end() && ThisFrame(it->second);
 }
 
-bool Input::GetKey(std::string_view name) { return S().held.count(KeyName(name)) > 0; }
+bool Input::GetKey(std::string_view name) { return State().held.count(KeyName(name)) > 0; }
 
 void Input::TypeCharacters(std::string_view utf8) {
-    if (InputField* field = S().focused.get()) field->Type(utf8);
+    if (InputField* field = State().focused.get()) field->Type(utf8);
 }
 
 bool Input::TypeText(InputField* field, std::string_view text, std::string* reason) {
@@ -305,24 +303,24 @@ bool Input::TypeText(InputField* field, std::string_view text, std::string* reas
     return true;
 }
 
-Vec3 Input::mousePosition() { return {S().position.x, S().position.y, 0}; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && ThisFrame(S().downFrame); }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && ThisFrame(S().upFrame); }
-bool Input::GetMouseButton(int button) { return button == 0 && S().down; }
+Vec3 Input::mousePosition() { return {State().position.x, State().position.y, 0}; }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && ThisFrame(State().downFrame); }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && ThisFrame(State().upFrame); }
+bool Input::GetMouseButton(int button) { return button == 0 && State().down; }
 
 InputField* Input::focusedField() {
-    InputField* f = S().focused.get();
+    InputField* f = State().focused.get();
     return f && f->isFocused() ? f : nullptr;
 }
 
 void Input::Focus(InputField* field) {
-    InputField* previous = S().focused.get();
+    InputField* previous = State().focused.get();
     if (previous && previous != field) previous->DeactivateInputField();
-    S().focused = field;
+    State().focused = field;
 }
 
 void Input::Unfocus(InputField* field) {
-    if (S().focused.get() == field) S().focused = nullptr;
+    if (State().focused.get() == field) State().focused = nullptr;
 }
 
 }  // namespace gh

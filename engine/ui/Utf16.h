@@ -16,6 +16,5 @@ std::string Utf16Prefix(std::string_view utf8, size_t units);
 
 // Decodes one character at `pos` and advances past it; invalid bytes give U+FFFD and advance one.
 char32_t DecodeUtf8(std::string_view utf8, size_t& pos);
-void AppendUtf8(std::string& out, char32_t c);
 
 }  // namespace gh::text

@@ -2,7 +2,7 @@
 
 #include "engine/object/Registry.h"
 #include "engine/ui/UiEvent.h"
-#include "escape/GameEvent.h"
+#include "escape/events/GameEvent.h"
 
 GH_COMPONENT(Orvo::EscapeFramework::ADVWindowView, "ADVWindowView");
 GH_METHOD(Orvo::EscapeFramework::ADVWindowView, "NextText", &Orvo::EscapeFramework::ADVWindowView::NextText);

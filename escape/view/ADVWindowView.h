@@ -6,7 +6,7 @@
 #include "core/EscapeFrameworkCore.h"
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"
-#include "escape/IADVWindowView.h"
+#include "escape/view/IADVWindowView.h"
 #include "escape/view/TextAnimation.h"
 
 namespace Orvo::EscapeFramework {

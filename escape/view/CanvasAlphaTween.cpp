@@ -9,9 +9,10 @@
 GH_COMPONENT(CanvasAlphaTween, "CanvasAlphaTween");
 
 void CanvasAlphaTween::Fields(gh::FieldSet<CanvasAlphaTween>& f) {
-    f("canvasGroup", &CanvasAlphaTween::canvasGroup)("currentEffectTime",
-                                                     &CanvasAlphaTween::currentEffectTime)(
-        "durationTime", &CanvasAlphaTween::durationTime)("targetAlpha", &CanvasAlphaTween::targetAlpha);
+    f("canvasGroup", &CanvasAlphaTween::canvasGroup);
+    f("currentEffectTime", &CanvasAlphaTween::currentEffectTime);
+    f("durationTime", &CanvasAlphaTween::durationTime);
+    f("targetAlpha", &CanvasAlphaTween::targetAlpha);
 }
 
 float CanvasAlphaTween::effectValue() const {

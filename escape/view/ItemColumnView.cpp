@@ -3,7 +3,7 @@
 #include "engine/object/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 #include "escape/view/ItemDragableView.h"
 
 GH_COMPONENT(Orvo::EscapeFramework::ItemColumnView, "ItemColumnView");

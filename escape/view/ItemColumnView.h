@@ -6,7 +6,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "escape/IItemDataVO.h"
+#include "escape/items/IItemDataVO.h"
 
 namespace Orvo::EscapeFramework {
 
@@ -28,7 +28,8 @@ class ItemColumnView : public gh::Component, public IView {
     bool IsSelectDisplayed() const;
 
     static void Fields(gh::FieldSet<ItemColumnView>& f) {
-        f("itemImage", &ItemColumnView::itemImage)("selectImage", &ItemColumnView::selectImage);
+        f("itemImage", &ItemColumnView::itemImage);
+        f("selectImage", &ItemColumnView::selectImage);
     }
 
   private:

@@ -3,7 +3,7 @@
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
-#include "escape/IItemDataVO.h"
+#include "escape/items/IItemDataVO.h"
 
 namespace Orvo::EscapeFramework {
 
@@ -19,8 +19,9 @@ class ItemCompositView : public gh::Component, public IView {
     void Initialize(const IItemDataVO* a, const IItemDataVO* b, const IItemDataVO* result);
 
     static void Fields(gh::FieldSet<ItemCompositView>& f) {
-        f("itemA", &ItemCompositView::itemA)("itemB", &ItemCompositView::itemB)("itemC",
-                                                                                &ItemCompositView::itemC);
+        f("itemA", &ItemCompositView::itemA);
+        f("itemB", &ItemCompositView::itemB);
+        f("itemC", &ItemCompositView::itemC);
     }
 };
 

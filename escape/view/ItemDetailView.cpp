@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvent.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 
 GH_COMPONENT(Orvo::EscapeFramework::ItemDetailView, "ItemDetailView");
 GH_METHOD(Orvo::EscapeFramework::ItemDetailView, "Close", &Orvo::EscapeFramework::ItemDetailView::Close);

@@ -7,7 +7,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "escape/IItemDataVO.h"
+#include "escape/items/IItemDataVO.h"
 
 namespace Orvo::EscapeFramework {
 
@@ -34,8 +34,10 @@ class ItemDetailView : public gh::Component, public IView {
     void OnDestroy() override;
 
     static void Fields(gh::FieldSet<ItemDetailView>& f) {
-        f("itemImage", &ItemDetailView::itemImage)("itemDescription", &ItemDetailView::itemDescription)(
-            "animator", &ItemDetailView::animator)("contents", &ItemDetailView::contents);
+        f("itemImage", &ItemDetailView::itemImage);
+        f("itemDescription", &ItemDetailView::itemDescription);
+        f("animator", &ItemDetailView::animator);
+        f("contents", &ItemDetailView::contents);
     }
 
   private:

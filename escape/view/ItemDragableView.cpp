@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/object/Registry.h"
 #include "engine/ui/Raycast.h"
-#include "escape/ItemDropable.h"
+#include "escape/items/ItemDropable.h"
 
 GH_COMPONENT(Orvo::EscapeFramework::ItemDragableView, "ItemDragableView");
 

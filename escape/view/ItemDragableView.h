@@ -6,7 +6,7 @@
 #include "engine/object/Fields.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiEvent.h"
-#include "escape/IDraggedItem.h"
+#include "escape/items/IDraggedItem.h"
 
 namespace Orvo::EscapeFramework {
 
@@ -32,7 +32,8 @@ class ItemDragableView : public gh::Component,
     void OnEndDrag(gh::PointerEventData& eventData) override;
 
     static void Fields(gh::FieldSet<ItemDragableView>& f) {
-        f("onBeginDrag", &ItemDragableView::onBeginDrag)("onEndDrag", &ItemDragableView::onEndDrag);
+        f("onBeginDrag", &ItemDragableView::onBeginDrag);
+        f("onEndDrag", &ItemDragableView::onEndDrag);
     }
 
   private:

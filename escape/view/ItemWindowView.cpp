@@ -7,17 +7,18 @@
 #include "engine/task/Awaitables.h"
 #include "engine/task/Run.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 
 GH_COMPONENT(Orvo::EscapeFramework::ItemWindowView, "ItemWindowView");
 
 namespace Orvo::EscapeFramework {
 
 void ItemWindowView::Fields(gh::FieldSet<ItemWindowView>& f) {
-    f("itemColumnViewTemplate", &ItemWindowView::itemColumnViewTemplate)(
-        "emptyItemColumnViewTemplate", &ItemWindowView::emptyItemColumnViewTemplate)(
-        "itemDetailViewTemplate", &ItemWindowView::itemDetailViewTemplate)(
-        "itemCompositViewTemplate", &ItemWindowView::itemCompositViewTemplate)("grid", &ItemWindowView::grid);
+    f("itemColumnViewTemplate", &ItemWindowView::itemColumnViewTemplate);
+    f("emptyItemColumnViewTemplate", &ItemWindowView::emptyItemColumnViewTemplate);
+    f("itemDetailViewTemplate", &ItemWindowView::itemDetailViewTemplate);
+    f("itemCompositViewTemplate", &ItemWindowView::itemCompositViewTemplate);
+    f("grid", &ItemWindowView::grid);
 }
 
 void ItemWindowView::Awake() {

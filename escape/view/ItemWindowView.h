@@ -8,9 +8,9 @@
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
 #include "engine/ui/GridLayoutGroup.h"
-#include "escape/IItemDataVO.h"
-#include "escape/IItemVO.h"
-#include "escape/IItemWindowView.h"
+#include "escape/items/IItemDataVO.h"
+#include "escape/items/IItemVO.h"
+#include "escape/view/IItemWindowView.h"
 #include "escape/view/ItemColumnView.h"
 #include "escape/view/ItemCompositView.h"
 #include "escape/view/ItemDetailView.h"
@@ -23,10 +23,10 @@ class ItemWindowView : public gh::Component, public IView, public IItemWindowVie
   public:
     static constexpr double kCompositionMilliseconds = 3000;
 
-    gh::Prefab<ItemColumnView> itemColumnViewTemplate;
-    gh::Prefab<gh::GameObject> emptyItemColumnViewTemplate;
-    gh::Prefab<ItemDetailView> itemDetailViewTemplate;
-    gh::Prefab<ItemCompositView> itemCompositViewTemplate;
+    gh::TemplateRef<ItemColumnView> itemColumnViewTemplate;
+    gh::TemplateRef<gh::GameObject> emptyItemColumnViewTemplate;
+    gh::TemplateRef<ItemDetailView> itemDetailViewTemplate;
+    gh::TemplateRef<ItemCompositView> itemCompositViewTemplate;
     gh::Ref<gh::GridLayoutGroup> grid;
 
     void Hide() override { gameObject()->SetActive(false); }

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "escape/EscapeSceneObject.h"
+#include "escape/progress/EscapeSceneObject.h"
 
 namespace Orvo::EscapeFramework {
 

@@ -6,15 +6,17 @@
 #include "engine/task/Run.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Animator.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 
 GH_COMPONENT(Orvo::EscapeFramework::SceneTransitionView, "SceneTransitionView");
 
 namespace Orvo::EscapeFramework {
 
 void SceneTransitionView::Fields(gh::FieldSet<SceneTransitionView>& f) {
-    f("buttonDiable", &SceneTransitionView::buttonDiable)("buttonEnable", &SceneTransitionView::buttonEnable)(
-        "buttons", &SceneTransitionView::buttons)("animator", &SceneTransitionView::animator);
+    f("buttonDiable", &SceneTransitionView::buttonDiable);
+    f("buttonEnable", &SceneTransitionView::buttonEnable);
+    f("buttons", &SceneTransitionView::buttons);
+    f("animator", &SceneTransitionView::animator);
 }
 
 void SceneTransitionView::Start() {

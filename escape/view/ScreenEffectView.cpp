@@ -9,8 +9,9 @@ GH_COMPONENT(Orvo::EscapeFramework::ScreenEffectView, "ScreenEffectView");
 namespace Orvo::EscapeFramework {
 
 void ScreenEffectView::Fields(gh::FieldSet<ScreenEffectView>& f) {
-    f("canvasAlphaTween", &ScreenEffectView::canvasAlphaTween)("canvasGroup", &ScreenEffectView::canvasGroup)(
-        "image", &ScreenEffectView::image);
+    f("canvasAlphaTween", &ScreenEffectView::canvasAlphaTween);
+    f("canvasGroup", &ScreenEffectView::canvasGroup);
+    f("image", &ScreenEffectView::image);
 }
 
 void ScreenEffectView::BlockRaycasts() {

@@ -4,8 +4,8 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "escape/IScreenEffectView.h"
 #include "escape/view/CanvasAlphaTween.h"
+#include "escape/view/IScreenEffectView.h"
 
 namespace Orvo::EscapeFramework {
 

@@ -2,7 +2,7 @@
 
 #include "engine/object/Registry.h"
 #include "engine/ui/Button.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 
 GH_COMPONENT(Orvo::EscapeFramework::StartButtonView, "StartButtonView");
 

@@ -13,8 +13,8 @@ GH_COMPONENT(Orvo::EscapeFramework::TextAnimation, "Orvo.EscapeFramework.TextAni
 namespace Orvo::EscapeFramework {
 
 void TextAnimation::Fields(gh::FieldSet<TextAnimation>& f) {
-    f("uiText", &TextAnimation::uiText)("intervalForCharacterDisplay",
-                                        &TextAnimation::intervalForCharacterDisplay);
+    f("uiText", &TextAnimation::uiText);
+    f("intervalForCharacterDisplay", &TextAnimation::intervalForCharacterDisplay);
 }
 
 void TextAnimation::SetText(const std::string& text) {

@@ -31,7 +31,8 @@ class Dialog : public gh::Component, public IOpenable, public IClosable {
     void SelectNegative() { onSelect.OnNext(DialogSelect::NEGATIVE); }
 
     static void Fields(gh::FieldSet<Dialog>& f) {
-        f("tweenTarget", &Dialog::tweenTarget)("bodyText", &Dialog::bodyText);
+        f("tweenTarget", &Dialog::tweenTarget);
+        f("bodyText", &Dialog::bodyText);
     }
 
   private:

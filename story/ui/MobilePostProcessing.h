@@ -14,7 +14,8 @@ class MobilePostProcessing : public gh::Component {
     void OnDisable() override;
 
     static void Fields(gh::FieldSet<MobilePostProcessing>& f) {
-        f("BlurAmount", &MobilePostProcessing::BlurAmount)("BloomAmount", &MobilePostProcessing::BloomAmount);
+        f("BlurAmount", &MobilePostProcessing::BlurAmount);
+        f("BloomAmount", &MobilePostProcessing::BloomAmount);
     }
 
   private:

@@ -19,7 +19,8 @@ class SceneLoadButton : public gh::Button {
 
     static void Fields(gh::FieldSet<SceneLoadButton>& f) {
         f.Inherit<gh::Button>();
-        f("scene", &SceneLoadButton::scene)("tweenType", &SceneLoadButton::tweenType)(
-            "loadSceneMode", &SceneLoadButton::loadSceneMode);
+        f("scene", &SceneLoadButton::scene);
+        f("tweenType", &SceneLoadButton::tweenType);
+        f("loadSceneMode", &SceneLoadButton::loadSceneMode);
     }
 };

@@ -18,9 +18,9 @@ class SceneLoaderComponent : public gh::Component {
     void Start() override;
 
     static void Fields(gh::FieldSet<SceneLoaderComponent>& f) {
-        f("sceneName", &SceneLoaderComponent::sceneName)(
-            "isLoadSceneOnStart", &SceneLoaderComponent::isLoadSceneOnStart)("delay",
-                                                                             &SceneLoaderComponent::delay);
+        f("sceneName", &SceneLoaderComponent::sceneName);
+        f("isLoadSceneOnStart", &SceneLoaderComponent::isLoadSceneOnStart);
+        f("delay", &SceneLoaderComponent::delay);
     }
 
   private:

@@ -11,7 +11,7 @@ class TapEffectManager : public gh::Component {
     static constexpr const char* EFFECT_CAMERA_TAG = "EffectCamera";
     static constexpr float EFFECT_DISTANCE = 10;
 
-    gh::Prefab<TapEffect> mTapEffectTemplate;
+    gh::TemplateRef<TapEffect> mTapEffectTemplate;
 
     void Update() override;
 

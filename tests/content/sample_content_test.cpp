@@ -9,8 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "escape/EscapeGameController.h"
-#include "escape/ItemDataStore.h"
+#include "escape/controller/EscapeGameController.h"
+#include "escape/items/ItemDataStore.h"
 #include "tests/support/Harness.h"
 
 using Orvo::EscapeFramework::EscapeGameController;

@@ -109,7 +109,7 @@ TEST(TemplateFolder, PlacesEveryCopyAtOriginWithUnitScale) {
     auto* parent = gh::GameObject::Create("Parent");
     parent->transform()->localPosition = {100, 100, 0};
     parent->transform()->localScale = {2, 2, 1};
-    gh::Prefab<gh::GameObject> card;
+    gh::TemplateRef<gh::GameObject> card;
     card.tmpl = gh::Template::Load("templates/Card");
 
     std::vector<gh::GameObject*> copies = {

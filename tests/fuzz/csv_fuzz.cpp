@@ -16,8 +16,8 @@
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/ObjectBuilder.h"
-#include "escape/ItemDataVO.h"
-#include "story/NewCutVO.h"
+#include "escape/items/ItemDataVO.h"
+#include "story/scenario/NewCutVO.h"
 #include "tests/fuzz/FuzzEngine.h"
 
 namespace {

@@ -14,11 +14,11 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
-#include "escape/EscapeGameAudioPlayer.h"
-#include "story/AdvDatastore.h"
-#include "story/NewAdvView.h"
-#include "story/NewChoiceSelectView.h"
-#include "story/SelectItemView.h"
+#include "escape/audio/EscapeGameAudioPlayer.h"
+#include "story/choices/NewChoiceSelectView.h"
+#include "story/choices/SelectItemView.h"
+#include "story/runner/NewAdvView.h"
+#include "story/scenario/AdvDatastore.h"
 #include "tests/fuzz/FuzzEngine.h"
 
 namespace {
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     gh::SceneManager::LoadNow("FuzzStory");
     engine.Frames(1);
-    gh::Prefab<NewAdvView> prefab;
+    gh::TemplateRef<NewAdvView> prefab;
     prefab.tmpl = gh::Template::Load("templates/StoryScreen");
     prefab.component = "NewAdvView";
     gh::Ref<NewAdvView> screen;

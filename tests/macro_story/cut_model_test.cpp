@@ -7,8 +7,8 @@
 #include "macro_story/CharacterVO.h"
 #include "macro_story/CommandWrapVO.h"
 #include "macro_story/CutVO.h"
-#include "story/ADVAudioDataStore.h"
-#include "story/ADVSpriteDataStore.h"
+#include "story/audio/ADVAudioDataStore.h"
+#include "story/stage/ADVSpriteDataStore.h"
 
 using namespace Orvo::ADVGame;
 using VT = CommandValueType;

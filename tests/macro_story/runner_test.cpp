@@ -13,13 +13,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 #include "macro_story/ADVGameController.h"
 #include "macro_story/AdvView.h"
 #include "macro_story/CharacterView.h"
 #include "macro_story/CharactersWrapView.h"
 #include "macro_story/EffectView.h"
-#include "story/StubADVStarter.h"
+#include "story/runner/StubADVStarter.h"
 #include "tests/support/Harness.h"
 
 using namespace Orvo::ADVGame;

@@ -5,12 +5,13 @@
 #include <string>
 
 #include "engine/media/Sprite.h"
+#include "engine/media/TextAsset.h"
 #include "engine/scene/DataAsset.h"
-#include "escape/ItemDataStore.h"
+#include "escape/items/ItemDataStore.h"
 #include "macro_story/CommandWrapVO.h"
 #include "macro_story/OrvoADVMacroParseUtil.h"
-#include "story/ADVAudioDataStore.h"
-#include "story/ADVSpriteDataStore.h"
+#include "story/audio/ADVAudioDataStore.h"
+#include "story/stage/ADVSpriteDataStore.h"
 #include "tests/support/Harness.h"
 
 using namespace Orvo::ADVGame;

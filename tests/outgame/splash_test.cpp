@@ -3,7 +3,7 @@
 #include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Screen.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/object/Find.h"
 #include "engine/scene/SceneManager.h"
-#include "escape/EscapeGameController.h"
+#include "escape/controller/EscapeGameController.h"
 #include "outgame/EpisodeButton.h"
 #include "outgame/EscapeOutController.h"
 #include "outgame/RetryModuleRecepter.h"

@@ -10,6 +10,7 @@
 #include "engine/core/StaticResets.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Prefs.h"
+#include "engine/object/Find.h"
 #include "engine/object/World.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/time/FrameLoop.h"
@@ -106,17 +107,6 @@ bool Harness::Type(const std::string& path, const std::string& text) {
 
 std::string Harness::Prefs(const std::string& key) const { return gh::Prefs::GetString(key, ""); }
 
-GameObject* Harness::FindPath(const std::string& path) const {
-    auto slash = path.find('/');
-    std::string rootName = path.substr(0, slash);
-    for (Scene* scene : World::Get().AllScenes()) {
-        for (Transform* root : scene->roots) {
-            if (root->gameObject()->name != rootName) continue;
-            if (slash == std::string::npos) return root->gameObject();
-            if (Transform* t = root->Find(path.substr(slash + 1))) return t->gameObject();
-        }
-    }
-    return nullptr;
-}
+GameObject* Harness::FindPath(const std::string& path) const { return FindObjectByPath(path); }
 
 }  // namespace gh::test

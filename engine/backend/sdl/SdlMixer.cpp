@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/media/Sprite.h"
+#include "engine/media/AudioClip.h"
 #include "engine/scene/ContentPath.h"
 
 namespace gh {

@@ -5,7 +5,7 @@
 
 #include "data/ISheetImportable.h"
 #include "data/JsonFromGoogleSpreadSheet.h"
-#include "escape/ItemDataStore.h"
+#include "escape/items/ItemDataStore.h"
 #include "tests/data/tool/ToolProcess.h"
 #include "tests/support/Harness.h"
 

@@ -33,7 +33,7 @@ struct Probe : gh::Component {
     gh::Ref<gh::GameObject> target;
     gh::Ref<Probe> partner;
     std::shared_ptr<Catalogue> catalogue;
-    gh::Prefab<gh::GameObject> cell;
+    gh::TemplateRef<gh::GameObject> cell;
     static void Fields(gh::FieldSet<Probe>& f) {
         f("kind", &Probe::kind)("limits", &Probe::limits)("offset", &Probe::offset)("tint", &Probe::tint);
         f("speed", &Probe::speed)("target", &Probe::target)("partner", &Probe::partner);

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/media/Mixer.h"
-#include "escape/EscapeGameController.h"
-#include "escape/ExcuteGameEventUseCase.h"
-#include "escape/GameEvent.h"
-#include "escape/IADVWindowView.h"
-#include "escape/IHintView.h"
-#include "escape/IItemWindowView.h"
-#include "escape/INewAdvView.h"
-#include "escape/IScreenEffectView.h"
+#include "escape/controller/EscapeGameController.h"
+#include "escape/events/ExcuteGameEventUseCase.h"
+#include "escape/events/GameEvent.h"
+#include "escape/view/IADVWindowView.h"
+#include "escape/view/IHintView.h"
+#include "escape/view/IItemWindowView.h"
+#include "escape/view/INewAdvView.h"
+#include "escape/view/IScreenEffectView.h"
 #include "tests/support/Harness.h"
 
 namespace room {

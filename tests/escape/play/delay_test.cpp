@@ -2,8 +2,8 @@
 
 #include "engine/object/Find.h"
 #include "engine/scene/SceneManager.h"
-#include "escape/DelaySetactive.h"
-#include "escape/DelayTool.h"
+#include "escape/events/DelaySetactive.h"
+#include "escape/events/DelayTool.h"
 #include "tests/support/Harness.h"
 
 using namespace Orvo::EscapeFramework;

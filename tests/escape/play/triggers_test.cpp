@@ -3,8 +3,8 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
-#include "escape/IDraggedItem.h"
-#include "escape/ItemDropable.h"
+#include "escape/items/IDraggedItem.h"
+#include "escape/items/ItemDropable.h"
 #include "tests/escape/play/Room.h"
 
 using namespace room;

@@ -6,7 +6,7 @@
 
 #include "engine/io/Folders.h"
 #include "engine/io/Prefs.h"
-#include "escape/EscapeGameUserDataStore.h"
+#include "escape/progress/EscapeGameUserDataStore.h"
 #include "tests/support/Harness.h"
 
 using namespace Orvo::EscapeFramework;

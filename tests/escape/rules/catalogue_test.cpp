@@ -8,8 +8,8 @@
 #include "data/StartCorutinReferrer.h"
 #include "engine/core/ContentError.h"
 #include "engine/object/Find.h"
-#include "escape/ItemDataStore.h"
-#include "escape/ItemSelectUseCase.h"
+#include "escape/items/ItemDataStore.h"
+#include "escape/items/ItemSelectUseCase.h"
 #include "tests/data/import/SheetServer.h"
 #include "tests/support/Harness.h"
 

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/core/ContentError.h"
-#include "escape/EscapeGameUserDataStore.h"
-#include "escape/GameEvent.h"
-#include "escape/ItemSelectUseCase.h"
-#include "escape/JudgeIgnitionOverTheLimitUseCase.h"
+#include "escape/events/GameEvent.h"
+#include "escape/events/JudgeIgnitionOverTheLimitUseCase.h"
+#include "escape/items/ItemSelectUseCase.h"
+#include "escape/progress/EscapeGameUserDataStore.h"
 #include "tests/support/Harness.h"
 
 using namespace Orvo::EscapeFramework;

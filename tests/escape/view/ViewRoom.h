@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "escape/EscapeGameController.h"
-#include "escape/EscapeGameUserDataStore.h"
+#include "escape/controller/EscapeGameController.h"
+#include "escape/progress/EscapeGameUserDataStore.h"
 #include "escape/view/ADVWindowView.h"
 #include "escape/view/ItemWindowView.h"
 #include "escape/view/SceneTransitionView.h"

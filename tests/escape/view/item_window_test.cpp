@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
-#include "escape/EscapeGameDefinsDataStore.h"
+#include "escape/progress/EscapeGameDefinsDataStore.h"
 #include "tests/escape/view/ViewRoom.h"
 
 using namespace viewroom;

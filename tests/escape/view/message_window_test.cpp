@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
-#include "escape/ExcuteGameEventUseCase.h"
-#include "escape/GameEvent.h"
+#include "escape/events/ExcuteGameEventUseCase.h"
+#include "escape/events/GameEvent.h"
 #include "tests/escape/view/ViewRoom.h"
 
 using namespace viewroom;

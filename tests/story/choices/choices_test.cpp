@@ -24,7 +24,7 @@ class Choices : public ::testing::Test {
         s.h.Step(1.0);
     }
     NewChoiceSelectView* Panel() {
-        gh::Prefab<NewChoiceSelectView> prefab;
+        gh::TemplateRef<NewChoiceSelectView> prefab;
         prefab.tmpl = gh::Template::Load("templates/ChoicePanel");
         prefab.component = "NewChoiceSelectView";
         return Orvo::ArchitectureCore::ADVGame::TemplateFolder::InstantiateTo<NewChoiceSelectView>(

@@ -8,9 +8,9 @@
 #include "data/CSVToJsonRows.h"
 #include "engine/object/JsonRecord.h"
 #include "engine/scene/DataAsset.h"
-#include "story/ADVAudioDataStore.h"
-#include "story/ADVSpriteDataStore.h"
-#include "story/AdvDatastore.h"
+#include "story/audio/ADVAudioDataStore.h"
+#include "story/scenario/AdvDatastore.h"
+#include "story/stage/ADVSpriteDataStore.h"
 #include "tests/support/Harness.h"
 
 using namespace Orvo::ADVGame;

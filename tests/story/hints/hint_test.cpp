@@ -5,9 +5,9 @@
 
 #include "engine/io/Prefs.h"
 #include "engine/object/Find.h"
-#include "escape/EscapeGameController.h"
-#include "story/HintDataStore.h"
-#include "story/HintDialogView.h"
+#include "escape/controller/EscapeGameController.h"
+#include "story/hints/HintDataStore.h"
+#include "story/hints/HintDialogView.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "story/Character.h"
-#include "story/Expression.h"
-#include "story/FilterType.h"
-#include "story/NewCommand.h"
-#include "story/NewCutVO.h"
-#include "story/VocabularyParser.h"
+#include "story/scenario/Character.h"
+#include "story/scenario/NewCommand.h"
+#include "story/scenario/NewCutVO.h"
+#include "story/scenario/VocabularyParser.h"
+#include "story/stage/Expression.h"
+#include "story/views/FilterType.h"
 
 using namespace Orvo::ADVGame;
 

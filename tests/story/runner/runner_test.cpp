@@ -3,10 +3,10 @@
 #include "engine/media/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "story/FilterView.h"
-#include "story/ImageView.h"
-#include "story/ScenarioNumber.h"
-#include "story/StubHideSkipButtonModule.h"
+#include "story/runner/StubHideSkipButtonModule.h"
+#include "story/scenario/ScenarioNumber.h"
+#include "story/views/FilterView.h"
+#include "story/views/ImageView.h"
 #include "tests/story/support/StoryScreen.h"
 
 using namespace storytest;

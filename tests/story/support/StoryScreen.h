@@ -15,17 +15,17 @@
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Input.h"
-#include "escape/EscapeGameController.h"
-#include "escape/EscapeGameDefinsDataStore.h"
-#include "escape/GameEvent.h"
-#include "escape/ItemDataStore.h"
-#include "story/ADVAudioDataStore.h"
-#include "story/ADVSpriteDataStore.h"
-#include "story/AdvDatastore.h"
-#include "story/NewAdvView.h"
-#include "story/NewCharactersWrapView.h"
-#include "story/NewChoiceSelectView.h"
-#include "story/WindowView.h"
+#include "escape/controller/EscapeGameController.h"
+#include "escape/events/GameEvent.h"
+#include "escape/items/ItemDataStore.h"
+#include "escape/progress/EscapeGameDefinsDataStore.h"
+#include "story/audio/ADVAudioDataStore.h"
+#include "story/choices/NewChoiceSelectView.h"
+#include "story/runner/NewAdvView.h"
+#include "story/scenario/AdvDatastore.h"
+#include "story/stage/ADVSpriteDataStore.h"
+#include "story/stage/NewCharactersWrapView.h"
+#include "story/views/WindowView.h"
 #include "tests/support/Harness.h"
 
 namespace storytest {
@@ -118,7 +118,7 @@ class StoryScreen {
 
     // A story screen made from the template as the story event makes it, playing `rows`.
     NewAdvView* Play(const std::vector<Row>& rows, esc::GameEvent* event = nullptr) {
-        auto prefab = gh::Prefab<NewAdvView>();
+        auto prefab = gh::TemplateRef<NewAdvView>();
         prefab.tmpl = gh::Template::Load("templates/StoryScreen");
         prefab.component = "NewAdvView";
         NewAdvView* screen =

@@ -1,3 +1,0 @@
-#include "escape/EscapeGameDefinsDataStore.h"
-
-GH_DATA_ASSET(Orvo::EscapeFramework::EscapeGameDefinsDataStore, "EscapeGameDefinsDataStore");

@@ -1,3 +1,0 @@
-#include "escape/GameSceneDataStore.h"
-
-GH_DATA_ASSET(Orvo::EscapeFramework::GameSceneDataStore, "GameSceneDataStore");

@@ -1,3 +1,0 @@
-#include "escape/OrderEventDataStore.h"
-
-GH_DATA_ASSET(Orvo::EscapeFramework::OrderEventDataStore, "OrderEventDataStore");

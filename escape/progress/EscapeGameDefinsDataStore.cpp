@@ -1,0 +1,3 @@
+#include "escape/progress/EscapeGameDefinsDataStore.h"
+
+GH_DATA_ASSET(Orvo::EscapeFramework::EscapeGameDefinsDataStore, "EscapeGameDefinsDataStore");

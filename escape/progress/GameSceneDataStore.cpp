@@ -1,0 +1,3 @@
+#include "escape/progress/GameSceneDataStore.h"
+
+GH_DATA_ASSET(Orvo::EscapeFramework::GameSceneDataStore, "GameSceneDataStore");

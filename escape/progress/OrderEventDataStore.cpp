@@ -1,0 +1,3 @@
+#include "escape/progress/OrderEventDataStore.h"
+
+GH_DATA_ASSET(Orvo::EscapeFramework::OrderEventDataStore, "OrderEventDataStore");

@@ -1,0 +1,3 @@
+#include "story/audio/ADVAudioDataStore.h"
+
+GH_DATA_ASSET(Orvo::ADVGame::ADVAudioDataStore, "ADVAudioDataStore");

@@ -1,0 +1,29 @@
+#include "story/hints/HintDialogView.h"
+
+#include "engine/object/Registry.h"
+#include "engine/services/LinkOpener.h"
+#include "engine/ui/UiEvent.h"
+
+GH_COMPONENT(Orvo::ADVGame::HintDialogView, "HintDialogView");
+GH_METHOD(Orvo::ADVGame::HintDialogView, "Open", &Orvo::ADVGame::HintDialogView::Open);
+GH_METHOD(Orvo::ADVGame::HintDialogView, "Close", &Orvo::ADVGame::HintDialogView::Close);
+
+namespace Orvo::ADVGame {
+
+void HintDialogView::Initialize(const std::vector<HintEntity>& hints) {
+    for (size_t i = 0; i < hints.size() && i < hintButtonViews.size(); ++i)
+        if (HintButtonView* view = hintButtonViews[i].get())
+            view->Initialize(hints[i], [](const HintEntity& hint) { gh::LinkOpener::Open(hint.URL()); });
+    for (auto& view : hintButtonViews)
+        if (view) view->UnLock();
+}
+
+void HintDialogView::Open() {
+    if (hintDialog) hintDialog->Open();
+}
+
+void HintDialogView::Close() {
+    if (hintDialog) hintDialog->Close();
+}
+
+}  // namespace Orvo::ADVGame

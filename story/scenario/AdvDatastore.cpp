@@ -1,0 +1,31 @@
+#include "story/scenario/AdvDatastore.h"
+
+#include "data/JsonRows.h"
+#include "data/SheetImportHost.h"
+
+GH_DATA_ASSET(Orvo::ADVGame::AdvDatastore, "AdvDatastore");
+
+namespace Orvo::ADVGame {
+
+void AdvDatastore::LoadDataFromServer(std::function<void()> loadedCallback) {
+    if (loadingGoogleSpreadSheetUrl.empty()) return;
+    // A store owned by a shared pointer stays alive until its import has ended.
+    std::shared_ptr<AdvDatastore> self = weak_from_this().lock();
+    if (!self) self = std::shared_ptr<AdvDatastore>(std::shared_ptr<void>(), this);
+    DataUtil::SheetImportHost::Start(
+        loadingGoogleSpreadSheetUrl, [self, loadedCallback](const std::vector<std::string>& rows) {
+            DataUtil::SheetImportHost::LogWarnings("scenario sheet", self->ImportFromJsonRows(rows));
+            if (loadedCallback) loadedCallback();
+        });
+}
+
+DataUtil::SheetImportSummary AdvDatastore::ImportFromJsonRows(const std::vector<std::string>& jsonRows) {
+    RequireRows(jsonRows, "the scenario");
+    advScenarioData = DataUtil::JsonRows::Read<NewCutVO>(jsonRows);
+    DataUtil::SheetImportSummary summary;
+    summary.rowsRead = advScenarioData.size();
+    DataUtil::JsonRows::WarnUnreadColumns<NewCutVO>(jsonRows, "NewCutVO", {}, summary.warnings);
+    return summary;
+}
+
+}  // namespace Orvo::ADVGame

@@ -1,0 +1,14 @@
+#pragma once
+#include "story/scenario/Character.h"
+#include "story/stage/Expression.h"
+#include "story/stage/IADVSpriteVO.h"
+
+namespace Orvo::ADVGame {
+
+class ICharacterFaceSpriteVO : public IADVSpriteVO {
+  public:
+    virtual Orvo::ADVGame::Character Character() const = 0;
+    virtual Orvo::ADVGame::Expression Expression() const = 0;
+};
+
+}  // namespace Orvo::ADVGame

@@ -1,0 +1,16 @@
+#pragma once
+#include "story/views/ADVGameView.h"
+#include "story/views/IWindowVO.h"
+
+namespace Orvo::ADVGame {
+
+class AWindowView : public ADVGameView {
+  public:
+    virtual void SetWindowVO(const IWindowVO& vo) = 0;
+    virtual void Hide() = 0;
+    virtual void Show() = 0;
+    virtual bool IsTyping() const = 0;
+    virtual void ShowAllText() = 0;
+};
+
+}  // namespace Orvo::ADVGame
