@@ -25,14 +25,19 @@ std::string Table(int rows) {
     return csv;
 }
 
+// A store over the 2 000-row table, showing English.
+void FillStore(StringDataStore& store) {
+    store.stringCSV = std::make_shared<gh::TextAsset>();
+    store.stringCSV->text = Table(2000);
+    store.selectedLanguage = Language::ENGLISH;
+}
+
 // Both ways interleaved in one run: the ratio counter is the converting lookup's time over the
 // kept rows' lookup.
 void BM_LabelLookup2000Rows(benchmark::State& state) {
     gh::test::Harness h;
     StringDataStore store;
-    store.stringCSV = std::make_shared<gh::TextAsset>();
-    store.stringCSV->text = Table(2000);
-    store.selectedLanguage = Language::ENGLISH;
+    FillStore(store);
     StringUseCase strings(&store);
     const std::string key = "港の灯り1999";  // the last row: the whole table is searched
     using Clock = std::chrono::steady_clock;
@@ -81,9 +86,7 @@ namespace {
 void BM_LabelLookup2000RowsKeptOnly(benchmark::State& state) {
     gh::test::Harness h;
     StringDataStore store;
-    store.stringCSV = std::make_shared<gh::TextAsset>();
-    store.stringCSV->text = Table(2000);
-    store.selectedLanguage = Language::ENGLISH;
+    FillStore(store);
     StringUseCase strings(&store);
     for (auto _ : state)
         benchmark::DoNotOptimize(strings.GetSelectedLanguageTextFromJapaneseKeyText("港の灯り1999"));

@@ -11,8 +11,7 @@
 
 namespace gh {
 
-namespace {
-std::string UtcStamp() {
+std::string DamagedRecords::UtcStamp() {
     std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
@@ -20,6 +19,8 @@ std::string UtcStamp() {
     std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
     return text;
 }
+
+namespace {
 
 // Kept copies sort by their stamp, then by the number added when one second held several.
 struct KeptName {

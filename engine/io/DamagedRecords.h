@@ -15,6 +15,9 @@ class DamagedRecords {
     static std::string Keep(const std::string& key, const std::string& text);
     // The prefix every kept copy of `key` starts with.
     static std::string Prefix(const std::string& key) { return key + ".damaged-"; }
+    // The time stamp damaged copies are named by, in UTC ("20260101T120000Z"); the prefs file
+    // moved aside uses it too.
+    static std::string UtcStamp();
 };
 
 }  // namespace gh

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/io/DamagedRecords.h"
 #include "engine/io/Folders.h"
 #include "engine/time/FrameLoop.h"
 
@@ -41,18 +42,9 @@ GH_STATIC_RESET([] {
     State() = PrefsState{};
 });
 
-std::string UtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-    return text;
-}
-
 void MoveAside(PrefsState& s, const std::string& problem) {
     s.loadProblem = problem;
-    std::string stem = s.file.string() + ".damaged-" + UtcStamp();
+    std::string stem = s.file.string() + ".damaged-" + DamagedRecords::UtcStamp();
     std::string target = stem;
     std::error_code ec;
     for (int n = 1; fs::exists(target, ec); ++n) target = stem + "-" + std::to_string(n);
