@@ -14,7 +14,9 @@ void MenuRecepter::Start() {
         {&officialTwitterButton, &officialTwitterUrl},
     };
     gh::Ref<MenuRecepter> self = this;
-    for (auto [button, url] : links) {
+    for (const auto& link : links) {
+        auto* button = link.first;
+        const std::string* url = link.second;  // a named copy: Clang 14 cannot capture a binding
         if (!*button) continue;
         // The address is read at the press, so a change made after the screen starts still holds.
         (*button)->onClick.AddListener([self, url] {
