@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/core/JsonEscape.h"
+
 namespace Orvo::DataUtil {
 namespace {
 
@@ -73,7 +75,6 @@ class CellReader {
 // Appends a cell's text as the inside of a JSON string. By the sheet rules every line break (CR
 // LF, CR or LF) becomes the marker and backspaces vanish; by the local rules they are escaped.
 void AppendEscaped(std::string& out, std::string_view text, CSVRules rules) {
-    static constexpr char kHex[] = "0123456789abcdef";
     const bool sheet = rules == CSVRules::Sheet;
     const char* p = text.data();
     const char* end = p + text.size();
@@ -89,33 +90,7 @@ void AppendEscaped(std::string& out, std::string_view text, CSVRules rules) {
             continue;
         }
         if (sheet && c == '\b') continue;
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\b':
-                out += "\\b";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += "\\u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 0xF];
-        }
+        gh::AppendJsonEscape(out, c);
     }
     out.append(run, end);
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/JsonEscape.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/io/DamagedRecords.h"
@@ -123,7 +124,6 @@ size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
 // A JSON string literal. Bytes that are not UTF-8 become U+FFFD rather than making the file
 // unreadable. Much faster than a general JSON writer on long texts, which prefs values are.
 void AppendJsonString(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     auto* p = reinterpret_cast<const unsigned char*>(text.data());
     auto* end = p + text.size();
@@ -145,27 +145,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
             continue;
         }
         ++p;
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += "\\u00";
-                out += kHex[c >> 4];
-                out += kHex[c & 0x0f];
-        }
+        AppendJsonEscape(out, c);
     }
     out += '"';
 }
