@@ -59,7 +59,6 @@ NetworkReachability Network::Reachability() {
 }
 
 void Network::ForceOffline(bool offline) { State().forcedOffline = offline; }
-bool Network::IsForcedOffline() { return State().forcedOffline; }
 void Network::SetOverride(std::optional<NetworkReachability> reachability) {
     State().override = reachability;
 }

@@ -14,7 +14,6 @@ class Network {
     static bool IsReachable() { return Reachability() != NetworkReachability::NotReachable; }
 
     static void ForceOffline(bool offline);
-    static bool IsForcedOffline();
     // Replaces detection (but not ForceOffline) until cleared with nullopt.
     static void SetOverride(std::optional<NetworkReachability> reachability);
 };

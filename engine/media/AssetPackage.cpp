@@ -128,8 +128,6 @@ std::shared_ptr<AudioClip> AssetPackage::LoadAudioClip(const std::string& assetN
     return AudioClip::FromEncoded(Stem(*Find(assetName)), std::move(bytes));
 }
 
-const std::vector<std::shared_ptr<AssetPackage>>& AssetPackage::AllLoaded() { return Loaded(); }
-
 void AssetPackage::UnloadAll() { Loaded().clear(); }
 
 void AssetPackage::ClearCache() {}

@@ -33,9 +33,8 @@ class AssetPackage {
     std::shared_ptr<Sprite> LoadSprite(const std::string& assetName) const;
     std::shared_ptr<AudioClip> LoadAudioClip(const std::string& assetName) const;
 
-    // Loaded packages, in loading order. Unloading forgets them; pictures and clips already made
-    // from them stay whole (they own their pixels), so nothing that shows one is left dangling.
-    static const std::vector<std::shared_ptr<AssetPackage>>& AllLoaded();
+    // Forgets the loaded packages; pictures and clips already made from them stay whole (they own
+    // their pixels), so nothing that shows one is left dangling.
     static void UnloadAll();
     // Forgets packages kept from earlier downloads (there is no download cache on the desktop; a
     // package is only ever read from its file).

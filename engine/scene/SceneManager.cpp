@@ -16,7 +16,6 @@ struct Request {
     std::string name;
     LoadSceneMode mode;
     std::shared_ptr<AsyncOperation> op;  // null for a plain LoadScene
-    bool unload = false;
 };
 struct ManagerState {
     std::vector<std::string> buildScenes;
@@ -83,11 +82,6 @@ const std::vector<std::string>& SceneManager::BuildScenes() {
     return s.buildScenes;
 }
 
-void SceneManager::SetBuildScenes(std::vector<std::string> scenes) {
-    State().buildScenes = std::move(scenes);
-    State().buildScenesRead = true;
-}
-
 void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     EnsureHook();
     State().pending.push_back({name, mode, nullptr});
@@ -98,11 +92,6 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     auto op = std::make_shared<AsyncOperation>();
     State().pending.push_back({name, mode, op});
     return op;
-}
-
-void SceneManager::UnloadSceneAsync(const std::string& name) {
-    EnsureHook();
-    State().pending.push_back({name, LoadSceneMode::Additive, nullptr, true});
 }
 
 Scene* SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
@@ -151,10 +140,6 @@ void SceneManager::ProcessPending() {
     requests.swap(s.pending);
     std::vector<Request> held;
     for (auto& r : requests) {
-        if (r.unload) {
-            if (Scene* sc = GetSceneByName(r.name)) World::Get().UnloadScene(sc);
-            continue;
-        }
         if (r.op && !r.op->allowSceneActivation) {
             // The scene file is read when activation is allowed; until then the load is held.
             r.op->progress = 0.9f;

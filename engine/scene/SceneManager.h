@@ -33,13 +33,11 @@ class SceneManager {
   public:
     // Scene names come from settings/build.json ({"scenes": [...]}); the first is the start scene.
     static const std::vector<std::string>& BuildScenes();
-    static void SetBuildScenes(std::vector<std::string> scenes);
 
     // Requests a load; it happens at the end of this frame (with the frame's destructions).
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
-    static void UnloadSceneAsync(const std::string& name);
     // Loads now (the player's first scene, tests). Throws ContentError if the scene is bad; a bad
     // scene leaves the loaded scenes as they were.
     static Scene* LoadNow(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);

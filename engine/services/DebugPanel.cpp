@@ -163,8 +163,6 @@ void DebugPanel::Hide() {
     s.overlay = nullptr;
 }
 
-bool DebugPanel::IsShown() { return static_cast<bool>(State().overlay); }
-
 void DebugPanel::SetDebugBuild(bool debug) { State().debugBuild = debug; }
 
 bool DebugPanel::IsDebugBuild() { return State().debugBuild; }

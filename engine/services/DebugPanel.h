@@ -21,7 +21,6 @@ class DebugPanel {
 
     static void Show();
     static void Hide();
-    static bool IsShown();
 
     // Whether this run is a debug build (the player's --debug): debug-only features check it.
     static void SetDebugBuild(bool debug);

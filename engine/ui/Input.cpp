@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/core/StaticResets.h"
 #include "engine/object/GameObject.h"
@@ -29,8 +28,7 @@ struct InputState {
     Ref<GameObject> press, click, drag;
     int64_t downFrame = -1, upFrame = -1;
     // keys, by lower-case name
-    std::unordered_map<std::string, int64_t> keyDownFrame, keyUpFrame;
-    std::unordered_set<std::string> held;
+    std::unordered_map<std::string, int64_t> keyUpFrame;
     Ref<InputField> focused;
     // frame boundaries
     bool inFrame = false;
@@ -254,8 +252,6 @@ void Input::KeyDown(std::string_view name) {
     AttachToFrameLoop();
     auto& s = State();
     std::string key = KeyName(name);
-    s.keyDownFrame[key] = EventFrame();
-    s.held.insert(key);
     InputField* field = s.focused.get();
     if (!field) return;
     if (key == "backspace")
@@ -271,13 +267,6 @@ void Input::KeyUp(std::string_view name) {
     auto& s = State();
     std::string key = KeyName(name);
     s.keyUpFrame[key] = EventFrame();
-    s.held.erase(key);
-}
-
-bool Input::GetKeyDown(std::string_view name) {
-    auto& m = State().keyDownFrame;
-    auto it = m.find(KeyName(name));
-    return it != m.end() && ThisFrame(it->second);
 }
 
 bool Input::GetKeyUp(std::string_view name) {
@@ -285,8 +274,6 @@ bool Input::GetKeyUp(std::string_view name) {
     auto it = m.find(KeyName(name));
     return it != m.end() && ThisFrame(it->second);
 }
-
-bool Input::GetKey(std::string_view name) { return State().held.count(KeyName(name)) > 0; }
 
 void Input::TypeCharacters(std::string_view utf8) {
     if (InputField* field = State().focused.get()) field->Type(utf8);

@@ -38,9 +38,7 @@ class Input {
     // names compare without regard to case.
     static void KeyDown(std::string_view name);
     static void KeyUp(std::string_view name);
-    static bool GetKeyDown(std::string_view name);  // went down this frame
-    static bool GetKeyUp(std::string_view name);    // was released this frame
-    static bool GetKey(std::string_view name);      // is held
+    static bool GetKeyUp(std::string_view name);  // was released this frame
 
     // Characters typed in the window: they go to the input field being edited.
     static void TypeCharacters(std::string_view utf8);

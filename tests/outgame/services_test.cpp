@@ -129,7 +129,7 @@ TEST_F(ServicesTest, EachShareDeletesTheLastPictureAndSharesTheNewOne) {
 TEST_F(ServicesTest, AReleaseBuildHidesTheDebugDisplayAndIgnoresTheSKey) {
     Open(false);
     EXPECT_FALSE(DisplayShown());
-    EXPECT_FALSE(gh::DebugPanel::IsShown());
+    EXPECT_EQ(h.FindPath("DebugPanel"), nullptr);
     ReleaseS();
     EXPECT_TRUE(Screenshots().empty());
     for (const auto& option : gh::DebugPanel::Options()) EXPECT_NE(option.label, "ダイアを10個増やす");
@@ -138,7 +138,7 @@ TEST_F(ServicesTest, AReleaseBuildHidesTheDebugDisplayAndIgnoresTheSKey) {
 TEST_F(ServicesTest, ADebugBuildSavesAScreenshotOnTheSKey) {
     Open(true);
     EXPECT_TRUE(DisplayShown());
-    EXPECT_TRUE(gh::DebugPanel::IsShown());
+    EXPECT_NE(h.FindPath("DebugPanel"), nullptr);
     ReleaseS();
     EXPECT_EQ(Screenshots().size(), 1u);
     ReleaseS();

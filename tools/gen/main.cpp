@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "tools/gen/DemoAssets.h"
 #include "tools/gen/ExchangeArt.h"
 #include "tools/gen/OutGameArt.h"
 #include "tools/gen/QuestArt.h"
+#include "tools/gen/SharedArt.h"
 #include "tools/gen/ShopArt.h"
 #include "tools/gen/StageArt.h"
 #include "tools/gen/StoryArt.h"
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "glassharbor-gen: %s\n", IMG_GetError());
         return 1;
     }
-    bool ok = gh::gen::GenerateDemoAssets(content);
+    bool ok = gh::gen::GenerateSharedAssets(content);
     ok = gh::gen::GenerateStageAssets(content) && ok;
     ok = gh::gen::GenerateStoryAssets(content) && ok;
     ok = gh::gen::GenerateOutGameAssets(content) && ok;

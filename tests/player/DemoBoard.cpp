@@ -1,4 +1,4 @@
-#include "app/DemoBoard.h"
+#include "tests/player/DemoBoard.h"
 
 #include "engine/core/Log.h"
 #include "engine/io/Network.h"
@@ -11,7 +11,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/UiEvent.h"
 
-namespace gh::app {
+namespace gh::test {
 
 GH_COMPONENT(DemoBoard, "DemoBoard");
 GH_METHOD(DemoBoard, "LightLamp", &DemoBoard::LightLamp);
@@ -102,4 +102,4 @@ void DemoBoard::OnPurchaseFailed(const Product&, const std::string& reason) {
 
 void DemoBoard::OnPurchaseDeferred(const Product&) { Say("購入の承認を待っています。"); }
 
-}  // namespace gh::app
+}  // namespace gh::test

@@ -8,11 +8,11 @@
 #include "engine/services/StoreListener.h"
 #include "engine/ui/Text.h"
 
-namespace gh::app {
+namespace gh::test {
 
-// The demo scene's behaviour, so the player has something to run until the sample game's own
-// scenes exist: a lamp to light, a visitor's name, a purchase, and the progress kept in the
-// preference "demo.progress" as JSON ({"lamps": N, "visitor": NAME, "hints": N}).
+// The behaviour of the test player's demo fixture (tests/fixtures/demo), which play scripts use to
+// drive every input and service of the player: a lamp to light, a visitor's name, a purchase, and
+// the progress kept in the preference "demo.progress" as JSON ({"lamps": N, "visitor": NAME, "hints": N}).
 class DemoBoard : public Component, public StoreListener {
   public:
     static constexpr const char* kPrefKey = "demo.progress";
@@ -59,4 +59,4 @@ class DemoBoard : public Component, public StoreListener {
     std::string visitor_;
 };
 
-}  // namespace gh::app
+}  // namespace gh::test

@@ -4,10 +4,10 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UiEvent.h"
 
-namespace gh::app {
+namespace gh::test {
 
 // A picture the player can drag; let go over `target` it runs onDropped, elsewhere it slides
-// back home. Part of the demo scene.
+// back home. Part of the test player's demo fixture.
 class DemoDrag : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler {
   public:
     Ref<GameObject> target;
@@ -26,4 +26,4 @@ class DemoDrag : public Component, public IBeginDragHandler, public IDragHandler
     Vec3 home_;
 };
 
-}  // namespace gh::app
+}  // namespace gh::test

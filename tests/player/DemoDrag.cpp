@@ -1,10 +1,10 @@
-#include "app/DemoDrag.h"
+#include "tests/player/DemoDrag.h"
 
 #include "engine/core/Log.h"
 #include "engine/object/Registry.h"
 #include "engine/ui/RectTransform.h"
 
-namespace gh::app {
+namespace gh::test {
 
 GH_COMPONENT(DemoDrag, "DemoDrag");
 
@@ -24,4 +24,4 @@ void DemoDrag::OnEndDrag(PointerEventData& eventData) {
     onDropped.Invoke();
 }
 
-}  // namespace gh::app
+}  // namespace gh::test
