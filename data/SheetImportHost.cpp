@@ -1,5 +1,6 @@
 #include "data/SheetImportHost.h"
 
+#include "data/CSVFromGoogleSpreadSheet.h"
 #include "data/JsonFromGoogleSpreadSheet.h"
 #include "data/StartCorutinReferrer.h"
 #include "engine/core/Log.h"
@@ -10,9 +11,7 @@ namespace Orvo::DataUtil {
 
 namespace {
 
-gh::Task<void> Fetch(gh::Ref<gh::GameObject> host, std::string url, SheetImportHost::RowsCallback onRows) {
-    gh::Task<void> fetch = JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
-        std::move(url), [onRows](std::vector<std::string> rows) { onRows(rows); });
+gh::Task<void> Hosted(gh::Ref<gh::GameObject> host, gh::Task<void> fetch) {
     try {
         co_await fetch;
     } catch (...) {
@@ -30,7 +29,18 @@ void SheetImportHost::LogWarnings(const std::string& sheet, const std::vector<st
 
 void SheetImportHost::Start(const std::string& url, RowsCallback onRows) {
     auto* host = gh::GameObject::Create("StartCorutinReferrer")->AddComponent<StartCorutinReferrer>();
-    host->StartCoroutine(Fetch(host->gameObject(), url, std::move(onRows)));
+    gh::Task<void> fetch = JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
+        url, [onRows = std::move(onRows)](std::vector<std::string> rows) { onRows(rows); });
+    host->StartCoroutine(Hosted(host->gameObject(), std::move(fetch)));
+}
+
+gh::Ref<gh::GameObject> SheetImportHost::StartCsv(const std::string& url, TextCallback onCsv,
+                                                  TextCallback onFailure) {
+    auto* host = gh::GameObject::Create("StartCorutinReferrer")->AddComponent<StartCorutinReferrer>();
+    gh::Task<void> fetch =
+        CSVFromGoogleSpreadSheet::GetCSVFromGoogleSpreadSheetUrl(url, std::move(onCsv), std::move(onFailure));
+    host->StartCoroutine(Hosted(host->gameObject(), std::move(fetch)));
+    return host->gameObject();
 }
 
 }  // namespace Orvo::DataUtil

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "data/JsonFromGoogleSpreadSheet.h"
 #include "data/JsonRows.h"
-#include "data/StartCorutinReferrer.h"
+#include "data/SheetImportHost.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
-#include "engine/object/World.h"
 #include "engine/scene/DataAsset.h"
 
 GH_DATA_ASSET(Orvo::WVRNEscape::OutGameDataStore, "OutGameDataStore");
@@ -34,14 +33,10 @@ std::vector<const IQuestVO*> OutGameDataStore::GetUpOneQuestList(int questNumber
 void OutGameDataStore::Import(const std::string& url,
                               std::function<void(const std::vector<std::string>&)> read,
                               std::function<void()> loaded) {
-    auto* host = gh::GameObject::Create("StartCorutinReferrer")->AddComponent<StartCorutinReferrer>();
-    gh::Ref<gh::GameObject> temporary = host->gameObject();
-    host->StartCoroutine(DataUtil::JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
-        url, [temporary, read, loaded](std::vector<std::string> rows) {
-            gh::Destroy(temporary.get());
-            read(rows);
-            if (loaded) loaded();
-        }));
+    DataUtil::SheetImportHost::Start(url, [read, loaded](const std::vector<std::string>& rows) {
+        read(rows);
+        if (loaded) loaded();
+    });
 }
 
 void OutGameDataStore::LoadDataFromServer(std::function<void()> loaded) {

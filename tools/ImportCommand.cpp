@@ -13,8 +13,7 @@
 #include "data/CSVFromGoogleSpreadSheet.h"
 #include "data/CSVToJsonRows.h"
 #include "data/ISheetImportable.h"
-#include "data/JsonFromGoogleSpreadSheet.h"
-#include "data/StartCorutinReferrer.h"
+#include "data/SheetImportHost.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/io/Folders.h"
@@ -30,6 +29,7 @@ namespace {
 
 using Orvo::DataUtil::CSVFromGoogleSpreadSheet;
 using Orvo::DataUtil::ISheetImportable;
+using Orvo::DataUtil::SheetImportHost;
 using Orvo::DataUtil::SheetImportSummary;
 
 constexpr double kFetchTimeoutSeconds = 60;
@@ -105,20 +105,11 @@ std::string FetchSheet(const std::string& asset, const std::string& url) {
                         "\" is not an editing address (with \"edit#\") of the sheet service");
 
     QuietLog quiet;
-    auto* host = gh::GameObject::Create("StartCorutinReferrer")->AddComponent<StartCorutinReferrer>();
-    gh::Ref<gh::GameObject> temporary = host->gameObject();
     std::optional<std::string> csv;
     std::optional<std::string> failure;
-    host->StartCoroutine(CSVFromGoogleSpreadSheet::GetCSVFromGoogleSpreadSheetUrl(
-        url,
-        [&csv, temporary](std::string text) {
-            csv = std::move(text);
-            gh::Destroy(temporary.get());
-        },
-        [&failure, temporary](std::string reason) {
-            failure = std::move(reason);
-            gh::Destroy(temporary.get());
-        }));
+    gh::Ref<gh::GameObject> host = SheetImportHost::StartCsv(
+        url, [&csv](std::string text) { csv = std::move(text); },
+        [&failure](std::string reason) { failure = std::move(reason); });
     gh::RealClock clock;
     while (!csv && !failure && clock.Now() < kFetchTimeoutSeconds) {
         gh::FrameLoop::RunFrame(clock);
@@ -126,7 +117,7 @@ std::string FetchSheet(const std::string& asset, const std::string& url) {
     }
     if (failure) throw ToolError("cannot fetch the sheet: " + *failure);
     if (!csv) {
-        if (temporary) gh::World::Get().DestroyImmediate(temporary.get());
+        if (host) gh::World::Get().DestroyImmediate(host.get());
         throw ToolError("the sheet service did not answer within " +
                         std::to_string(static_cast<int>(kFetchTimeoutSeconds)) + " seconds");
     }
@@ -159,8 +150,13 @@ int RunImport(const std::vector<std::string>& argList) {
     const std::string csv =
         args.csvFile.empty() ? FetchSheet(args.asset, importable->SheetUrl()) : ReadLocalSheet(args.csvFile);
     std::vector<std::string> warnings;
-    const std::vector<std::string> rows =
-        Orvo::DataUtil::CSVToJsonRows::Convert(csv, Orvo::DataUtil::CSVRules::Sheet, &warnings);
+    std::vector<std::string> rows;
+    try {
+        rows = Orvo::DataUtil::CSVToJsonRows::Convert(csv, Orvo::DataUtil::CSVRules::Sheet, &warnings);
+    } catch (const gh::ContentError& e) {
+        const std::string sheet = args.csvFile.empty() ? "the sheet " + importable->SheetUrl() : args.csvFile;
+        throw ToolError(std::string("rejected, ") + args.asset + " is unchanged: " + sheet + ": " + e.what());
+    }
     Progress("convert: " + Plural(rows.size(), "row", "rows") + " by the sheet rules");
 
     SheetImportSummary summary;
