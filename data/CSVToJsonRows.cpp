@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "engine/core/ContentError.h"
 #include "engine/core/JsonEscape.h"
+#include "engine/ui/Utf16.h"
 
 namespace Orvo::DataUtil {
 namespace {
@@ -101,6 +103,22 @@ std::string Where(size_t line, size_t column) {
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
+// A cell that is not UTF-8 text is refused: such a file was almost always saved in another
+// encoding (Shift_JIS from a spreadsheet program), and replacing the bytes would import every
+// Japanese cell of it as garbage while the import looked done. Cells past the header's are not
+// read and not checked. (The header cells are checked first, so `header` is text.)
+void RequireUtf8(std::string_view cell, size_t line, size_t column, std::string_view header) {
+    const size_t at = gh::text::InvalidUtf8At(cell);
+    if (at == std::string_view::npos) return;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const unsigned char byte = static_cast<unsigned char>(cell[at]);
+    std::string where = Where(line, column);
+    if (line > 1) where += " (" + Quoted(header) + ")";
+    throw gh::ContentError(where + ": the cell is not UTF-8 text (byte 0x" + kHex[byte >> 4] +
+                           kHex[byte & 0xF] + " at byte " + std::to_string(at + 1) +
+                           " of the cell); save the sheet as UTF-8 text");
+}
+
 class Warnings {
   public:
     explicit Warnings(std::vector<std::string>* out) : out_(out) {}
@@ -158,16 +176,17 @@ std::vector<std::string> CSVToJsonRows::Convert(std::string_view csv, CSVRules r
     do {
         end = reader.Next(cell, buffer, unclosed);
         if (unclosed) WarnUnclosed(warnings, 1, prefixes.size() + 1);
+        RequireUtf8(cell, 1, prefixes.size() + 1, {});
         std::string prefix = prefixes.empty() ? "{\"" : "\",\"";
         AppendEscaped(prefix, cell, rules);
         prefix += "\":\"";
+        headerCells.emplace_back(cell);
         if (warnings.on()) {
-            for (size_t j = 0; j < headerCells.size(); ++j)
+            for (size_t j = 0; j + 1 < headerCells.size(); ++j)
                 if (headerCells[j] == cell)
                     warnings.Add(Where(1, prefixes.size() + 1) + ": the header cell " + Quoted(cell) +
                                  " repeats column " + std::to_string(j + 1) +
                                  "; only one of the two columns is read");
-            headerCells.emplace_back(cell);
         }
         prefixes.push_back(std::move(prefix));
     } while (end == CellEnd::Comma);
@@ -185,6 +204,7 @@ std::vector<std::string> CSVToJsonRows::Convert(std::string_view csv, CSVRules r
             if (unclosed) WarnUnclosed(warnings, line, cells + 1);
             empty = empty && cell.empty() && !unclosed;
             if (cells < prefixes.size()) {
+                RequireUtf8(cell, line, cells + 1, headerCells[cells]);
                 row += prefixes[cells];
                 AppendEscaped(row, cell, rules);
             }

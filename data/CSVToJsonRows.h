@@ -14,7 +14,8 @@ enum class CSVRules { Sheet, Local };
 // Records end at CR LF; cells are separated by commas. A cell that starts with a double quote runs
 // to its closing quote, and the commas, doubled quotes and line breaks inside it belong to it; a
 // quote elsewhere is text. Every key and value is written as an escaped JSON string, so a row
-// text is always valid JSON. A UTF-8 byte-order mark before the header is skipped.
+// text is always valid JSON. A UTF-8 byte-order mark before the header is skipped. A cell that is
+// not UTF-8 text throws a gh::ContentError naming its CSV line and column (and header cell).
 //
 // `warnings`, when given, receives one line per cell the table may lose without the rows showing
 // it, naming its CSV line (a record: the header is line 1, and line breaks inside a quoted cell

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/CSVToJsonRows.h"
+#include "engine/core/ContentError.h"
 #include "tools/ToolCommands.h"
 
 namespace tool {
@@ -27,8 +28,13 @@ int RunCsv2Json(const std::vector<std::string>& args) {
             file.c_str());
 
     std::vector<std::string> warnings;
-    const std::vector<std::string> rows = Orvo::DataUtil::CSVToJsonRows::Convert(
-        csv, local ? Orvo::DataUtil::CSVRules::Local : Orvo::DataUtil::CSVRules::Sheet, &warnings);
+    std::vector<std::string> rows;
+    try {
+        rows = Orvo::DataUtil::CSVToJsonRows::Convert(
+            csv, local ? Orvo::DataUtil::CSVRules::Local : Orvo::DataUtil::CSVRules::Sheet, &warnings);
+    } catch (const gh::ContentError& e) {
+        throw ToolError(file + ": " + e.what());
+    }
     for (const auto& warning : warnings)
         std::fprintf(stderr, "glassharbor-tool csv2json: warning: %s\n", warning.c_str());
     std::string out;

@@ -28,6 +28,19 @@ char32_t DecodeUtf8(std::string_view s, size_t& pos) {
     return c;
 }
 
+size_t InvalidUtf8At(std::string_view utf8) {
+    for (size_t pos = 0; pos < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        size_t at = pos;
+        // Only an invalid byte decodes as U+FFFD one byte long: the character itself takes three.
+        if (DecodeUtf8(utf8, pos) == 0xFFFD && pos == at + 1) return at;
+    }
+    return std::string_view::npos;
+}
+
 size_t Utf16Length(std::string_view utf8) {
     size_t units = 0;
     for (size_t pos = 0; pos < utf8.size();) units += DecodeUtf8(utf8, pos) >= 0x10000 ? 2 : 1;

@@ -17,4 +17,8 @@ std::string Utf16Prefix(std::string_view utf8, size_t units);
 // Decodes one character at `pos` and advances past it; invalid bytes give U+FFFD and advance one.
 char32_t DecodeUtf8(std::string_view utf8, size_t& pos);
 
+// The offset of the first byte that does not belong to a valid UTF-8 character (a stray or
+// truncated sequence, an overlong form, a surrogate), or npos when the whole text is valid.
+size_t InvalidUtf8At(std::string_view utf8);
+
 }  // namespace gh::text

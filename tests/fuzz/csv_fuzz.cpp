@@ -1,5 +1,6 @@
 // The CSV conversion by both rule sets, and every sheet importer of the sample content fed with
-// the converted rows. Besides crashes it catches: a row text that is not a JSON object, more rows
+// the converted rows. Besides crashes it catches: a row text that is not a JSON object, UTF-8
+// text refused, more rows
 // than the text has records, a line break or backspace left in a sheet cell, an import that
 // reports other than the rows it read, a rejected import that changed its store, and an imported
 // store that does not read back as it was written.
@@ -17,7 +18,7 @@
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "escape/items/ItemDataVO.h"
-#include "story/scenario/NewCutVO.h"
+#include "escape/scenario/NewCutVO.h"
 #include "tests/fuzz/FuzzEngine.h"
 
 namespace {
@@ -111,26 +112,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view csv = gh::fuzz::Text(data, size);
     gh::Log::ClearLines();
 
+    // A cell that is not UTF-8 is refused as a content error (cells past the header's are not read,
+    // so such a text may also convert); UTF-8 text always converts.
+    const bool utf8 = Utf8(csv);
     std::vector<std::string> warnings;
-    const std::vector<std::string> local =
-        Orvo::DataUtil::CSVToJsonRows::Convert(csv, Orvo::DataUtil::CSVRules::Local, &warnings);
-    const std::vector<std::string> sheet =
-        Orvo::DataUtil::JsonFromGoogleSpreadSheet::GetJsonArrayFromCSV(csv);
+    std::vector<std::string> local, sheet;
+    try {
+        local = Orvo::DataUtil::CSVToJsonRows::Convert(csv, Orvo::DataUtil::CSVRules::Local, &warnings);
+        sheet = Orvo::DataUtil::JsonFromGoogleSpreadSheet::GetJsonArrayFromCSV(csv);
+    } catch (const gh::ContentError& e) {
+        if (utf8) gh::fuzz::Crash(std::string("UTF-8 text refused: ") + e.what());
+        return 0;
+    }
     // Every record after the header ends where a line break begins.
     const size_t lineBreaks = LineBreaks(csv);
     if (local.size() > lineBreaks || sheet.size() > lineBreaks)
         gh::fuzz::Crash("a text with " + std::to_string(lineBreaks) + " line breaks gave " +
                         std::to_string(local.size()) + " local and " + std::to_string(sheet.size()) +
                         " sheet rows");
-    // A cell that is not UTF-8 cannot be a JSON text; such a row is refused when it is read.
-    const bool utf8 = Utf8(csv);
     for (const auto* rows : {&local, &sheet}) {
         for (const auto& row : *rows) {
             gh::Json parsed = gh::Json::parse(row, nullptr, /*allow_exceptions=*/false);
-            if (parsed.is_discarded() || !parsed.is_object()) {
-                if (!utf8) continue;
+            if (parsed.is_discarded() || !parsed.is_object())
                 gh::fuzz::Crash("a row is not a JSON object: " + row);
-            }
             if (rows != &sheet) continue;
             for (const auto& [key, value] : parsed.items())
                 if (!value.is_string() ||

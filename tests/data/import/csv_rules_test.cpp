@@ -168,6 +168,43 @@ TEST(CSVRules, WarningsNameLineAndColumnOfWhatTheTableMayLose) {
     }
 }
 
+// A file saved in another encoding (here Shift_JIS "鍵" is 0x8C 0xAE) is refused at its first
+// cell that is not UTF-8, by both rules, naming where; text that is UTF-8 throughout passes.
+TEST(CSVRules, ACellThatIsNotUtf8IsRefusedNamingLineAndColumn) {
+    struct Bad {
+        const char* name;
+        std::string csv;
+        std::string message;  // empty: converts
+    };
+    const std::vector<Bad> cases = {
+        {"Shift_JIS cell", "id,itemName\r\n1,a\r\n2,\x8C\xAE",
+         "CSV line 3, column 2 (\"itemName\"): the cell is not UTF-8 text (byte 0x8C at byte 1 of the cell)"},
+        {"header cell", "id,\x96\xBC\r\n1,a", "CSV line 1, column 2: the cell is not UTF-8 text (byte 0x96"},
+        {"quoted cell", "id,text\r\n1,\"ok\r\n\xFF\"",
+         "CSV line 2, column 2 (\"text\"): the cell is not UTF-8 text (byte 0xFF at byte 5"},
+        {"cut short at the end", "id,text\r\n1,鍵\xE9\x8D",
+         "CSV line 2, column 2 (\"text\"): the cell is not UTF-8 text (byte 0xE9 at byte 4"},
+        {"overlong slash", "id\r\n\xC0\xAF", "CSV line 2, column 1 (\"id\")"},
+        {"surrogate", "id\r\n\xED\xA0\x80", "CSV line 2, column 1 (\"id\")"},
+        {"replacement character itself", "id\r\n\xEF\xBF\xBD", ""},
+        {"four-byte character", "id\r\n\xF0\x9F\x94\x91", ""},
+        {"cell past the header, not read", "id\r\n1,\xFF", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto rules : {Orvo::DataUtil::CSVRules::Sheet, Orvo::DataUtil::CSVRules::Local}) {
+            try {
+                for (const auto& row : Orvo::DataUtil::CSVToJsonRows::Convert(c.csv, rules))
+                    EXPECT_TRUE(nlohmann::json::parse(row).is_object()) << row;
+                EXPECT_EQ(c.message, "") << "accepted";
+            } catch (const gh::ContentError& e) {
+                EXPECT_NE(c.message, "") << e.what();
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
 TEST(CSVRules, LongRowOfManyColumns) {
     std::string header, row, expected = "{";
     for (int i = 0; i < 200; ++i) {

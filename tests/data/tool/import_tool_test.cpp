@@ -118,6 +118,8 @@ TEST(ImportTool, BadInputExitsOneWithOneLineReasonAndLeavesTheAsset) {
         folder.Write("huge.csv", std::string(kHeader) + "1,紐,rope,0,,\r\n4294967298,棒,stick,0,,");
     const std::string hugeId =
         folder.Write("hugeId.csv", std::string(kHeader) + "2,紐,rope,0,,\r\n3,竿,rod,4294967298,2,");
+    const std::string shiftJis =
+        folder.Write("sjis.csv", std::string(kHeader) + "1,紐,rope,0,,\r\n2,\x96\x5F,stick,0,,");
     const std::string outside =
         folder.Write("elsewhere/Items.json", folder.Read("content/assets/Items.json"));
 
@@ -150,6 +152,10 @@ TEST(ImportTool, BadInputExitsOneWithOneLineReasonAndLeavesTheAsset) {
         {"import assets/Items --csv " + huge + content,
          "rejected, assets/Items is unchanged: CSV line 3: id: 4294967298 is outside the 32-bit integer "
          "range"},
+        {"import assets/Items --csv " + shiftJis + content,
+         "rejected, assets/Items is unchanged: " + shiftJis +
+             ": CSV line 3, column 2 (\"itemName\"): the cell is not UTF-8 text (byte 0x96 at byte 1 of the "
+             "cell); save the sheet as UTF-8 text"},
         {"import assets/Items --csv " + hugeId + content,
          "CSV line 3: 合成1: 4294967298 is outside the 32-bit"},
     };
