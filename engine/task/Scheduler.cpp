@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/Run.h"
@@ -143,15 +144,29 @@ GH_STATIC_RESET([] {
 
 namespace detail {
 
+namespace {
+// "task of Canvas/Door (GameEvent)" for a task a component runs, as the frame's calls are named;
+// "task of Canvas/Door" for one an object owns; "task" for one nothing owns.
+std::string TaskName(const TaskRoot* root) {
+    if (!root || !root->owner.IsSet()) return "task";
+    Object* owner = root->owner.get();
+    if (!owner) return "task of a destroyed object";
+    if (auto* component = dynamic_cast<Component*>(owner))
+        return "task of " + HierarchyPath(component->gameObject()) + " (" + component->TypeName() + ")";
+    if (auto* go = dynamic_cast<GameObject*>(owner)) return "task of " + HierarchyPath(go);
+    return "task of " + owner->name;
+}
+}  // namespace
+
 void OnRootFinished(TaskRoot* root, const std::exception_ptr& error) noexcept {
     if (root) root->finished = true;
     if (!error) return;
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        Log::Error(std::string("exception in task: ") + e.what());
+        Log::Error("exception in " + TaskName(root) + ": " + e.what());
     } catch (...) {
-        Log::Error("unknown exception in task");
+        Log::Error("unknown exception in " + TaskName(root));
     }
 }
 

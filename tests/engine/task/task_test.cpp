@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/StaticResets.h"
+#include "engine/object/Registry.h"
 #include "engine/object/World.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/Run.h"
@@ -35,6 +36,8 @@ Task<> GuardedWait(double ms, bool* reached, bool* destroyed) {
 }
 
 struct Host : gh::Component {};
+struct TaskHost : gh::Component {};
+GH_COMPONENT(TaskHost, "TaskHost");
 
 class Tasks : public ::testing::Test {
   protected:
@@ -195,6 +198,23 @@ TEST_F(Tasks, EscapedExceptionsAreLoggedAndOthersGoOn) {
     EXPECT_TRUE(slowDone);
     EXPECT_FALSE(after);
     EXPECT_TRUE(gh::Log::Contains("one of many"));
+}
+
+// The log line of an escaped exception names what ran the task, as the frame's calls are named.
+TEST_F(Tasks, AnEscapedExceptionNamesTheTasksObjectAndComponent) {
+    auto failing = [](const char* what) -> Task<> {
+        co_await gh::NextFrame();
+        throw std::runtime_error(what);
+    };
+    auto* canvas = gh::GameObject::Create("Canvas");
+    auto* door = gh::GameObject::Create("Door", canvas->transform());
+    door->AddComponent<TaskHost>()->StartCoroutine(failing("the hinge broke"));
+    gh::Run(failing("the owner's task broke"), door);
+    gh::Run(failing("nobody's task broke"));
+    Frames(2);
+    EXPECT_TRUE(gh::Log::Contains("exception in task of Canvas/Door (TaskHost): the hinge broke"));
+    EXPECT_TRUE(gh::Log::Contains("exception in task of Canvas/Door: the owner's task broke"));
+    EXPECT_TRUE(gh::Log::Contains("exception in task: nobody's task broke"));
 }
 
 TEST_F(Tasks, CoroutinesOfAComponentEndWithItsObject) {
