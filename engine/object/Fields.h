@@ -5,8 +5,10 @@
 // (in tolerant mode) reads and writes the JSON records kept in the preference store.
 // Write one f(...) statement a line, never a chain: the declaration is the type's contract with
 // scene files and sheets, and is reviewed field by field.
+#include <cmath>
 #include <concepts>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -201,12 +203,22 @@ requires std::is_integral_v<V> &&(!std::is_same_v<V, bool>)struct FieldTraits<V>
     static Json Write(V v, WriteContext&) { return v; }
 };
 
+// A number for a float or double: one beyond the type's range would be cast to infinity (for a
+// float, undefined behaviour), so it is a load error naming the field.
+template <class V>
+requires std::is_floating_point_v<V> V CheckedFloat(double d, const std::string& written, ReadContext& ctx) {
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<V>::max()))
+        ctx.Fail(written + " is outside the range of a " + (sizeof(V) == sizeof(float) ? "float" : "double") +
+                 " (at most " + (sizeof(V) == sizeof(float) ? "3.4e38" : "1.8e308") + " either side of 0)");
+    return static_cast<V>(d);
+}
+
 template <class V>
 requires std::is_floating_point_v<V>
 struct FieldTraits<V> {
     static void Read(const Json& j, V& v, ReadContext& ctx) {
         if (j.is_number()) {
-            v = j.get<V>();
+            v = CheckedFloat<V>(j.get<double>(), j.dump(), ctx);
             return;
         }
         if (ctx.tolerant && j.is_string()) {
@@ -215,9 +227,11 @@ struct FieldTraits<V> {
                 std::string s = j.get<std::string>();
                 double d = std::stod(s, &used);
                 if (used == s.size()) {
-                    v = static_cast<V>(d);
+                    v = CheckedFloat<V>(d, "\"" + s + "\"", ctx);
                     return;
                 }
+            } catch (const ContentError&) {
+                throw;
             } catch (...) {
             }
         }

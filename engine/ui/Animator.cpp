@@ -94,7 +94,7 @@ void FieldTraits<AnimatorKey>::Read(const Json& j, AnimatorKey& v, ReadContext& 
         if (j[i].is_boolean() && i > 0)
             f = j[i].get<bool>() ? 1.0f : 0.0f;
         else if (j[i].is_number())
-            f = j[i].get<float>();
+            f = CheckedFloat<float>(j[i].get<double>(), j[i].dump(), ctx);
         else
             ctx.Fail("expected numbers in a key [time, value...]");
         if (i == 0)
