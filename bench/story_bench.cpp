@@ -6,8 +6,8 @@
 
 #include "engine/backend/Renderer.h"
 #include "engine/time/FrameLoop.h"
+#include "escape/scenario/WindowVO.h"
 #include "story/views/TextAnimation.h"
-#include "story/views/WindowVO.h"
 #include "tests/story/support/StoryScreen.h"
 
 namespace {

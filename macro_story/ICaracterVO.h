@@ -4,10 +4,10 @@
 
 #include "engine/core/Math.h"
 #include "engine/media/Sprite.h"
+#include "escape/scenario/Character.h"
+#include "escape/scenario/Expression.h"
 #include "macro_story/ICommandWrapVO.h"
-#include "story/scenario/Character.h"
 #include "story/stage/Costume.h"
-#include "story/stage/Expression.h"
 #include "story/stage/IADVSpriteDataStore.h"
 #include "story/stage/ICharacterBodySpriteVO.h"
 #include "story/stage/ICharacterFaceSpriteVO.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "escape/scenario/WindowVO.h"
 #include "macro_story/ICaracterVO.h"
 #include "macro_story/IChoiceVO.h"
 #include "macro_story/ICommandWrapVO.h"
@@ -10,7 +11,6 @@
 #include "story/audio/OrvoAudioAsset.h"
 #include "story/stage/ADVImageVO.h"
 #include "story/stage/IADVSpriteDataStore.h"
-#include "story/views/WindowVO.h"
 
 namespace Orvo::ADVGame {
 

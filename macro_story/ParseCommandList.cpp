@@ -1,6 +1,6 @@
 #include "macro_story/ParseCommandList.h"
 
-#include "story/scenario/Character.h"
+#include "escape/scenario/Character.h"
 
 namespace Orvo::ADVGame::ParseUtil {
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/object/Fields.h"
-#include "story/scenario/Character.h"
-#include "story/scenario/VocabularyParser.h"
-#include "story/stage/Expression.h"
+#include "escape/scenario/Character.h"
+#include "escape/scenario/Expression.h"
+#include "escape/scenario/VocabularyParser.h"
 
 namespace WVRNEscapeOut {
 

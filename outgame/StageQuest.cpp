@@ -4,6 +4,7 @@
 #include "engine/object/Find.h"
 #include "outgame/EscapeOutController.h"
 #include "outgame/OutGameController.h"
+#include "story/hints/HintQuest.h"
 #include "story/ui/SceneLoaderWithTween.h"
 
 namespace WVRNEscapeOut {
@@ -12,6 +13,18 @@ namespace {
 StageQuest From(const Orvo::WVRNEscape::IQuestVO& vo) {
     return StageQuest{vo.ID(), vo.Chapter(), vo.Episode(), vo.Title(), &vo};
 }
+
+// The story's hints learn the quest being played through HintQuest.
+[[maybe_unused]] const bool kHintQuestProvided = [] {
+    Orvo::ADVGame::HintQuest::Provide(
+        []() -> std::optional<Orvo::ADVGame::HintQuest> {
+            std::optional<StageQuest> quest = StageQuest::Current();
+            if (!quest) return std::nullopt;
+            return Orvo::ADVGame::HintQuest{quest->id, quest->chapter, quest->episode};
+        },
+        [] { return StageQuest::CurrentID(); });
+    return true;
+}();
 }  // namespace
 
 std::string StageQuest::SceneName() const {

@@ -21,12 +21,12 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Scene.h"
 #include "escape/items/ItemDataStore.h"
+#include "escape/scenario/AdvDatastore.h"
 #include "macro_story/CommandType.h"
 #include "macro_story/CommandValueType.h"
 #include "macro_story/ICommandWrapVO.h"
 #include "macro_story/ICutVO.h"
 #include "macro_story/OrvoADVMacroParseUtil.h"
-#include "story/scenario/AdvDatastore.h"
 #include "tools/ScenarioChecks.h"
 #include "tools/ToolCommands.h"
 

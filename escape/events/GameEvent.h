@@ -22,8 +22,8 @@
 #include "escape/items/ItemVO.h"
 #include "escape/progress/CountEventVO.h"
 #include "escape/progress/EventFlagVO.h"
+#include "escape/scenario/AdvDatastore.h"
 #include "escape/view/ScreenEffectName.h"
-#include "story/scenario/AdvDatastore.h"
 
 namespace gh {
 class Image;

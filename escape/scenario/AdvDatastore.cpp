@@ -1,4 +1,4 @@
-#include "story/scenario/AdvDatastore.h"
+#include "escape/scenario/AdvDatastore.h"
 
 #include "data/JsonRows.h"
 #include "data/SheetImportHost.h"

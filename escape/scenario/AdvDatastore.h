@@ -6,8 +6,8 @@
 
 #include "core/ArchitectureCoreADVGame.h"
 #include "data/ISheetImportable.h"
-#include "story/scenario/ILoaderable.h"
-#include "story/scenario/NewCutVO.h"
+#include "escape/scenario/ILoaderable.h"
+#include "escape/scenario/NewCutVO.h"
 
 namespace Orvo::ADVGame {
 

@@ -1,6 +1,6 @@
-#include "story/scenario/NewCutVO.h"
+#include "escape/scenario/NewCutVO.h"
 
-#include "story/scenario/VocabularyParser.h"
+#include "escape/scenario/VocabularyParser.h"
 
 namespace Orvo::ADVGame {
 

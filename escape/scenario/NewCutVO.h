@@ -3,11 +3,14 @@
 
 #include "core/ArchitectureCoreADVGame.h"
 #include "engine/object/Fields.h"
-#include "story/scenario/Character.h"
-#include "story/scenario/NewCommand.h"
-#include "story/stage/Expression.h"
-#include "story/views/WindowVO.h"
+#include "escape/scenario/Character.h"
+#include "escape/scenario/Expression.h"
+#include "escape/scenario/NewCommand.h"
+#include "escape/scenario/WindowVO.h"
 
+// The scenario records (this row, its vocabularies and the scenario store) live with the rooms,
+// not with the story runner: a room's story event holds its scenario and hands the rows to the
+// runner, and the runner uses the room's controller, so the records sit in the lower of the two.
 namespace Orvo::ADVGame {
 
 // One scenario row. The field names are the sheet's column headers and the keys of the imported

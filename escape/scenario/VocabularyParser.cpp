@@ -1,4 +1,4 @@
-#include "story/scenario/VocabularyParser.h"
+#include "escape/scenario/VocabularyParser.h"
 
 namespace Orvo::ADVGame {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "story/views/IWindowVO.h"
+#include "escape/scenario/IWindowVO.h"
 
 namespace Orvo::ADVGame {
 

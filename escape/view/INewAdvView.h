@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "story/scenario/NewCutVO.h"
+#include "escape/scenario/NewCutVO.h"
 
 namespace Orvo::EscapeFramework {
 

@@ -6,8 +6,8 @@
 
 #include "core/ArchitectureCoreADVGame.h"
 #include "data/ISheetImportable.h"
+#include "escape/scenario/ILoaderable.h"
 #include "story/hints/HintEntity.h"
-#include "story/scenario/ILoaderable.h"
 
 namespace Orvo::ADVGame {
 

@@ -4,7 +4,7 @@
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
 #include "engine/ui/UiEvent.h"
-#include "outgame/StageQuest.h"
+#include "story/hints/HintQuest.h"
 
 GH_COMPONENT(Orvo::ADVGame::HintView, "HintView");
 GH_METHOD(Orvo::ADVGame::HintView, "Open", &Orvo::ADVGame::HintView::Open);
@@ -23,10 +23,9 @@ void HintView::HideHintDisplay() {
 void HintView::SetHintDialog() {
     if (hintDialogView) gh::Destroy(hintDialogView->gameObject());
     hintDialogView = nullptr;
-    std::optional<WVRNEscapeOut::StageQuest> quest = WVRNEscapeOut::StageQuest::Current();
+    std::optional<HintQuest> quest = HintQuest::Current();
     if (!quest) {
-        gh::Log::Error("対象のクエストデータがありませんID=" +
-                       std::to_string(WVRNEscapeOut::StageQuest::CurrentID()));
+        gh::Log::Error("対象のクエストデータがありませんID=" + std::to_string(HintQuest::CurrentID()));
         return;
     }
     HintDialogView* dialog = hintDialogViewTemplate.Instantiate(gameObject()->transform());

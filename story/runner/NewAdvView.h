@@ -12,10 +12,10 @@
 #include "engine/task/Run.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
+#include "escape/scenario/NewCutVO.h"
 #include "escape/view/INewAdvView.h"
 #include "story/audio/ADVAudioDataStore.h"
 #include "story/runner/ExcuteCommandResult.h"
-#include "story/scenario/NewCutVO.h"
 #include "story/stage/ADVSpriteDataStore.h"
 #include "story/views/ADVGameView.h"
 

@@ -4,7 +4,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Fields.h"
 #include "engine/scene/Template.h"
-#include "story/scenario/AdvDatastore.h"
+#include "escape/scenario/AdvDatastore.h"
 
 namespace Orvo::ADVGame {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/ContentError.h"
-#include "story/scenario/VocabularyParser.h"
+#include "escape/scenario/VocabularyParser.h"
 
 namespace Orvo::ADVGame {
 

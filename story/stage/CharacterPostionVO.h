@@ -2,7 +2,7 @@
 #include "core/ArchitectureCoreADVGame.h"
 #include "engine/core/Math.h"
 #include "engine/object/Fields.h"
-#include "story/scenario/Character.h"
+#include "escape/scenario/Character.h"
 
 namespace Orvo::ADVGame {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "story/scenario/Character.h"
+#include "escape/scenario/Character.h"
 #include "story/stage/Costume.h"
 #include "story/stage/IADVSpriteVO.h"
 

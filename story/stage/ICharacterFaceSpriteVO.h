@@ -1,6 +1,6 @@
 #pragma once
-#include "story/scenario/Character.h"
-#include "story/stage/Expression.h"
+#include "escape/scenario/Character.h"
+#include "escape/scenario/Expression.h"
 #include "story/stage/IADVSpriteVO.h"
 
 namespace Orvo::ADVGame {

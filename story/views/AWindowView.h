@@ -1,6 +1,6 @@
 #pragma once
+#include "escape/scenario/IWindowVO.h"
 #include "story/views/ADVGameView.h"
-#include "story/views/IWindowVO.h"
 
 namespace Orvo::ADVGame {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/object/Registry.h"
 #include "engine/ui/Image.h"
-#include "story/scenario/VocabularyParser.h"
+#include "escape/scenario/VocabularyParser.h"
 
 GH_COMPONENT(Orvo::ADVGame::FilterView, "FilterView");
 

@@ -15,10 +15,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "escape/audio/EscapeGameAudioPlayer.h"
+#include "escape/scenario/AdvDatastore.h"
 #include "story/choices/NewChoiceSelectView.h"
 #include "story/choices/SelectItemView.h"
 #include "story/runner/NewAdvView.h"
-#include "story/scenario/AdvDatastore.h"
 #include "tests/fuzz/FuzzEngine.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "data/CSVToJsonRows.h"
 #include "engine/object/JsonRecord.h"
 #include "engine/scene/DataAsset.h"
+#include "escape/scenario/AdvDatastore.h"
 #include "story/audio/ADVAudioDataStore.h"
-#include "story/scenario/AdvDatastore.h"
 #include "story/stage/ADVSpriteDataStore.h"
 #include "tests/support/Harness.h"
 

@@ -12,7 +12,7 @@
 #include "engine/object/Find.h"
 #include "engine/object/JsonRecord.h"
 #include "engine/scene/DataAsset.h"
-#include "story/scenario/AdvDatastore.h"
+#include "escape/scenario/AdvDatastore.h"
 #include "story/stage/ADVSpriteDataStore.h"
 #include "tests/data/import/SheetServer.h"
 #include "tests/support/Harness.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "story/scenario/Character.h"
-#include "story/scenario/NewCommand.h"
-#include "story/scenario/NewCutVO.h"
-#include "story/scenario/VocabularyParser.h"
-#include "story/stage/Expression.h"
+#include "escape/scenario/Character.h"
+#include "escape/scenario/Expression.h"
+#include "escape/scenario/NewCommand.h"
+#include "escape/scenario/NewCutVO.h"
+#include "escape/scenario/VocabularyParser.h"
 #include "story/views/FilterType.h"
 
 using namespace Orvo::ADVGame;

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "escape/scenario/WindowVO.h"
 #include "macro_story/CommandWrapVO.h"
 #include "macro_story/CutVO.h"
 #include "story/audio/ADVAudioPlayer.h"
@@ -20,7 +21,6 @@
 #include "story/views/ImageView.h"
 #include "story/views/NewEffectView.h"
 #include "story/views/TextAnimation.h"
-#include "story/views/WindowVO.h"
 #include "story/views/WindowView.h"
 #include "tests/support/Harness.h"
 
