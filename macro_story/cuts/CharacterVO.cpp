@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "macro_story/cuts/CommandWrapVO.h"
+#include "story/cuts/CommandWrapVO.h"
 
 namespace Orvo::ADVGame {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "macro_story/cuts/ICaracterVO.h"
+#include "story/cuts/ICaracterVO.h"
 
 namespace Orvo::ADVGame {
 

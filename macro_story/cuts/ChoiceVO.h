@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "macro_story/cuts/IChoiceVO.h"
+#include "story/cuts/IChoiceVO.h"
 
 namespace Orvo::ADVGame {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "macro_story/cuts/CommandWrapVO.h"
+#include "story/cuts/CommandWrapVO.h"
 
 namespace Orvo::ADVGame {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "macro_story/cuts/CharacterVO.h"
-#include "macro_story/cuts/ICutVO.h"
+#include "story/cuts/ICutVO.h"
 
 namespace Orvo::ADVGame {
 

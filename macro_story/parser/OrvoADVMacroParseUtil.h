@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "macro_story/cuts/CommandWrapVO.h"
 #include "macro_story/cuts/CutVO.h"
 #include "macro_story/parser/ADVLineType.h"
 #include "macro_story/parser/PreCursorCutSet.h"
 #include "macro_story/parser/PreCursorCutVO.h"
+#include "story/cuts/CommandWrapVO.h"
 
 namespace Orvo::ADVGame::ParseUtil {
 

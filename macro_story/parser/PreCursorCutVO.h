@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "macro_story/cuts/CommandWrapVO.h"
 #include "macro_story/parser/ADVLineType.h"
+#include "story/cuts/CommandWrapVO.h"
 
 namespace Orvo::ADVGame::ParseUtil {
 

@@ -9,7 +9,7 @@
 #include "engine/rx/Subject.h"
 #include "engine/task/Task.h"
 #include "macro_story/runner/ADVGameRepository.h"
-#include "macro_story/runner/IADVGameController.h"
+#include "story/cuts/IADVGameController.h"
 
 namespace gh {
 class CanvasGroup;

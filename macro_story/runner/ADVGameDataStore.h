@@ -5,7 +5,7 @@
 
 #include "core/ArchitectureCoreADVGame.h"
 #include "engine/object/Fields.h"
-#include "macro_story/cuts/ICutVO.h"
+#include "story/cuts/ICutVO.h"
 
 namespace Orvo::ADVGame {
 

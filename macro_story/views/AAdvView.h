@@ -6,7 +6,7 @@
 
 #include "engine/rx/Observable.h"
 #include "engine/task/Task.h"
-#include "macro_story/cuts/ICutVO.h"
+#include "story/cuts/ICutVO.h"
 #include "story/views/ADVGameView.h"
 
 namespace Orvo::ADVGame {

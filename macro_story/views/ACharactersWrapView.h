@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/object/Ref.h"
-#include "macro_story/cuts/ICutVO.h"
+#include "story/cuts/ICutVO.h"
 #include "story/views/ADVGameView.h"
 
 namespace Orvo::ADVGame {

@@ -6,8 +6,8 @@
 
 #include "engine/object/Ref.h"
 #include "engine/task/Task.h"
-#include "macro_story/cuts/ICommandWrapVO.h"
 #include "story/choices/SelectItemView.h"
+#include "story/cuts/ICommandWrapVO.h"
 #include "story/views/ADVGameView.h"
 
 namespace Orvo::ADVGame {

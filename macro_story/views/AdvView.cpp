@@ -7,10 +7,10 @@
 #include "engine/task/Run.h"
 #include "engine/ui/UiEvent.h"
 #include "escape/controller/EscapeGameController.h"
-#include "macro_story/cuts/CommandWrapVO.h"
 #include "macro_story/parser/MacroNumber.h"
 #include "macro_story/runner/ADVGameController.h"
 #include "macro_story/views/CharacterView.h"
+#include "story/cuts/CommandWrapVO.h"
 
 GH_COMPONENT(Orvo::ADVGame::AdvView, "AdvView");
 GH_METHOD(Orvo::ADVGame::AdvView, "Next", &Orvo::ADVGame::AdvView::TapNext);

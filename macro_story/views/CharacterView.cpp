@@ -2,8 +2,8 @@
 
 #include "engine/object/Registry.h"
 #include "engine/tween/Tween.h"
-#include "macro_story/cuts/CommandWrapVO.h"
 #include "macro_story/parser/MacroNumber.h"
+#include "story/cuts/CommandWrapVO.h"
 
 GH_COMPONENT(Orvo::ADVGame::CharacterView, "CharacterView");
 

@@ -5,7 +5,7 @@
 #include "engine/object/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "macro_story/cuts/ICaracterVO.h"
+#include "story/cuts/ICaracterVO.h"
 #include "story/views/ADVGameView.h"
 
 namespace Orvo::ADVGame {

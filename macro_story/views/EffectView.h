@@ -7,7 +7,7 @@
 #include "engine/rx/Unit.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Image.h"
-#include "macro_story/cuts/ICommandWrapVO.h"
+#include "story/cuts/ICommandWrapVO.h"
 #include "story/views/ADVGameView.h"
 #include "story/views/AWindowView.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
-#include "macro_story/runner/ADVGameController.h"
+#include "story/cuts/IADVGameController.h"
 
 GH_COMPONENT(Orvo::ADVGame::StubADVStarter, "StubADVStarter");
 
@@ -16,7 +16,7 @@ void StubADVStarter::Start() {
         gh::Log::Warning("StubADVStarter: no sampleMacro is set");
         return;
     }
-    auto* controller = gh::FindFirst<ADVGameController>();
+    auto* controller = gh::FindFirst<IADVGameController>();
     if (!controller) {
         gh::Log::Error("StubADVStarter: there is no ADVGameController in the scene");
         return;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "macro_story/cuts/CharacterVO.h"
-#include "macro_story/cuts/CommandWrapVO.h"
 #include "macro_story/cuts/CutVO.h"
 #include "story/audio/ADVAudioDataStore.h"
+#include "story/cuts/CommandWrapVO.h"
 #include "story/stage/ADVSpriteDataStore.h"
 
 using namespace Orvo::ADVGame;

@@ -8,9 +8,9 @@
 #include "engine/media/TextAsset.h"
 #include "engine/scene/DataAsset.h"
 #include "escape/items/ItemDataStore.h"
-#include "macro_story/cuts/CommandWrapVO.h"
 #include "macro_story/parser/OrvoADVMacroParseUtil.h"
 #include "story/audio/ADVAudioDataStore.h"
+#include "story/cuts/CommandWrapVO.h"
 #include "story/stage/ADVSpriteDataStore.h"
 #include "tests/support/Harness.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "macro_story/parser/CommandValueType.h"
+#include "story/cuts/CommandValueType.h"
 
 namespace Orvo::ADVGame {
 

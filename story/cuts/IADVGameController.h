@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/rx/Observable.h"
-#include "macro_story/cuts/ICutVO.h"
+#include "story/cuts/ICutVO.h"
 
 namespace Orvo::ADVGame {
 

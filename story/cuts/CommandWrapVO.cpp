@@ -1,4 +1,4 @@
-#include "macro_story/cuts/CommandWrapVO.h"
+#include "story/cuts/CommandWrapVO.h"
 
 namespace Orvo::ADVGame {
 

@@ -6,7 +6,7 @@
 #include "engine/media/Sprite.h"
 #include "escape/scenario/Character.h"
 #include "escape/scenario/Expression.h"
-#include "macro_story/cuts/ICommandWrapVO.h"
+#include "story/cuts/ICommandWrapVO.h"
 #include "story/stage/Costume.h"
 #include "story/stage/IADVSpriteDataStore.h"
 #include "story/stage/ICharacterBodySpriteVO.h"

@@ -4,14 +4,17 @@
 #include <vector>
 
 #include "escape/scenario/WindowVO.h"
-#include "macro_story/cuts/ICaracterVO.h"
-#include "macro_story/cuts/IChoiceVO.h"
-#include "macro_story/cuts/ICommandWrapVO.h"
 #include "story/audio/IADVAudioDataStore.h"
 #include "story/audio/OrvoAudioAsset.h"
+#include "story/cuts/ICaracterVO.h"
+#include "story/cuts/IChoiceVO.h"
+#include "story/cuts/ICommandWrapVO.h"
 #include "story/stage/ADVImageVO.h"
 #include "story/stage/IADVSpriteDataStore.h"
 
+// The macro story's cut and command records, and the controller's interface, live in the story,
+// not the macro story: the story's views draw these cuts and the macro story builds and plays
+// them on those views, so the records sit in the lower of the two.
 namespace Orvo::ADVGame {
 
 // One screen state of a macro story: its line, its commands and what they put on screen.

@@ -1,5 +1,5 @@
 #pragma once
-#include "macro_story/cuts/ICommandWrapVO.h"
+#include "story/cuts/ICommandWrapVO.h"
 
 namespace Orvo::ADVGame {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "macro_story/parser/CommandType.h"
+#include "story/cuts/CommandType.h"
 
 namespace Orvo::ADVGame {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "macro_story/parser/CommandHeadVO.h"
-#include "macro_story/parser/CommandVO.h"
+#include "story/cuts/CommandHeadVO.h"
+#include "story/cuts/CommandVO.h"
 
 namespace Orvo::ADVGame {
 
