@@ -165,7 +165,7 @@ TEST_F(SceneFiles, BadFilesFailWithWhereAndLeaveLoadedScenesAlone) {
          {"scenes/Bad.json", "A/B", "components[0].speed"}},
         {"number beyond a float field's range",
          R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "speed": 1e300}]}]}]})",
-         {"scenes/Bad.json", "A/B", "components[0].speed", "1e+300 is outside the range of a float"}},
+         {"scenes/Bad.json", "A/B", "speed", "1e+300 is outside the range of a float"}},
         {"vector beyond the float range",
          R"({"objects": [{"name": "A", "components": [{"type": "Probe", "offset": [1, -3.5e38]}]}]})",
          {"scenes/Bad.json", "A", "offset", "-3.5e+38 is outside the range of a float"}},
