@@ -49,8 +49,6 @@ class World {
     void ApplyActivation(GameObject* go);
     void ApplyComponentState(Component* c);
 
-    size_t objectCount() const { return objects_.size(); }
-
     // Runs Awake once; a component whose Awake throws is logged and left out from then on.
     void Awaken(Component* c);
     // Runs one lifecycle call of a component; an exception is logged naming the call, the object

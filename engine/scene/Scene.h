@@ -17,7 +17,6 @@ class Scene {
     bool isPersistent = false;
 
     std::vector<GameObject*> GetRootGameObjects() const;
-    int rootCount() const { return static_cast<int>(roots.size()); }
 
     std::vector<Transform*> roots;  // in sibling order
 };

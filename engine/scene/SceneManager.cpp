@@ -170,8 +170,6 @@ Scene* SceneManager::GetSceneByName(const std::string& name) {
     return nullptr;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(World::Get().loadedScenes().size()); }
-
 Signal<Scene*, LoadSceneMode>& SceneManager::sceneLoaded() { return State().loaded; }
 
 const std::string& SceneManager::lastError() { return State().lastError; }

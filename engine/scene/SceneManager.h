@@ -44,7 +44,6 @@ class SceneManager {
 
     static Scene* GetActiveScene();
     static Scene* GetSceneByName(const std::string& name);
-    static int sceneCount();
 
     // After each load, once the new objects' Awake and OnEnable ran.
     static Signal<Scene*, LoadSceneMode>& sceneLoaded();

@@ -13,13 +13,6 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-Canvas* Canvas::rootCanvas() {
-    Canvas* root = this;
-    for (Transform* t = transform()->parent(); t; t = t->parent())
-        if (auto* c = t->gameObject()->GetComponent<Canvas>()) root = c;
-    return root;
-}
-
 void Canvas::DriveRect() {
     if (!isRootCanvas()) return;
     Transform* t = transform();

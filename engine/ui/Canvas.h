@@ -22,7 +22,6 @@ class Canvas : public Component {
     }
 
     bool isRootCanvas() const;
-    Canvas* rootCanvas();
     // Places a root canvas over the reference screen (done before each draw and raycast).
     void DriveRect();
 

@@ -46,9 +46,7 @@ class RectTransform : public Transform {
     // The rectangle in world (screen reference) units, scale applied.
     Rect WorldRect() const;
     Vec2 worldCenter() const { return WorldRect().center(); }
-
-    // The pivot's offset from the parent's pivot (the xy of localPosition).
-    Vec2 anchoredPosition() const { return {localPosition.x, localPosition.y}; }
+    // Places the pivot at this offset from the parent's pivot (the xy of localPosition).
     void SetAnchoredPosition(Vec2 p) { localPosition = {p.x, p.y, localPosition.z}; }
 
     // Distances of the lower-left and upper-right corners from the anchor corners in the parent's

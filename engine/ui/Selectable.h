@@ -96,7 +96,6 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     }
 
     bool IsInteractable() const;
-    bool isPressed() const { return pressed_; }
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnPointerUp(PointerEventData& eventData) override;

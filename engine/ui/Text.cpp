@@ -50,13 +50,6 @@ int Text::BestFitSize(TextSettings s, Vec2 box) const {
     return best;
 }
 
-float Text::preferredWidth() const {
-    TextSettings s = Settings();
-    s.wrapWidth = 0;
-    s.maxHeight = 0;
-    return TextLayout::Layout(text, s).width;
-}
-
 float Text::preferredHeight() const {
     TextSettings s = Settings();
     s.maxHeight = 0;

@@ -71,9 +71,7 @@ class Text : public Graphic {
     // What the label lays out with: its style, and its rectangle's width and height as limits.
     TextSettings Settings() const;
     TextBlock Layout() const { return TextLayout::Layout(text, Settings()); }
-    // The size the text needs with no rectangle to wrap it (width) or wrapped to the rectangle
-    // (height), in reference units.
-    float preferredWidth() const;
+    // The height the text needs wrapped to the rectangle, in reference units.
     float preferredHeight() const;
     // Where a laid-out block of `blockSize` lands inside the rectangle, in the rectangle's local
     // units relative to its pivot (lower-left corner).

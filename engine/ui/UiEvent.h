@@ -85,7 +85,6 @@ class UiEvent {
     }
     // Listeners added in code only; the calls set in the scene file stay.
     void RemoveAllListeners() { listeners_.clear(); }
-    int listenerCount() const { return static_cast<int>(listeners_.size()); }
     int GetPersistentEventCount() const { return static_cast<int>(persistentCalls.size()); }
 
     void Invoke(Args... args) {
