@@ -1,7 +1,9 @@
 #include "story/comforts/ReadLines.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 
 #include "engine/core/ContentError.h"

@@ -214,6 +214,11 @@ void StoryComforts::HideWindow() {
         group->blocksRaycasts = false;
     }
     if (hideCatcher) hideCatcher->SetActive(true);
+    // The back key brings the window back too, as it closes the other layers.
+    gh::Ref<StoryComforts> self = this;
+    hideBackHandler = Comfort::PushBackHandler([self] {
+        if (self) self->ShowWindow();
+    });
 }
 
 void StoryComforts::ShowWindow() {
@@ -227,11 +232,14 @@ void StoryComforts::ShowWindow() {
         }
     savedGroups.clear();
     if (hideCatcher) hideCatcher->SetActive(false);
+    Comfort::RemoveBackHandler(hideBackHandler);
+    hideBackHandler = 0;
 }
 
 void StoryComforts::OnDisable() {
     // A closed screen leaves no handler for the back key behind.
     CloseBackLog();
+    ShowWindow();
 }
 
 }  // namespace Orvo::ADVGame

@@ -116,6 +116,7 @@ class StoryComforts : public gh::Component,
     int firstShown = 0;
     float dragCarry = 0;
     bool hidden = false;
+    int hideBackHandler = 0;
     struct Saved {
         float alpha;
         bool interactable, blocksRaycasts;

@@ -14,6 +14,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "macro_story/runner/ADVGameController.h"
 #include "story/choices/NewChoiceSelectView.h"
 #include "story/comforts/ReadLines.h"
 #include "story/comforts/StoryComforts.h"
@@ -142,13 +143,13 @@ TEST_P(PaceTable, TextSpeedAndAutoDelayGiveTheseFrames) {
     EXPECT_EQ(Whole(), "終わり");
 }
 
-// Typing ends in the first frame past 10 characters' time; auto mode then waits its delay from
-// the frame it saw the line whole.
+// Typing takes the line's characters at the speed (counted from the line's first frame); auto
+// mode then waits its delay from the frame it saw the line whole.
 INSTANTIATE_TEST_SUITE_P(Settings, PaceTable,
-                         ::testing::Values(Pace{20, 1.5f, 31, 31 + 90},  // the defaults
-                                           Pace{40, 1.5f, 16, 16 + 90}, Pace{10, 1.5f, 61, 61 + 90},
-                                           Pace{100, 1.5f, 7, 7 + 90}, Pace{20, 0.5f, 31, 31 + 30},
-                                           Pace{20, 3.0f, 31, 31 + 180}, Pace{10, 0.25f, 61, 61 + 15}));
+                         ::testing::Values(Pace{20, 1.5f, 30, 30 + 90},  // the defaults
+                                           Pace{40, 1.5f, 15, 15 + 90}, Pace{10, 1.5f, 60, 60 + 90},
+                                           Pace{100, 1.5f, 6, 6 + 90}, Pace{20, 0.5f, 30, 30 + 30},
+                                           Pace{20, 3.0f, 30, 30 + 180}, Pace{10, 0.25f, 60, 60 + 15}));
 
 TEST_F(Comforts, WithoutAutoALineWaitsForATapHoweverLong) {
     Play({Text("トウマ", kTen), Text("トウマ", "次")});
@@ -182,8 +183,8 @@ TEST_F(Comforts, SkipReadPassesLinesReadInAnEarlierRunAndStopsAtUnreadLinesAndCh
     h.Step(0.5);
     NewChoiceSelectView* panel = gh::FindFirst<NewChoiceSelectView>();
     ASSERT_TRUE(panel);
-    Tap(gh::HierarchyPath(panel->gameObject()).substr(0) + "/Choice1");
-    h.Step(1);
+    Tap(gh::HierarchyPath(panel->gameObject()) + "/Choice1");
+    h.Step(3);
     comforts().SetSkipRead(true);
     h.Frames(5);
     EXPECT_EQ(Whole(), "三") << "an unread line stops the skip";
@@ -229,7 +230,8 @@ TEST_F(Comforts, TheBackLogKeepsTheLast100WholeLinesWithSpeakersAndTheBackKeyClo
     h.Frames(1);
     EXPECT_EQ(text("StoryScreen/BackLog/Panel/Entry1/Body"), "行4\n続き");
     // A tap on the panel reads nothing on; the back key closes it.
-    Tap("StoryScreen/BackLog/Panel");
+    gh::Input::Click({540, 960});
+    h.Frames(1);
     EXPECT_EQ(Whole(), "行103\n続き");
     EXPECT_TRUE(c.IsBackLogOpen());
     EXPECT_TRUE(Orvo::Comfort::DispatchBack());
@@ -272,6 +274,59 @@ TEST_F(Comforts, HidingTheWindowShowsTheSceneAndTheTapThatBringsItBackReadsNothi
     EXPECT_EQ(Whole(), "一");
     EXPECT_EQ(gh::CanvasGroup::Effective(h.FindPath("StoryScreen/Window")).alpha, 1);
     EXPECT_TRUE(gh::Input::CanTap(h.FindPath("StoryScreen/SkipButton")));
+
+    // The hide button does the same, and the back key brings the window back as a tap would.
+    Tap("StoryScreen/Comforts/HideButton");
+    ASSERT_TRUE(comforts().IsHidden());
+    EXPECT_TRUE(Orvo::Comfort::DispatchBack());
+    EXPECT_FALSE(comforts().IsHidden());
+    EXPECT_FALSE(h.FindPath("StoryScreen/HideCatcher")->activeInHierarchy());
+    EXPECT_FALSE(Orvo::Comfort::DispatchBack());
+}
+
+// The macro story screen: the same skip of read cuts, by cut, and the text speed in its typing.
+TEST(MacroComforts, SkipReadPassesCutsReadBeforeAndTextSpeedScalesTheTyping) {
+    gh::test::Harness h{gh::test::Harness::SampleContent()};
+    Orvo::Comfort::Apply({});
+    h.Load("Splash");
+    h.Step(1.6);
+    h.Load("1_1_Quest");
+    h.Step(0.1);
+    auto* controller = h.Find<ADVGameController>();
+    ASSERT_TRUE(controller);
+    const std::string screen = "LanternStory/MacroStory/Screen";
+    auto text = [&] { return h.FindPath(screen + "/Window/BodyDisplay/Body")->GetComponent<gh::Text>()->text; };
+    auto* comforts = h.FindPath(screen)->GetComponent<StoryComforts>();
+    const std::string macro = "一\n\n二\n\n" + kTen + "\n\n";
+
+    controller->StartADV(macro, [] {});
+    h.Step(0.7);
+    ASSERT_EQ(text(), "一");
+    h.Tap(screen + "/ScreenButton");
+    h.Step(0.3);
+    ASSERT_EQ(text(), "二");
+    controller->HideADVImmidiate();
+    h.Step(0.1);
+
+    Orvo::Comfort::PlayerSettings fast;
+    fast.textSpeed = 40;
+    Orvo::Comfort::Apply(fast);
+    controller->StartADV(macro, [] {});
+    h.Step(0.7);
+    comforts->SetSkipRead(true);
+    h.Step(0.2);
+    EXPECT_FALSE(comforts->IsSkipRead()) << "the unread cut stops the skip";
+    auto* typing = h.FindPath(screen + "/Window")->GetComponent<TextAnimation>();
+    ASSERT_EQ(typing->CurrentText(), kTen);
+    // Ten characters at 40 a second: typed out within 0.25 s of the cut, not the authored 0.5 s.
+    int frames = 0;
+    while (h.FindPath(screen + "/Window")->GetComponent<WindowView>()->IsTyping() && frames < 100) {
+        h.Frames(1);
+        ++frames;
+    }
+    EXPECT_LE(frames, 15);
+    EXPECT_EQ(comforts->Log().Size(), 3u);
+    Orvo::Comfort::Apply({});
 }
 
 // ---- the record ----
@@ -295,8 +350,9 @@ TEST(ReadLineSet, KeepsDisjointRangesJoiningNeighbours) {
         for (int line : c.added) set.Add(line);
         EXPECT_EQ(set.ToJson().dump(), c.ranges);
         EXPECT_EQ(ReadLineSet::FromJson(set.ToJson()).ToJson().dump(), c.ranges);
-        for (int line : c.added)
+        for (int line : c.added) {
             if (line >= 0) EXPECT_TRUE(set.Contains(line)) << line;
+        }
     }
     for (const char* bad :
          {"{}", "[[1]]", "[[2,1]]", "[[0,2],[2,3]]", "[[0,2],[3,4]]", "[[-1,0]]", "[[\"0\",1]]"})
