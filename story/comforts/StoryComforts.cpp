@@ -170,6 +170,8 @@ void StoryComforts::RefreshBackLog() {
             backLogBodies[i]->text = lines[at].text;
     }
     if (backLogEmpty) backLogEmpty->SetActive(lines.empty());
+    if (backLogOlderMark) backLogOlderMark->SetActive(firstShown > 0);
+    if (backLogNewerMark) backLogNewerMark->SetActive(firstShown + Slots() < static_cast<int>(lines.size()));
 }
 
 // A drag on the open back-log scrolls it (the finger moving up brings newer lines); on the

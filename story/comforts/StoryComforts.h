@@ -45,6 +45,9 @@ class StoryComforts : public gh::Component,
     gh::Ref<gh::GameObject> skipReadOnMark;
     gh::Ref<gh::GameObject> backLogPanel;
     gh::Ref<gh::GameObject> backLogEmpty;
+    // Shown while there are older (newer) lines than the slots show.
+    gh::Ref<gh::GameObject> backLogOlderMark;
+    gh::Ref<gh::GameObject> backLogNewerMark;
     std::vector<gh::Ref<gh::GameObject>> backLogEntries;  // the visible slots, top to bottom
     std::vector<gh::Ref<gh::Text>> backLogNames;
     std::vector<gh::Ref<gh::Text>> backLogBodies;
@@ -90,6 +93,8 @@ class StoryComforts : public gh::Component,
         f("skipReadOnMark", &StoryComforts::skipReadOnMark);
         f("backLogPanel", &StoryComforts::backLogPanel);
         f("backLogEmpty", &StoryComforts::backLogEmpty);
+        f("backLogOlderMark", &StoryComforts::backLogOlderMark);
+        f("backLogNewerMark", &StoryComforts::backLogNewerMark);
         f("backLogEntries", &StoryComforts::backLogEntries);
         f("backLogNames", &StoryComforts::backLogNames);
         f("backLogBodies", &StoryComforts::backLogBodies);

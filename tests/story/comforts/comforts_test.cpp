@@ -222,6 +222,8 @@ TEST_F(Comforts, TheBackLogKeepsTheLast100WholeLinesWithSpeakersAndTheBackKeyClo
     EXPECT_EQ(text("StoryScreen/BackLog/Panel/Entry6/Name"), "トウマ");
     EXPECT_EQ(text("StoryScreen/BackLog/Panel/Entry5/Name"), "");
     EXPECT_EQ(text("StoryScreen/BackLog/Panel/Entry1/Body"), "行98\n続き");
+    EXPECT_TRUE(h.FindPath("StoryScreen/BackLog/Panel/Older")->activeInHierarchy());
+    EXPECT_FALSE(h.FindPath("StoryScreen/BackLog/Panel/Newer")->activeInHierarchy());
     // Further turns scroll it, and stop at the oldest.
     gh::Input::Scroll({0, 3});
     h.Frames(1);
@@ -229,6 +231,8 @@ TEST_F(Comforts, TheBackLogKeepsTheLast100WholeLinesWithSpeakersAndTheBackKeyClo
     gh::Input::Scroll({0, 500});
     h.Frames(1);
     EXPECT_EQ(text("StoryScreen/BackLog/Panel/Entry1/Body"), "行4\n続き");
+    EXPECT_FALSE(h.FindPath("StoryScreen/BackLog/Panel/Older")->activeInHierarchy());
+    EXPECT_TRUE(h.FindPath("StoryScreen/BackLog/Panel/Newer")->activeInHierarchy());
     // A tap on the panel reads nothing on; the back key closes it.
     gh::Input::Click({540, 960});
     h.Frames(1);
@@ -295,7 +299,9 @@ TEST(MacroComforts, SkipReadPassesCutsReadBeforeAndTextSpeedScalesTheTyping) {
     auto* controller = h.Find<ADVGameController>();
     ASSERT_TRUE(controller);
     const std::string screen = "LanternStory/MacroStory/Screen";
-    auto text = [&] { return h.FindPath(screen + "/Window/BodyDisplay/Body")->GetComponent<gh::Text>()->text; };
+    auto text = [&] {
+        return h.FindPath(screen + "/Window/BodyDisplay/Body")->GetComponent<gh::Text>()->text;
+    };
     auto* comforts = h.FindPath(screen)->GetComponent<StoryComforts>();
     const std::string macro = "一\n\n二\n\n" + kTen + "\n\n";
 
