@@ -1,0 +1,198 @@
+// The checks of `lint` that follow names from one place to another: the scenes the quests and
+// the stage screens load, and the flags and counters that restrictions test.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "escape/events/EventType.h"
+#include "macro_story/CommandType.h"
+#include "macro_story/CommandValueType.h"
+#include "macro_story/ICommandWrapVO.h"
+#include "macro_story/ICutVO.h"
+#include "outgame/CanvasEpisodeView.h"
+#include "outgame/EpisodeButton.h"
+#include "outgame/EscapeOutController.h"
+#include "outgame/OutGameDataStore.h"
+#include "outgame/SplashScene.h"
+#include "outgame/StageQuest.h"
+#include "story/scenario/AdvDatastore.h"
+#include "tools/Lint.h"
+
+namespace tool {
+
+namespace {
+
+// The scenes the stage screens load by their fixed names, by the component that loads them.
+struct FlowLoad {
+    const char* component;
+    const char* scene;
+    const char* when;
+};
+
+const std::vector<FlowLoad>& StageFlow() {
+    using Orvo::WVRNEscape::CanvasEpisodeView;
+    using Orvo::WVRNEscape::EpisodeButton;
+    using WVRNEscapeOut::EscapeOutController;
+    static const std::vector<FlowLoad> flow = {
+        {"SplashScene", Orvo::WVRNEscape::SplashScene::kNextScene, "after the splash"},
+        {"TitleRecepter", "WVRNOP", "for a new player"},
+        {"TitleRecepter", CanvasEpisodeView::HOME_SCENE, "for a returning player"},
+        {"OPScene", "1_1_Quest", "after the opening"},
+        {"CanvasEpisodeView", CanvasEpisodeView::EPISODE_SCENE, "on back from the quest list"},
+        {"CanvasEpisodeView", CanvasEpisodeView::HOME_SCENE, "on back"},
+        {"CanvasEpisodeView", EpisodeButton::STAGE_START_SCENE, "on continue"},
+        {"EpisodeButton", EpisodeButton::STAGE_START_SCENE, "when a quest starts"},
+        {"EscapeOutController", EscapeOutController::AGE_SCENE, "on the way to the shop"},
+        {"EscapeOutController", EscapeOutController::SHOP_SCENE, "on the way to the shop"},
+        {"SetAgeRecepter", EscapeOutController::SHOP_SCENE, "after the age answer"},
+        {"StageStartRecepter", CanvasEpisodeView::EPISODE_SCENE, "for a quest the table lacks"},
+        {"StageClearRecepter", CanvasEpisodeView::EPISODE_SCENE, "for a quest the table lacks"},
+        {"StageClearRecepter", EpisodeButton::STAGE_START_SCENE, "for the next quest"},
+        {"GameOverRecepter", "23_Title", "on its title button"},
+        {"GameOverRecepter", CanvasEpisodeView::EPISODE_SCENE, "for a quest the table lacks"},
+        {"RetryModuleRecepter", EpisodeButton::STAGE_START_SCENE, "on retry"},
+        {"EndRollScene", "23_Title", "after the ending"},
+        {"OrvoDebugManager", "25_StageClear", "from the debug panel"},
+    };
+    return flow;
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+void CheckReferencedScenes(Lint& lint, const LintContent& content) {
+    // Each quest is played in its own scene.
+    for (const auto& [file, store] : content.AssetsOf<Orvo::WVRNEscape::OutGameDataStore>())
+        for (size_t i = 0; i < store->questList.size(); ++i) {
+            const auto& quest = store->questList[i];
+            WVRNEscapeOut::StageQuest stage;
+            stage.chapter = quest.Chapter();
+            stage.episode = quest.Episode();
+            if (!content.InBuild(stage.SceneName()))
+                lint.Error(file, lint.Line(file, Ptr("/fields/questList", i)),
+                           "quest " + std::to_string(quest.ID()) + " is played in scene " +
+                               Quoted(stage.SceneName()) +
+                               ", which is not in the build list (settings/build.json)");
+        }
+    // The stage screens load their next scenes by name.
+    ForEachComponent(content, [&](const ComponentAt& c) {
+        if (c.isOverride) return;
+        std::set<std::string> reported;
+        for (const FlowLoad& load : StageFlow())
+            if (c.type == load.component && !content.InBuild(load.scene) &&
+                reported.insert(load.scene).second)
+                lint.Error(c.file, lint.Line(c.file, Ptr(c.pointer, "type")),
+                           c.type + " loads scene " + Quoted(load.scene) + " " + load.when +
+                               ", which is not in the build list (settings/build.json)");
+    });
+}
+
+namespace {
+
+// A name a restriction or a macro's condition tests, and where.
+struct Test {
+    std::string file;
+    int line = 1;
+    std::string name;
+};
+
+std::string Text(const gh::Json& fields, const char* key) {
+    auto it = fields.find(key);
+    return it != fields.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+bool Flag(const gh::Json& fields, const char* key) {
+    auto it = fields.find(key);
+    return it != fields.end() && it->is_boolean() && it->get<bool>();
+}
+
+}  // namespace
+
+void CheckFlagsAndCounters(Lint& lint, const LintContent& content) {
+    std::set<std::string> flagsSet, countersSet;
+    std::vector<Test> flagTests, counterTests;
+
+    ForEachComponent(content, [&](const ComponentAt& c) {
+        if (c.type != "GameEvent" && c.type != "InputGameEvent") return;
+        const gh::Json& f = c.fields;
+        if (c.type == "GameEvent") {
+            std::string type = Text(f, "EventType");
+            // An override sets fields of an event whose type its template holds: any name it
+            // writes counts as set, so that no warning is given on a guess.
+            if (c.isOverride || type == gh::EnumName(Orvo::EscapeFramework::EventType::フラグイベント))
+                flagsSet.insert(Text(f, "EventName"));
+            if (c.isOverride ||
+                type == gh::EnumName(Orvo::EscapeFramework::EventType::指定順番イベントの答え合わせ))
+                flagsSet.insert(Text(f, "TargetOrderFlagName"));
+            if (c.isOverride || type == gh::EnumName(Orvo::EscapeFramework::EventType::カウントイベント))
+                countersSet.insert(Text(f, "CountEventName"));
+        }
+        // A text-field event never judges its own restrictions, and an override's lists may
+        // stand for a template's that are switched on elsewhere.
+        if (c.type != "GameEvent" || c.isOverride) return;
+        auto tests = [&](const char* use, const char* list, const char* nameKey, std::vector<Test>& out) {
+            if (!Flag(f, use)) return;
+            auto it = f.find(list);
+            if (it == f.end() || !it->is_array()) {
+                // The list's one default entry names nothing.
+                out.push_back({c.file, lint.Line(c.file, Ptr(c.pointer, use)), ""});
+                return;
+            }
+            for (size_t i = 0; i < it->size(); ++i) {
+                const gh::Json& point = (*it)[i];
+                std::string pointer = Ptr(Ptr(c.pointer, list), i);
+                if (point.is_object() && point.contains(nameKey)) pointer = Ptr(pointer, nameKey);
+                out.push_back({c.file, lint.Line(c.file, pointer),
+                               point.is_object() ? Text(point, nameKey) : std::string()});
+            }
+        };
+        tests("UseEventFlagRestrictedSetting", "EventFlagIGnitions", "EventType", flagTests);
+        tests("UseCountEventRestrictedSetting", "CountEventIGnitions", "CountEventName", counterTests);
+    });
+
+    // Story rows and macro cuts change counters too; a macro's condition tests them.
+    using Orvo::ADVGame::NewCommand;
+    for (const auto& [file, scenario] : content.AssetsOf<Orvo::ADVGame::AdvDatastore>())
+        for (const auto& row : scenario->AdvScenarioData())
+            if (row.Command() == NewCommand::COUNTUP || row.Command() == NewCommand::COUNTDOWN)
+                countersSet.insert(row.PrimaryValue());
+    using Orvo::ADVGame::CommandType;
+    using Orvo::ADVGame::CommandValueType;
+    for (const auto& [file, cuts] : content.macros)
+        for (const auto& cut : cuts)
+            for (const auto& command : cut->Commands()) {
+                CommandType type = command->CommandHeadVO().CommandType();
+                std::string target;
+                bool compares = false;
+                for (const auto& value : command->CommandValues()) {
+                    CommandValueType kind = value->CommandValueType();
+                    if (kind == CommandValueType::TARGET) target = value->Value();
+                    compares |= kind == CommandValueType::MORE_THAN || kind == CommandValueType::LESS_THAN ||
+                                kind == CommandValueType::EQUAL;
+                }
+                if (type == CommandType::COUNTUP || type == CommandType::COUNTDOWN ||
+                    type == CommandType::SETCOUNT)
+                    countersSet.insert(target);
+                else if (type == CommandType::TERM && compares)
+                    counterTests.push_back({file, MacroLine(lint, file, MacroWord(type), target), target});
+            }
+
+    for (const Test& t : flagTests)
+        if (!flagsSet.contains(t.name))
+            lint.Warning(t.file, t.line,
+                         t.name.empty() ? "a restriction tests a flag without a name"
+                                        : "flag " + Quoted(t.name) +
+                                              " is tested but no flag event sets it: the test always "
+                                              "reads it as off");
+    for (const Test& t : counterTests)
+        if (!countersSet.contains(t.name))
+            lint.Warning(t.file, t.line,
+                         t.name.empty() ? "a restriction tests a counter without a name"
+                                        : "counter " + Quoted(t.name) +
+                                              " is tested but no count event, story row or macro changes it: "
+                                              "the test always reads 0");
+}
+
+}  // namespace tool
