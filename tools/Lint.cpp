@@ -266,15 +266,17 @@ bool LintContent::InBuild(const std::string& scene) const {
     return std::find(build.begin(), build.end(), scene) != build.end();
 }
 
-// The line of the first command of a macro written as [WORD ...] with this target.
-int MacroLine(Lint& lint, const std::string& file, const std::string& word, const std::string& target) {
+int MacroLine(Lint& lint, const std::string& file, const std::string& word, const std::string& written) {
     const std::string& text = lint.Text(file);
     int line = 1;
     for (size_t start = 0; start < text.size(); ++line) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string_view row(text.data() + start, end - start);
-        if (row.starts_with("[" + word) && row.find("target=" + target) != std::string_view::npos)
+        const std::string head = "[" + word;
+        if (row.starts_with(head) && row.size() > head.size() &&
+            (row[head.size()] == ' ' || row[head.size()] == ']') &&
+            row.find(written) != std::string_view::npos)
             return line;
         start = end + 1;
     }

@@ -92,8 +92,9 @@ class Lint {
 std::vector<std::string> FilesIn(const std::filesystem::path& root, const std::string& folder,
                                  const std::string& extension);
 
-// The line of the first command of a macro written as [WORD ...] with this target, or 1.
-int MacroLine(Lint& lint, const std::string& file, const std::string& word, const std::string& target);
+// The line of the first command of a macro written as [WORD ...] holding `written`
+// ("target=ask"), or 1.
+int MacroLine(Lint& lint, const std::string& file, const std::string& word, const std::string& written);
 // How a macro writes a command word: "itemget" for ITEMGET.
 std::string MacroWord(Orvo::ADVGame::CommandType type);
 
@@ -133,10 +134,12 @@ void ForEachComponent(const LintContent& content, const std::function<void(const
 
 // The checks beyond loading, each in the file of its kind.
 void CheckReferencedScenes(Lint& lint, const LintContent& content);
+void CheckFonts(Lint& lint, const LintContent& content);
 void CheckFlagsAndCounters(Lint& lint, const LintContent& content);
 void CheckUniqueIds(Lint& lint, const LintContent& content);
 void CheckStringKeys(Lint& lint, const LintContent& content);
 void CheckHintsAndHomeComments(Lint& lint, const LintContent& content);
 void CheckScenarioStage(Lint& lint, const LintContent& content);
+void CheckMacroMedia(Lint& lint, const LintContent& content);
 
 }  // namespace tool

@@ -229,7 +229,7 @@ void CheckItemNames(Lint& lint, const LintContent& content) {
                 for (const auto& value : command->CommandValues())
                     if (value->CommandValueType() == CommandValueType::TARGET && !value->Value().empty() &&
                         !itemNames.contains(value->Value()))
-                        lint.Error(file, MacroLine(lint, file, MacroWord(type), value->Value()),
+                        lint.Error(file, MacroLine(lint, file, MacroWord(type), "target=" + value->Value()),
                                    "item \"" + value->Value() + "\"" + missing);
             }
 }
@@ -238,8 +238,19 @@ void CheckItemNames(Lint& lint, const LintContent& content) {
 void CheckMacroJumps(Lint& lint, const std::string& file,
                      const std::vector<std::shared_ptr<Orvo::ADVGame::ICutVO>>& cuts) {
     std::set<std::string> tags;
-    for (const auto& cut : cuts)
-        if (!cut->SelTagValue().empty()) tags.insert(cut->SelTagValue());
+    std::map<std::string, int> marks;
+    for (const auto& cut : cuts) {
+        const std::string tag = cut->SelTagValue();
+        if (tag.empty() || tags.insert(tag).second) continue;
+        // Jumps go to the first cut with the tag; a later one is reached only by reading on.
+        const std::string written = "[seltag target=" + tag;
+        const std::string& text = lint.Text(file);
+        size_t first = text.find(written), at = first;
+        for (int n = ++marks[tag]; n > 0 && at != std::string::npos; --n) at = text.find(written, at + 1);
+        lint.Warning(file, at == std::string::npos ? 1 : Lint::LineAt(text, at),
+                     "the tag \"" + tag + "\" is marked again (first at line " +
+                         std::to_string(Lint::LineAt(text, first)) + "): jumps go to that cut only");
+    }
     auto check = [&](const std::string& target, const std::string& written) {
         if (target.empty() || tags.contains(target)) return;
         lint.Error(
@@ -327,11 +338,13 @@ int RunLint(const std::vector<std::string>& args) {
     }
     CheckReferencedScenes(lint, loaded);
     for (const std::string& sheet : FilesIn(content, "sheets", ".csv")) CheckSheet(lint, sheet);
+    CheckFonts(lint, loaded);
     CheckFlagsAndCounters(lint, loaded);
     CheckUniqueIds(lint, loaded);
     CheckStringKeys(lint, loaded);
     CheckHintsAndHomeComments(lint, loaded);
     CheckScenarioStage(lint, loaded);
+    CheckMacroMedia(lint, loaded);
     gh::Log::SetConsoleEnabled(true);
     return lint.Print();
 }
@@ -343,15 +356,38 @@ GH_TOOL_COMMAND({"lint", "checks the whole content folder",
                  "usage: glassharbor-tool lint [--content DIR]\n"
                  "\n"
                  "Loads and checks the content folder (default: the sample game's) and prints one line\n"
-                 "per problem, sorted by file:\n"
+                 "per problem, sorted by file and line:\n"
                  "  FILE:LINE: error|warning: MESSAGE\n"
-                 "then the count of errors and warnings. It checks that the build list names scene\n"
-                 "files; every data asset, template, resource and scene loads (unknown components,\n"
-                 "fields and enumerators, dangling references, missing pictures, sounds and\n"
-                 "templates); scenes named by scene loads are in the build list; items named by\n"
-                 "events and recipes are in the item catalogue; every sheet in sheets/ imports into\n"
-                 "its asset unchanged; scenario rows name known commands and jump only to labels\n"
-                 "that exist (loops that never wait and unknown filter words are warnings); every\n"
-                 "macro parses and its jumps and choices lead to a [seltag] that exists.\n"
+                 "then the count of errors and warnings. LINE is that of the object or field in a\n"
+                 "JSON file, the row of a sheet or table, the line of a macro. It checks:\n"
+                 "  loading   every data asset, template, resource and scene loads (unknown\n"
+                 "            components, fields and enumerators, dangling references, missing\n"
+                 "            pictures, sounds, templates and macro files); fonts named by\n"
+                 "            settings/font.json and the string table exist\n"
+                 "  scenes    the build list names scene files; every scene named by a scene load,\n"
+                 "            a transition, the stage scenes' table, a quest (\"{0}_{1}_Quest\") or a\n"
+                 "            stage screen (title, home, stage start, shop...) is in the build list;\n"
+                 "            transition events name a stage title of the stage scenes' table\n"
+                 "  items     items named by events, restrictions, recipes and macros are in the\n"
+                 "            item catalogue\n"
+                 "  flags     flags and counters that restrictions or macro conditions test are set\n"
+                 "            by some event, scenario row or macro (warning)\n"
+                 "  scenarios rows name known commands; jumps and choices lead to a DESTINATION;\n"
+                 "            held-back choices (N-Msec) name a choice the row offers; speakers have\n"
+                 "            a stage entry; backgrounds, pictures and clips are in the story stores;\n"
+                 "            loops that never wait, unknown filter words, labels said twice and\n"
+                 "            faces without a picture are warnings\n"
+                 "  macros    every macro parses; its jumps and choices lead to a [seltag]; its\n"
+                 "            backgrounds and clips are in the story stores (a tag marked twice is a\n"
+                 "            warning)\n"
+                 "  sheets    every sheet in sheets/ imports into its asset unchanged\n"
+                 "  tables    ids are unique (items and item names, quests and their chapter and\n"
+                 "            episode, exchange rows, hints, backgrounds, stage entries, face and\n"
+                 "            body pictures, string keys, order puzzles, stage titles); the string\n"
+                 "            table's rows end in CR LF\n"
+                 "  strings   labels marked useLocalize have a row in the string table; hints\n"
+                 "            belong to a quest of the quest table; home comments cover a quest and\n"
+                 "            name a character with body, face and stage positions (a hint without\n"
+                 "            a page is a warning)\n"
                  "Exits 1 when there is an error, 0 with warnings only.\n",
                  tool::RunLint});

@@ -1,11 +1,16 @@
 // The checks of `lint` that follow names from one place to another: the scenes the quests and
 // the stage screens load, and the flags and counters that restrictions test.
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "data/StringDataStore.h"
+#include "engine/scene/ContentPath.h"
+#include "engine/scene/ObjectBuilder.h"
 #include "escape/events/EventType.h"
+#include "escape/progress/GameSceneDataStore.h"
 #include "macro_story/CommandType.h"
 #include "macro_story/CommandValueType.h"
 #include "macro_story/ICommandWrapVO.h"
@@ -76,6 +81,22 @@ void CheckReferencedScenes(Lint& lint, const LintContent& content) {
                                Quoted(stage.SceneName()) +
                                ", which is not in the build list (settings/build.json)");
         }
+    // A room's event adds a destination to the transition bar by its stage title.
+    std::set<std::string> titles;
+    for (const auto& [file, store] : content.AssetsOf<Orvo::EscapeFramework::GameSceneDataStore>())
+        for (const auto& scene : store->escapeSceneObjects) titles.insert(scene.StageTitle());
+    ForEachComponent(content, [&](const ComponentAt& c) {
+        if (c.type != "GameEvent") return;
+        auto it = c.fields.find("AddTransitionSceneName");
+        if (it == c.fields.end() || !it->is_string() || it->get<std::string>().empty()) return;
+        if (!c.isOverride && c.fields.value("EventType", std::string()) !=
+                                 gh::EnumName(Orvo::EscapeFramework::EventType::ステージ遷移先追加))
+            return;
+        if (!titles.contains(it->get<std::string>()))
+            lint.Error(c.file, lint.Line(c.file, Ptr(c.pointer, "AddTransitionSceneName")),
+                       "no stage of the stage scenes' table (assets/GameSceneDataStore) has the title " +
+                           Quoted(it->get<std::string>()) + ": the transition bar would not show it");
+    });
     // The stage screens load their next scenes by name.
     ForEachComponent(content, [&](const ComponentAt& c) {
         if (c.isOverride) return;
@@ -87,6 +108,37 @@ void CheckReferencedScenes(Lint& lint, const LintContent& content) {
                            c.type + " loads scene " + Quoted(load.scene) + " " + load.when +
                                ", which is not in the build list (settings/build.json)");
     });
+}
+
+void CheckFonts(Lint& lint, const LintContent& content) {
+    const std::string settings = "settings/font.json";
+    if (gh::ContentPath::Exists(settings)) {
+        try {
+            gh::Json j = gh::ReadContentJson(settings);
+            if (!j.is_object() || !j.contains("path") || !j["path"].is_string())
+                lint.Error(settings, 1, "the font setting is {\"path\": \"fonts/Name.ttf\"}");
+            else if (!gh::ContentPath::Exists(j["path"].get<std::string>()))
+                lint.Error(settings, lint.Line(settings, "/path"),
+                           "font file " + Quoted(j["path"].get<std::string>()) +
+                               " not found: labels would draw nothing");
+        } catch (const gh::ContentError& e) {
+            lint.ContentFailure(settings, e.what());
+        }
+    }
+    // Each language's font: a content path, or a file of the system the game runs on.
+    for (const auto& [file, store] : content.AssetsOf<Orvo::UISystem::StringDataStore>())
+        for (const auto& [field, font] :
+             {std::pair{"japanesFont", &store->japanesFont}, std::pair{"englishFont", &store->englishFont},
+              std::pair{"chineseFont", &store->chineseFont}}) {
+            if (font->empty()) continue;
+            bool system = font->starts_with("/");
+            if (system ? std::filesystem::exists(*font) : gh::ContentPath::Exists(*font)) continue;
+            lint.Report(!system, file, lint.Line(file, Ptr("/fields", field)),
+                        std::string(field) + " " + Quoted(*font) +
+                            (system ? " is not on this system: labels in that language fall back to the "
+                                      "default font"
+                                    : " not found in the content folder"));
+        }
 }
 
 namespace {
@@ -176,7 +228,8 @@ void CheckFlagsAndCounters(Lint& lint, const LintContent& content) {
                     type == CommandType::SETCOUNT)
                     countersSet.insert(target);
                 else if (type == CommandType::TERM && compares)
-                    counterTests.push_back({file, MacroLine(lint, file, MacroWord(type), target), target});
+                    counterTests.push_back(
+                        {file, MacroLine(lint, file, MacroWord(type), "target=" + target), target});
             }
 
     for (const Test& t : flagTests)

@@ -14,6 +14,7 @@
 #include "engine/media/TextAsset.h"
 #include "engine/scene/DataAsset.h"
 #include "escape/items/ItemDataStore.h"
+#include "macro_story/ICutVO.h"
 #include "outgame/HomeCharacterDataStore.h"
 #include "outgame/HomeCharacterSpriteVO.h"
 #include "outgame/OutGameDataStore.h"
@@ -278,7 +279,13 @@ void CheckHintsAndHomeComments(Lint& lint, const LintContent& content) {
                 continue;
             }
             // The pictures the home screen draws it with, from the story picture store.
-            std::vector<std::string> missing = {"story picture store (assets/ADVSpriteDataStore)"};
+            if (sprites.empty()) {
+                lint.Error(file, line,
+                           name + ": the content has no story pictures (assets/ADVSpriteDataStore) to draw " +
+                               comment.キャラクター + " with");
+                continue;
+            }
+            std::vector<std::string> missing;
             bool faceOnly = false;
             for (const auto& [spriteFile, sprite] : sprites) {
                 auto set = WVRNEscapeOut::HomeCharacterSpriteVO::For(*sprite, comment);
@@ -286,7 +293,7 @@ void CheckHintsAndHomeComments(Lint& lint, const LintContent& content) {
                 if (!set.CharacterBodySpriteVO) missing.push_back("body picture");
                 if (!set.CharacterFaceSpriteVO) missing.push_back("face picture for " + Quoted(comment.表情));
                 if (!set.CharacterBodyPostionVO || !set.CharacterFacePostionVO)
-                    missing.push_back("stage entry");
+                    missing.push_back("stage positions (characterEntities)");
                 faceOnly = missing.size() == 1 && !set.CharacterFaceSpriteVO;
                 if (missing.empty()) break;
             }
@@ -386,6 +393,45 @@ void CheckScenarioStage(Lint& lint, const LintContent& content) {
             }
         }
     }
+}
+
+}  // namespace tool
+
+namespace tool {
+
+void CheckMacroMedia(Lint& lint, const LintContent& content) {
+    std::shared_ptr<Orvo::ADVGame::ADVSpriteDataStore> sprites;
+    std::shared_ptr<Orvo::ADVGame::ADVAudioDataStore> sounds;
+    for (const auto& [file, asset] : content.assets) {
+        if (!sprites) sprites = std::dynamic_pointer_cast<Orvo::ADVGame::ADVSpriteDataStore>(asset);
+        if (!sounds) sounds = std::dynamic_pointer_cast<Orvo::ADVGame::ADVAudioDataStore>(asset);
+    }
+    for (const auto& [file, cuts] : content.macros)
+        for (const auto& cut : cuts) {
+            // The runner hands each cut the story stores; what a cut names is looked up there.
+            cut->SetDataStore(sprites, sounds);
+            auto report = [&](std::initializer_list<const char*> words, const std::string& name,
+                              const std::string& what) {
+                int line = 1;
+                for (const char* word : words)
+                    if (line == 1) line = MacroLine(lint, file, word, "file=" + name);
+                lint.Error(file, line, "no " + what + " is named " + Quoted(name));
+            };
+            if (sprites) {
+                if (const auto* bg = cut->BackgroundVO(); bg && !bg->SpriteBackGround())
+                    report({"bg", "ev"}, bg->SpriteBackGroundName(),
+                           "background picture (backgroundSpriteList of assets/ADVSpriteDataStore)");
+                if (const auto* image = cut->ImageVO(); image && !image->SpriteBackGround())
+                    report({"showimage"}, image->SpriteBackGroundName(),
+                           "background picture (backgroundSpriteList of assets/ADVSpriteDataStore)");
+            }
+            if (sounds) {
+                if (!cut->BGMValue().empty() && !cut->OrvoAudio())
+                    report({"bgm"}, cut->BGMValue(), "music clip (assets/ADVAudioDataStore)");
+                if (!cut->SEValue().empty() && !cut->SE())
+                    report({"se"}, cut->SEValue(), "sound effect clip (assets/ADVAudioDataStore)");
+            }
+        }
 }
 
 }  // namespace tool
