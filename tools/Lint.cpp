@@ -262,6 +262,19 @@ std::vector<std::string> FilesIn(const fs::path& root, const std::string& folder
     return out;
 }
 
+void ValuesOf(const gh::Json& j, const std::set<std::string>& keys, const std::string& pointer,
+              std::vector<std::pair<std::string, std::string>>& out) {
+    if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (keys.contains(it.key()) && it.value().is_string())
+                out.emplace_back(it.value().get<std::string>(), Ptr(pointer, it.key()));
+            ValuesOf(it.value(), keys, Ptr(pointer, it.key()), out);
+        }
+    } else if (j.is_array()) {
+        for (size_t i = 0; i < j.size(); ++i) ValuesOf(j[i], keys, Ptr(pointer, i), out);
+    }
+}
+
 bool LintContent::InBuild(const std::string& scene) const {
     return std::find(build.begin(), build.end(), scene) != build.end();
 }

@@ -92,6 +92,10 @@ class Lint {
 std::vector<std::string> FilesIn(const std::filesystem::path& root, const std::string& folder,
                                  const std::string& extension);
 
+// Every text under one of `keys`, anywhere in a JSON tree, with its pointer.
+void ValuesOf(const gh::Json& j, const std::set<std::string>& keys, const std::string& pointer,
+              std::vector<std::pair<std::string, std::string>>& out);
+
 // The line of the first command of a macro written as [WORD ...] holding `written`
 // ("target=ask"), or 1.
 int MacroLine(Lint& lint, const std::string& file, const std::string& word, const std::string& written);
@@ -135,6 +139,7 @@ void ForEachComponent(const LintContent& content, const std::function<void(const
 // The checks beyond loading, each in the file of its kind.
 void CheckReferencedScenes(Lint& lint, const LintContent& content);
 void CheckFonts(Lint& lint, const LintContent& content);
+void CheckStoreProducts(Lint& lint, const LintContent& content);
 void CheckFlagsAndCounters(Lint& lint, const LintContent& content);
 void CheckUniqueIds(Lint& lint, const LintContent& content);
 void CheckStringKeys(Lint& lint, const LintContent& content);

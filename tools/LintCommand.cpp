@@ -62,20 +62,6 @@ void CheckObjects(Lint& lint, const std::string& file, bool isScene) {
     world.UnloadScene(scene);
 }
 
-// Every text under one of `keys`, anywhere in a JSON tree, with its pointer.
-void ValuesOf(const gh::Json& j, const std::set<std::string>& keys, const std::string& pointer,
-              std::vector<std::pair<std::string, std::string>>& out) {
-    if (j.is_object()) {
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            if (keys.contains(it.key()) && it.value().is_string())
-                out.emplace_back(it.value().get<std::string>(), Ptr(pointer, it.key()));
-            ValuesOf(it.value(), keys, Ptr(pointer, it.key()), out);
-        }
-    } else if (j.is_array()) {
-        for (size_t i = 0; i < j.size(); ++i) ValuesOf(j[i], keys, Ptr(pointer, i), out);
-    }
-}
-
 std::vector<std::string> BuildList(Lint& lint) {
     const std::string file = "settings/build.json";
     std::vector<std::string> scenes;
@@ -339,6 +325,7 @@ int RunLint(const std::vector<std::string>& args) {
     CheckReferencedScenes(lint, loaded);
     for (const std::string& sheet : FilesIn(content, "sheets", ".csv")) CheckSheet(lint, sheet);
     CheckFonts(lint, loaded);
+    CheckStoreProducts(lint, loaded);
     CheckFlagsAndCounters(lint, loaded);
     CheckUniqueIds(lint, loaded);
     CheckStringKeys(lint, loaded);
@@ -364,9 +351,10 @@ GH_TOOL_COMMAND({"lint", "checks the whole content folder",
                  "            components, fields and enumerators, dangling references, missing\n"
                  "            pictures, sounds, templates and macro files); fonts named by\n"
                  "            settings/font.json and the string table exist\n"
-                 "  scenes    the build list names scene files; every scene named by a scene load,\n"
-                 "            a transition, the stage scenes' table, a quest (\"{0}_{1}_Quest\") or a\n"
-                 "            stage screen (title, home, stage start, shop...) is in the build list;\n"
+                 "  scenes    the build list names scene files and starts at the splash screen;\n"
+                 "            every scene named by a scene load, a transition, the stage scenes'\n"
+                 "            table, a quest (\"{0}_{1}_Quest\") or a stage screen (title, home,\n"
+                 "            stage start, shop...) is in the build list;\n"
                  "            transition events name a stage title of the stage scenes' table\n"
                  "  items     items named by events, restrictions, recipes and macros are in the\n"
                  "            item catalogue\n"
@@ -383,11 +371,12 @@ GH_TOOL_COMMAND({"lint", "checks the whole content folder",
                  "  sheets    every sheet in sheets/ imports into its asset unchanged\n"
                  "  tables    ids are unique (items and item names, quests and their chapter and\n"
                  "            episode, exchange rows, hints, backgrounds, stage entries, face and\n"
-                 "            body pictures, string keys, order puzzles, stage titles); the string\n"
-                 "            table's rows end in CR LF\n"
+                 "            body pictures, string keys, order puzzles, stage titles, the store's\n"
+                 "            products); the string table's rows end in CR LF\n"
                  "  strings   labels marked useLocalize have a row in the string table; hints\n"
                  "            belong to a quest of the quest table; home comments cover a quest and\n"
                  "            name a character with body, face and stage positions (a hint without\n"
-                 "            a page is a warning)\n"
+                 "            a page is a warning); products named by the shop and the purchase\n"
+                 "            listener are sold by the store (settings/store.json)\n"
                  "Exits 1 when there is an error, 0 with warnings only.\n",
                  tool::RunLint});

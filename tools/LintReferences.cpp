@@ -1,5 +1,6 @@
 // The checks of `lint` that follow names from one place to another: the scenes the quests and
 // the stage screens load, and the flags and counters that restrictions test.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -97,6 +98,19 @@ void CheckReferencedScenes(Lint& lint, const LintContent& content) {
                        "no stage of the stage scenes' table (assets/GameSceneDataStore) has the title " +
                            Quoted(it->get<std::string>()) + ": the transition bar would not show it");
     });
+    // The game starts at the first scene of the build list, where the splash screen creates the
+    // controllers every later screen finds.
+    std::vector<std::string> splashScenes;
+    ForEachComponent(content, [&](const ComponentAt& c) {
+        if (!c.isOverride && c.type == "SplashScene" && c.file.starts_with("scenes/"))
+            splashScenes.push_back(c.file.substr(7, c.file.size() - 7 - 5));
+    });
+    if (!content.build.empty() && !splashScenes.empty() &&
+        std::find(splashScenes.begin(), splashScenes.end(), content.build[0]) == splashScenes.end())
+        lint.Error("settings/build.json", lint.Line("settings/build.json", "/scenes/0"),
+                   "the game starts at scene " + Quoted(content.build[0]) +
+                       ", but the splash screen (SplashScene) is in " + Quoted(splashScenes[0]) +
+                       ": the controllers it creates would be missing");
     // The stage screens load their next scenes by name.
     ForEachComponent(content, [&](const ComponentAt& c) {
         if (c.isOverride) return;
@@ -139,6 +153,46 @@ void CheckFonts(Lint& lint, const LintContent& content) {
                                       "default font"
                                     : " not found in the content folder"));
         }
+}
+
+void CheckStoreProducts(Lint& lint, const LintContent& content) {
+    const std::string settings = "settings/store.json";
+    std::map<std::string, int> products;  // id, line
+    bool readable = false;
+    if (gh::ContentPath::Exists(settings)) {
+        try {
+            gh::Json j = gh::ReadContentJson(settings);
+            readable = true;
+            if (j.is_object() && j.contains("products") && j["products"].is_array())
+                for (size_t i = 0; i < j["products"].size(); ++i) {
+                    const gh::Json& product = j["products"][i];
+                    if (!product.is_object() || !product.contains("id") || !product["id"].is_string())
+                        continue;
+                    const std::string pointer = Ptr(Ptr("/products", i), "id");
+                    auto [at, fresh] =
+                        products.emplace(product["id"].get<std::string>(), lint.Line(settings, pointer));
+                    if (!fresh)
+                        lint.Error(settings, lint.Line(settings, pointer),
+                                   "product " + Quoted(at->first) + " is said again (first at line " +
+                                       std::to_string(at->second) + "): the store sells the first only");
+                }
+        } catch (const gh::ContentError& e) {
+            lint.ContentFailure(settings, e.what());
+        }
+    }
+    // The shop's rows, the purchase listener's products and the demo's button name products of
+    // the store.
+    for (const auto& [file, json] : content.objectFiles) {
+        std::vector<std::pair<std::string, std::string>> named;
+        ValuesOf(json, {"ItemID", "productID", "productId"}, "", named);
+        for (const auto& [id, pointer] : named)
+            if (!id.empty() && readable && !products.contains(id))
+                lint.Error(file, lint.Line(file, pointer),
+                           "product " + Quoted(id) + " is not sold by the store (settings/store.json)");
+            else if (!id.empty() && !readable && !gh::ContentPath::Exists(settings))
+                lint.Error(file, lint.Line(file, pointer),
+                           "product " + Quoted(id) + " is named but there is no store (settings/store.json)");
+    }
 }
 
 namespace {

@@ -166,6 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "scenes/Start.json:8: error: SplashScene loads scene \"23_Title\" after the splash, which "
                  "is not in "
                  "the build list"},
+        LintCase{"SplashScreenNotWhereTheGameStarts",
+                 {{"settings/build.json", "{\"scenes\": [\"Start\",\n  \"Splash\"]}\n"},
+                  {"scenes/Splash.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"SplashScene\"}")}},
+                 "settings/build.json:1: error: the game starts at scene \"Start\", but the splash screen "
+                 "(SplashScene) is in \"Splash\""},
         LintCase{
             "TransitionToNoStageTitle",
             {{"scenes/Start.json",
@@ -271,6 +276,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "    \"hintData\": [\n      {\"id\": 7, \"章\": 1, \"エピソード\": 2, "
                     "\"番号\": \"1\", \"url\": \"http://localhost/hint\"}\n    ]")}},
             "assets/HintDataStore.json:5: error: hint 7 belongs to chapter 1 episode 2, which no quest"},
+        LintCase{
+            "ProductTheStoreDoesNotSell",
+            {{"settings/store.json",
+              "{\"products\": [\n  {\"id\": \"gem.10\", \"type\": \"Consumable\", \"price\": \"120\"}]}\n"},
+             {"scenes/Start.json",
+              Scene("{\"type\": \"Image\"},\n{\"type\": \"DemoBoard\",\n \"productId\": \"gem.100\"}")}},
+            "scenes/Start.json:9: error: product \"gem.100\" is not sold by the store"},
         LintCase{
             "HomeCommentWithoutFacePicture",
             {{"assets/ADVSpriteDataStore.json",
