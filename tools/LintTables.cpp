@@ -348,7 +348,8 @@ void CheckScenarioStage(Lint& lint, const LintContent& content) {
             const std::string pointer = Ptr("/fields/advScenarioData", i);
             const std::string head =
                 "row " + std::to_string(i + 1) + " (" + gh::EnumText(row.Command()) + ")";
-            auto at = [&](const char* field) { return lint.Line(file, Ptr(pointer, field)); };
+            const std::string& where = file;  // a named copy: a lambda cannot take a structured binding
+            auto at = [&](const char* field) { return lint.Line(where, Ptr(pointer, field)); };
             switch (row.Command()) {
                 case NewCommand::TEXT:
                 case NewCommand::MAKE_CHARACTER_BLACK:
@@ -406,8 +407,9 @@ void CheckMacroMedia(Lint& lint, const LintContent& content) {
         if (!sprites) sprites = std::dynamic_pointer_cast<Orvo::ADVGame::ADVSpriteDataStore>(asset);
         if (!sounds) sounds = std::dynamic_pointer_cast<Orvo::ADVGame::ADVAudioDataStore>(asset);
     }
-    for (const auto& [file, cuts] : content.macros)
-        for (const auto& cut : cuts) {
+    for (const auto& macro : content.macros)
+        for (const auto& cut : macro.second) {
+            const std::string& file = macro.first;
             // The runner hands each cut the story stores; what a cut names is looked up there.
             cut->SetDataStore(sprites, sounds);
             auto report = [&](std::initializer_list<const char*> words, const std::string& name,
