@@ -155,6 +155,36 @@ INSTANTIATE_TEST_SUITE_P(
               "id,itemName,fileName,合成1,合成2,itemDescription\r\n1,ロープ,rope,0,0,\r\n2,鉤,hook,0,0,"}},
             "sheets/ItemDataStore.csv:3: error: assets/ItemDataStore.json is not what this sheet imports"},
         LintCase{
+            "UnknownEnumerator",
+            {{"scenes/Start.json",
+              Scene("{\"type\": \"Image\"},\n{\"type\": \"GameEvent\", \"EventType\": \"踊るイベント\"}")}},
+            "scenes/Start.json:8: error: Canvas/Go: EventType: unknown enumerator \"踊るイベント\""},
+        LintCase{"DanglingReference",
+                 {{"scenes/Start.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"GameEvent\", "
+                                              "\"chainEvent\": {\"ref\": \"nobody\"}}")}},
+                 "scenes/Start.json:8: error: Canvas/Go: chainEvent: dangling reference"},
+        LintCase{"AssetWithAnUnknownField",
+                 {{"assets/HintDataStore.json", Asset("HintDataStore", "    \"hints\": []")}},
+                 "assets/HintDataStore.json:4: error: "},
+        LintCase{"ScenarioUnknownFilterWord",
+                 {{"assets/Talk.json", Scenario(Row("WAIT", "1") + ",\n" + Row("SHOW_FILTER", "SEPIAA"))}},
+                 "assets/Talk.json:6: warning: row 2 (SHOW_FILTER) names no filter",
+                 0},
+        LintCase{
+            "SceneTransitionEventOutsideTheBuildList",
+            {{"scenes/Start.json",
+              Scene(
+                  "{\"type\": \"Image\"},\n{\"type\": \"GameEvent\", \"EventType\": \"シーン遷移イベント\",\n"
+                  " \"SceneName\": \"2_1_Quest\"}")}},
+            "scenes/Start.json:9: error: scene \"2_1_Quest\" is not in the build list"},
+        LintCase{
+            "RestrictionItemNotInTheCatalogue",
+            {{"assets/ItemDataStore.json", kItems},
+             {"scenes/Start.json",
+              Scene("{\"type\": \"Image\"},\n{\"type\": \"GameEvent\", \"UseItemRestrictedSetting\": true,\n"
+                    " \"ItemIGnitions\": [{\"ItemName\": \"梯子\"}]}")}},
+            "scenes/Start.json:9: error: item \"梯子\" is not in the item catalogue"},
+        LintCase{
             "QuestSceneOutsideTheBuildList",
             {{"assets/OutGameDataStore.json",
               Asset("OutGameDataStore",
