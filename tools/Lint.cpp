@@ -7,7 +7,7 @@
 #include <regex>
 
 #include "engine/io/Folders.h"
-#include "macro_story/CommandType.h"
+#include "macro_story/parser/CommandType.h"
 
 namespace tool {
 
