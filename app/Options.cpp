@@ -77,7 +77,7 @@ const char* Options::Usage() {
            "  tap PATH | type PATH TEXT | key NAME | drag PATH PATH\n"
            "  tap-at X Y (a tap at a point in reference units: 0..1080 from the left, 0..1920 up)\n"
            "  right-click X Y (the secondary mouse button at a point, as tap-at)\n"
-           "  wheel DY (the mouse wheel turned DY notches; DY > 0 turns it up)\n"
+           "  wheel DY (the mouse wheel turned DY notches, -100 to 100; DY > 0 turns it up)\n"
            "  key-down NAME | key-up NAME (a key held from key-down until key-up)\n"
            "  screenshot FILE (a name inside --screenshot-dir, else the data folder)\n"
            "  expect-scene NAME | expect-active PATH | expect-inactive PATH | expect-text PATH TEXT\n"
