@@ -1,0 +1,35 @@
+#include "outgame/settings/PlayerComfortsController.h"
+
+#include "engine/backend/Renderer.h"
+#include "engine/media/Mixer.h"
+#include "engine/object/Registry.h"
+#include "engine/ui/Input.h"
+#include "outgame/settings/PlayerSettingsRecord.h"
+
+GH_COMPONENT(WVRNEscapeOut::PlayerComfortsController, "PlayerComfortsController");
+
+namespace WVRNEscapeOut {
+
+void PlayerComfortsController::ApplyToPlatform(const Orvo::Comfort::PlayerSettings& settings) {
+    gh::Mixer::SetGroupVolume(kMusicGroup, settings.musicVolume);
+    gh::Mixer::SetGroupVolume(kEffectsGroup, settings.effectsVolume);
+    if (gh::Renderer::IsFullScreen() != settings.fullScreen) gh::Renderer::SetFullScreen(settings.fullScreen);
+}
+
+void PlayerComfortsController::Awake() {
+    subscription_ = Orvo::Comfort::Subscribe(&ApplyToPlatform);
+    Orvo::Comfort::Apply(PlayerSettingsRecord::Load());
+}
+
+void PlayerComfortsController::OnDestroy() { Orvo::Comfort::Unsubscribe(subscription_); }
+
+void PlayerComfortsController::Update() {
+    if (gh::Input::GetKeyUp("Escape") || gh::Input::GetKeyUp("AC Back")) Orvo::Comfort::DispatchBack();
+    if (gh::Input::GetKeyUp("F11")) {
+        Orvo::Comfort::PlayerSettings settings = Orvo::Comfort::Current();
+        settings.fullScreen = !settings.fullScreen;
+        PlayerSettingsRecord::Change(settings);
+    }
+}
+
+}  // namespace WVRNEscapeOut
