@@ -211,8 +211,8 @@ long LogCount(const std::string& text) {
 void PlayScriptRunner::Run(const PlayScript& script) {
     started_ = std::chrono::steady_clock::now();
     for (const ScriptCommand& c : script.commands) {
-        // A game that quit plays no further; only expect-quit may follow, and it ends the script.
-        if (FrameLoop::QuitRequested() && c.name != "expect-quit")
+        // A game that quit plays no further: only expectations may follow; expect-quit ends the script.
+        if (FrameLoop::QuitRequested() && !c.name.starts_with("expect-"))
             throw ScriptError(c.line, "the game has quit before " + c.name);
         if (c.name == "expect-quit") {
             if (!FrameLoop::QuitRequested()) throw ScriptError(c.line, "the game has not quit");

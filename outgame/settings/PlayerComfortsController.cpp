@@ -24,7 +24,9 @@ void PlayerComfortsController::Awake() {
 void PlayerComfortsController::OnDestroy() { Orvo::Comfort::Unsubscribe(subscription_); }
 
 void PlayerComfortsController::Update() {
-    if (gh::Input::GetKeyUp("Escape") || gh::Input::GetKeyUp("AC Back")) Orvo::Comfort::DispatchBack();
+    // Escape that cancelled an edit has done its job.
+    bool escape = gh::Input::GetKeyUp("Escape") && !gh::Input::KeyTakenByField("Escape");
+    if (escape || gh::Input::GetKeyUp("AC Back")) Orvo::Comfort::DispatchBack();
     if (gh::Input::GetKeyUp("F11")) {
         Orvo::Comfort::PlayerSettings settings = Orvo::Comfort::Current();
         settings.fullScreen = !settings.fullScreen;

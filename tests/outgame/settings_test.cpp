@@ -183,3 +183,30 @@ TEST(PlayerComforts, TextSpeedSetsTheFramesALineTakesToType) {
         EXPECT_NEAR(frames, c.frames, 1) << c.textSpeed << " characters a second";
     }
 }
+
+TEST(PlayerComforts, EscapeThatCancelsAnEditDoesNotAlsoGoBack) {
+    gh::test::Harness h;
+    h.Write("scenes/Field.json", R"({"objects": [
+      {"name": "Comforts", "components": [{"type": "PlayerComfortsController"}]},
+      {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+        {"name": "Code", "rect": {"size": [600, 100]},
+         "components": [{"type": "Image"}, {"type": "InputField", "textComponent": {"ref": "label"}}],
+         "children": [{"name": "Label", "id": "label", "rect": {}, "components": [{"type": "Text"}]}]}]}]})");
+    h.Load("Field");
+    int backs = 0;
+    Orvo::Comfort::PushBackHandler([&] { ++backs; });
+    auto escape = [&] {
+        gh::Input::KeyDown("Escape");
+        gh::Input::KeyUp("Escape");
+        h.Frames(1);
+    };
+    ASSERT_TRUE(h.Tap("Canvas/Code"));
+    escape();
+    EXPECT_EQ(backs, 0) << "the edit was cancelled";
+    escape();
+    EXPECT_EQ(backs, 1);
+    gh::Input::KeyDown("AC Back");
+    gh::Input::KeyUp("AC Back");
+    h.Frames(1);
+    EXPECT_EQ(backs, 2) << "a phone's back key";
+}

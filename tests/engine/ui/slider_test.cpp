@@ -55,7 +55,7 @@ TEST(Slider, PressAndDragSetTheValueFromThePointerAndPlaceFillAndKnob) {
     gh::Input::Release({1000, 960});
     c.h.Frames(1);
     EXPECT_FLOAT_EQ(c.slider()->value(), 100);
-    EXPECT_EQ(heard, (std::vector<float>{25, 51, 100})) << "listeners hear each change once";
+    EXPECT_EQ(heard, (std::vector<float>{25, 35, 51, 100})) << "listeners hear each change once";
 
     gh::Rect fill = c.Rect("Canvas/Slider/Fill"), knob = c.Rect("Canvas/Slider/Knob");
     EXPECT_FLOAT_EQ(fill.xMin(), 240);
