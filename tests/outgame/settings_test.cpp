@@ -157,8 +157,8 @@ TEST(PlayerComforts, StoredSettingsAreInForceWhenTheControllerWakesAndF11Toggles
         R"({"musicVolume":1.0,"effectsVolume":0.25,"textSpeed":20.0,"autoAdvanceDelay":1.5,"fullScreen":false})");
 }
 
-// How many frames (1/60 s) a line of eight characters takes to type at each text speed, with the
-// authored interval scaled by the player's setting.
+// How many frames (1/60 s) a line of eight characters takes to type at each text speed: the
+// room's message window scales its authored interval by the player's setting.
 TEST(PlayerComforts, TextSpeedSetsTheFramesALineTakesToType) {
     struct Case {
         float textSpeed;
@@ -173,7 +173,6 @@ TEST(PlayerComforts, TextSpeedSetsTheFramesALineTakesToType) {
         s.textSpeed = c.textSpeed;
         Orvo::Comfort::Apply(s);
         auto* typing = h.FindPath("Label")->GetComponent<Orvo::EscapeFramework::TextAnimation>();
-        typing->intervalForCharacterDisplay = Orvo::Comfort::Current().ScaleCharacterInterval(0.05f);
         typing->SetNextLine("港の灯りがともる");
         int frames = 0;
         while (!typing->IsCompleteDisplayText() && frames < 1000) {
