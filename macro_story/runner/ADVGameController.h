@@ -58,6 +58,8 @@ class ADVGameController : public ArchitectureCore::ADVGame::AController<ADVGameR
     int32_t aDVCutCount() const { return static_cast<int32_t>(cutVOs().size()); }
     int32_t CurrentScenarioCutCount() const { return currentScenarioCutCount; }
     const std::vector<int32_t>& SelectedChoice() const { return selectedChoice; }
+    // The macro text of the scenario started last.
+    const std::string& Macro() const { return cacheMacro; }
 
     // Ends a scenario at once, without the fade: the screen is hidden and its music restored.
     void HideADVImmidiate();

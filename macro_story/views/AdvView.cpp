@@ -10,6 +10,8 @@
 #include "macro_story/parser/MacroNumber.h"
 #include "macro_story/runner/ADVGameController.h"
 #include "macro_story/views/CharacterView.h"
+#include "story/comforts/ReadLines.h"
+#include "story/comforts/StoryComforts.h"
 #include "story/cuts/CommandWrapVO.h"
 
 GH_COMPONENT(Orvo::ADVGame::AdvView, "AdvView");
@@ -44,6 +46,8 @@ ADVGameController* AdvView::Controller() const {
     return ArchitectureCore::ADVGame::ViewExtensions::GetController<ADVGameController>(this);
 }
 
+StoryComforts* AdvView::Comforts() const { return gameObject()->GetComponent<StoryComforts>(); }
+
 esc::EscapeGameController& AdvView::EscapeController(const char* commandWord) const {
     if (!escapeGameController)
         throw gh::ContentError(std::string(NO_ESCAPE_CONTROLLER_MESSAGE) + commandWord);
@@ -68,6 +72,21 @@ void AdvView::Initialize() {
         effectDisposable = effectView->BlackOutEndObservable().Subscribe([self] {
             if (self) self->TapNext("");
         });
+    if (StoryComforts* comforts = Comforts()) {
+        comforts->Attach({[self] { return self && self->_windowView && self->_windowView->IsTyping(); },
+                          [self] {
+                              return self && self->_windowView &&
+                                     self->_windowView->gameObject()->activeInHierarchy();
+                          },
+                          [self] {
+                              if (self && self->_windowView) self->_windowView->ShowAllText();
+                          },
+                          [self] {
+                              if (self) self->TapNext("");
+                          }});
+        ADVGameController* controller = Controller();
+        comforts->BeginScenario(ReadLinesRecord::ScenarioKey("cut", controller ? controller->Macro() : ""));
+    }
     TapNext("");
 }
 
@@ -80,6 +99,7 @@ gh::Task<void> AdvView::NextStep(gh::Ref<AdvView> self, std::string jumpTo) {
         self->_windowView->ShowAllText();
         co_return;
     }
+    if (StoryComforts* comforts = self->Comforts()) comforts->LineLeft();
     auto frame = gh::NextFrame();
     co_await frame;
     auto still = gh::WaitUntil([self] {
@@ -112,6 +132,9 @@ void AdvView::UpdateADVViews(const std::shared_ptr<ICutVO>& cutVo) {
         if (const OrvoAudioAsset* se = cutVo->SE()) aDVAudioPlayer->PlaySE(se->Audio());
     }
     if (_windowView) _windowView->SetWindowVO(cutVo->WindowVO());
+    if (StoryComforts* comforts = Comforts())
+        comforts->LineShown(cutVo->Number(), cutVo->WindowVO().WindowCharacterName(),
+                            cutVo->WindowVO().WindowText());
     if (_backgroundView) _backgroundView->SetBackgroundVO(cutVo->BackgroundVO());
     if (_imageView) _imageView->SetView(*cutVo);
     if (_filterView) _filterView->SetView(*cutVo);
@@ -184,6 +207,7 @@ void AdvView::SetChoiceView(const ICutVO& cut) {
         choiceSelectViewTemplate, emitter);
     if (!panel) throw gh::ContentError(NO_CHOICE_TEMPLATE_MESSAGE);
     currentChoiseSelectView = panel;
+    if (StoryComforts* comforts = Comforts()) comforts->ChoiceShown();
     gh::Ref<AdvView> self = this;
     panel->Initialize(
         [self](const std::string& selectValue) {

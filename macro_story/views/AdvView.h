@@ -24,6 +24,7 @@ class EscapeGameController;
 namespace Orvo::ADVGame {
 
 class ADVGameController;
+class StoryComforts;
 
 // The macro runner's story screen: shows each cut the controller hands it (its condition
 // first, then items, counts, effects, sound, window, background, picture, filter, stage and
@@ -79,6 +80,8 @@ class AdvView : public AAdvView {
 
   private:
     ADVGameController* Controller() const;
+    // The screen's back-log, auto mode and the rest, when the screen has them.
+    StoryComforts* Comforts() const;
     EscapeFramework::EscapeGameController& EscapeController(const char* commandWord) const;
     static gh::Task<void> NextStep(gh::Ref<AdvView> self, std::string jumpTo);
     static gh::Task<void> Choose(gh::Ref<AdvView> self, std::string selectValue);
