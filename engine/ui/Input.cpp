@@ -35,6 +35,7 @@ struct InputState {
     int64_t scrollFrame = -1;
     // keys, by lower-case name
     std::unordered_map<std::string, int64_t> keyUpFrame;
+    std::unordered_set<std::string> held;
     std::unordered_set<std::string> takenByField;  // keys whose last press an input field used
     Ref<InputField> focused;
     // frame boundaries
@@ -259,6 +260,7 @@ void Input::KeyDown(std::string_view name) {
     AttachToFrameLoop();
     auto& s = State();
     std::string key = KeyName(name);
+    s.held.insert(key);
     s.takenByField.erase(key);
     InputField* field = s.focused.get();
     if (!field) return;
@@ -280,6 +282,7 @@ void Input::KeyUp(std::string_view name) {
     auto& s = State();
     std::string key = KeyName(name);
     s.keyUpFrame[key] = EventFrame();
+    s.held.erase(key);
 }
 
 bool Input::GetKeyUp(std::string_view name) {
@@ -287,6 +290,8 @@ bool Input::GetKeyUp(std::string_view name) {
     auto it = m.find(KeyName(name));
     return it != m.end() && ThisFrame(it->second);
 }
+
+bool Input::GetKey(std::string_view name) { return State().held.count(KeyName(name)) > 0; }
 
 void Input::TypeCharacters(std::string_view utf8) {
     if (InputField* field = State().focused.get()) field->Type(utf8);

@@ -39,6 +39,7 @@ class Input {
     static void KeyDown(std::string_view name);
     static void KeyUp(std::string_view name);
     static bool GetKeyUp(std::string_view name);  // was released this frame
+    static bool GetKey(std::string_view name);    // is held
     // The key's last press went to the input field being edited (Escape cancelled the edit,
     // Return ended it), so it should not also act on the screen.
     static bool KeyTakenByField(std::string_view name);

@@ -310,8 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
             "ProductTheStoreDoesNotSell",
             {{"settings/store.json",
               "{\"products\": [\n  {\"id\": \"gem.10\", \"type\": \"Consumable\", \"price\": \"120\"}]}\n"},
-             {"scenes/Start.json",
-              Scene("{\"type\": \"Image\"},\n{\"type\": \"DemoBoard\",\n \"productId\": \"gem.100\"}")}},
+             {"scenes/Start.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"StoreProductRowView\",\n "
+                                         "\"productIcons\": [{\"productID\": \"gem.100\"}]}")}},
             "scenes/Start.json:9: error: product \"gem.100\" is not sold by the store"},
         LintCase{
             "HomeCommentWithoutFacePicture",
