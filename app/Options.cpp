@@ -49,7 +49,7 @@ const char* Options::Usage() {
            "                   [--script FILE] [--seconds S] [--max-seconds S]\n"
            "                   [--screenshot-dir DIR] [--window WxH] [--offline] [--ntp HOST:PORT]\n"
            "                   [--debug] [--log-level info|warning|error] [--language ja|en|zh]\n"
-           "                   [--version]\n"
+           "                   [--watch] [--version]\n"
            "\n"
            "  --content DIR         the content folder to play (default: the sample game)\n"
            "  --data-dir DIR        the folder for saved data and log.txt\n"
@@ -69,6 +69,8 @@ const char* Options::Usage() {
            "                        log.txt in the data folder keeps every line)\n"
            "  --language LANG       the interface's language for this run: ja, en or zh\n"
            "                        (default: the string table's setting)\n"
+           "  --watch               reload the running scene when a file it was built from\n"
+           "                        changes; a file that does not load is shown on screen\n"
            "  --version             print the version and quit\n"
            "\n"
            "Play scripts: one command a line, '#' starts a comment, \"quotes\" keep spaces\n"
@@ -135,6 +137,8 @@ void Options::Parse(const std::vector<std::string>& args) {
             ntp = ParseNtpServer(value());
         else if (name == "--debug")
             debug = flag();
+        else if (name == "--watch")
+            watch = flag();
         else if (name == "--log-level")
             logLevel = ParseLevel(value());
         else if (name == "--language")

@@ -21,6 +21,7 @@ enum class FrameSlot {
     Tweens,
     LabelCleanup,
     Mixer,
+    ContentReload,
     SceneChanges,
     PrefsSave,
     Drawing,
