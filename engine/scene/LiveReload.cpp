@@ -36,6 +36,8 @@ struct ReloadState {
     FrameHookId hook = 0;
     double nextPoll = 0;
     std::string line;
+    std::string gameLoadError;  // the last failed scene change of the game itself, once shown
+    bool showingGameLoadError = false;
     Ref<GameObject> overlay;
     Ref<Text> label;
 };
@@ -75,11 +77,12 @@ void BuildOverlay() {
     s.label = text;
 }
 
-void ShowLine(const std::string& reason) {
+void ShowLine(const std::string& what, const std::string& reason) {
     auto& s = State();
     std::string shown = text::Utf16Prefix(reason, kLongestMessage);
     if (shown.size() < reason.size()) shown += "…";
-    s.line = "reload failed: " + shown;
+    s.line = what + ": " + shown;
+    s.showingGameLoadError = false;
     if (!s.overlay || !s.label) {
         if (s.overlay) Destroy(s.overlay.get());
         BuildOverlay();
@@ -90,6 +93,7 @@ void ShowLine(const std::string& reason) {
 void HideLine() {
     auto& s = State();
     s.line.clear();
+    s.showingGameLoadError = false;
     if (s.overlay) Destroy(s.overlay.get());
     s.overlay = nullptr;
     s.label = nullptr;
@@ -111,11 +115,26 @@ void Reload(const std::vector<std::string>& changed) {
         SceneManager::LoadNow(name);
     } catch (const std::exception& e) {
         Log::Error("live reload: scene " + name + " kept, the new files do not load: " + e.what());
-        ShowLine(e.what());
+        ShowLine("reload failed", e.what());
         return;
     }
     HideLine();
     Log::Info("live reload: scene " + name + " reloaded");
+}
+
+// A scene the game moves to may be the one an author broke: its error goes on the line too, and
+// the line goes once a scene loads again.
+void FollowGameLoads() {
+    auto& s = State();
+    const std::string& error = SceneManager::lastError();
+    if (error == s.gameLoadError) return;
+    s.gameLoadError = error;
+    if (!error.empty()) {
+        ShowLine("scene load failed", error);
+        s.showingGameLoadError = true;
+    } else if (s.showingGameLoadError) {
+        HideLine();
+    }
 }
 }  // namespace
 
@@ -126,9 +145,11 @@ void LiveReload::Start() {
     ContentWatch::Enable(true);
     s.nextPoll = Time::unscaledTime() + kPollEvery;
     if (!s.hook)
-        s.hook = AttachToFrame(FrameSlot::ContentReload, [] {
+        s.hook = AttachToFrame(FrameSlot::LiveReload, [] {
             auto& st = State();
-            if (!st.active || Time::unscaledTime() < st.nextPoll) return;
+            if (!st.active) return;
+            FollowGameLoads();
+            if (Time::unscaledTime() < st.nextPoll) return;
             st.nextPoll = Time::unscaledTime() + kPollEvery;
             Poll();
         });

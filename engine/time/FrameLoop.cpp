@@ -39,21 +39,21 @@ struct SlotPlace {
     int order;
 };
 constexpr SlotPlace kFrame[] = {
-    {FrameSlot::InputBegin, FramePhase::Input, -1000},         // input marks the frame as open
-    {FrameSlot::PlatformEvents, FramePhase::Input, 0},         // window events and quit
-    {FrameSlot::FrameStreams, FramePhase::Update, 0},          // per-frame streams
-    {FrameSlot::ServiceCalls, FramePhase::Update, 1},          // platform services' delayed answers
-    {FrameSlot::Tasks, FramePhase::Tasks, 0},                  // coroutine tasks
-    {FrameSlot::Animators, FramePhase::Tweens, -100},          // animators
-    {FrameSlot::Tweens, FramePhase::Tweens, 0},                // tweens
-    {FrameSlot::LabelCleanup, FramePhase::LateUpdate, 0},      // label clean-up after every update
-    {FrameSlot::Mixer, FramePhase::LateUpdate, 1000},          // sound advances by the frame's time
-    {FrameSlot::ContentReload, FramePhase::EndOfFrame, -200},  // the scene again when its files changed
-    {FrameSlot::SceneChanges, FramePhase::EndOfFrame, -100},   // pending scene loads and unloads
-    {FrameSlot::PrefsSave, FramePhase::EndOfFrame, 1000},      // late, so end-of-frame changes are saved
-    {FrameSlot::Drawing, FramePhase::Draw, 0},                 // the frame is drawn
-    {FrameSlot::InputEnd, FramePhase::Draw, 1000},             // input marks the frame as closed
-    {FrameSlot::ScreenCapture, FramePhase::Draw, 1001},        // screenshots of what was drawn
+    {FrameSlot::InputBegin, FramePhase::Input, -1000},        // input marks the frame as open
+    {FrameSlot::PlatformEvents, FramePhase::Input, 0},        // window events and quit
+    {FrameSlot::FrameStreams, FramePhase::Update, 0},         // per-frame streams
+    {FrameSlot::ServiceCalls, FramePhase::Update, 1},         // platform services' delayed answers
+    {FrameSlot::Tasks, FramePhase::Tasks, 0},                 // coroutine tasks
+    {FrameSlot::Animators, FramePhase::Tweens, -100},         // animators
+    {FrameSlot::Tweens, FramePhase::Tweens, 0},               // tweens
+    {FrameSlot::LabelCleanup, FramePhase::LateUpdate, 0},     // label clean-up after every update
+    {FrameSlot::Mixer, FramePhase::LateUpdate, 1000},         // sound advances by the frame's time
+    {FrameSlot::LiveReload, FramePhase::EndOfFrame, -200},    // the scene again when its files changed
+    {FrameSlot::SceneChanges, FramePhase::EndOfFrame, -100},  // pending scene loads and unloads
+    {FrameSlot::PrefsSave, FramePhase::EndOfFrame, 1000},     // late, so end-of-frame changes are saved
+    {FrameSlot::Drawing, FramePhase::Draw, 0},                // the frame is drawn
+    {FrameSlot::InputEnd, FramePhase::Draw, 1000},            // input marks the frame as closed
+    {FrameSlot::ScreenCapture, FramePhase::Draw, 1001},       // screenshots of what was drawn
 };
 
 const SlotPlace& PlaceOf(FrameSlot slot) {

@@ -21,7 +21,7 @@ enum class FrameSlot {
     Tweens,
     LabelCleanup,
     Mixer,
-    ContentReload,
+    LiveReload,
     SceneChanges,
     PrefsSave,
     Drawing,

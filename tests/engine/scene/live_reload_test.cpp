@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -155,4 +158,18 @@ TEST_F(LiveReloadTest, OnlyTheRunningScenesFilesAreWatched) {
     EXPECT_EQ(gh::SceneManager::GetActiveScene()->name, "Other");
     EXPECT_NE(h.FindPath("Elsewhere"), nullptr);
     EXPECT_FALSE(h.Logged("reloading scene"));
+}
+
+TEST_F(LiveReloadTest, ASceneTheGameCannotMoveToIsShownOnTheLineUntilAnotherLoads) {
+    h.Write("scenes/Broken.json", R"({"objects": [{"name": "X", "components": [{"type": "NoSuchPart"}]}]})");
+    gh::SceneManager::LoadScene("Broken");
+    h.Frames(2);
+    EXPECT_EQ(TextAt("Canvas/Label"), "before");
+    EXPECT_EQ(gh::LiveReload::logLine().rfind("scene load failed: ", 0), 0u) << gh::LiveReload::logLine();
+    EXPECT_NE(gh::LiveReload::logLine().find("NoSuchPart"), std::string::npos) << gh::LiveReload::logLine();
+    EXPECT_EQ(TextAt("LiveReloadLog/Line/Text"), gh::LiveReload::logLine());
+
+    gh::SceneManager::LoadScene("Other");
+    h.Frames(2);
+    EXPECT_EQ(gh::LiveReload::logLine(), "");
 }
