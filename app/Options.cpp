@@ -92,6 +92,8 @@ const char* Options::Usage() {
            "    read keeps its copy until it is read again, so set state before the scene that\n"
            "    reads it, e.g. before the splash has made the controllers)\n"
            "  kill (ends the player at once, as the system would: nothing saved, exit 137)\n"
+           "  write-content PATH TEXT (with --watch only: writes TEXT into the content file PATH,\n"
+           "    for trying live reload on a copy of the content)\n"
            "PATH names an object from a scene root (Canvas/Room/Door). A first line\n"
            "'#!glassharbor OPTIONS' gives options, paths relative to the repository.\n";
 }
