@@ -16,6 +16,8 @@ struct PatchCase {
     std::vector<const char*> gone;  // pieces that must have left
 };
 
+void PrintTo(const PatchCase& c, std::ostream* out) { *out << c.text; }
+
 class JsonTextPatch : public ::testing::TestWithParam<PatchCase> {};
 
 TEST_P(JsonTextPatch, RewritesOnlyWhatChanged) {
