@@ -31,7 +31,8 @@ struct Options {
     std::string ntp;  // HOST:PORT of the trusted-time server; empty: the content's settings
     bool debug = false;
     LogLevel logLevel = LogLevel::Warning;
-    std::string language;  // ja, en or zh; empty: the string table's own setting
+    std::string language;            // ja, en or zh; empty: the string table's own setting
+    std::filesystem::path coverage;  // where to write what the run reached; empty: not recorded
     bool help = false;
     bool version = false;
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "app/CoverageRun.h"
 #include "app/Frontend.h"
 #include "app/ObjectPath.h"
 #include "engine/core/Log.h"
@@ -313,6 +314,7 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
         if (!Prefs::Save()) throw Failed("cannot save the preference \"" + a[0] + "\"");
     } else if (c.name == "kill") {
         // Ends the player as the system would: nothing saved, nothing flushed, exit status 137.
+        CoverageRun::Flush();  // what the run reached is no game state, and is kept
         std::raise(SIGKILL);
     } else {
         throw Failed("unknown command");  // the parser lets none through

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/CoverageRun.h"
 #include "app/Frontend.h"
 #include "app/PlayScriptRunner.h"
 #include "data/StringDataStore.h"
@@ -120,8 +121,10 @@ void Player::StartEngine() {
     Network::ForceOffline(options_.offline);
     using Orvo::UISystem::Language;
     if (!options_.language.empty())
-        Orvo::UISystem::StringDataStore::SetLanguageOverride(
-            options_.language == "en" ? Language::ENGLISH : options_.language == "zh" ? Language::CHINESE : Language::JAPANESE);
+        Orvo::UISystem::StringDataStore::SetLanguageOverride(options_.language == "en" ? Language::ENGLISH
+                                                             : options_.language == "zh"
+                                                                 ? Language::CHINESE
+                                                                 : Language::JAPANESE);
     if (std::string host; !options_.ntp.empty()) {
         std::uint16_t port = 0;
         TrustedTimeSettings::ParseServer(options_.ntp, host, port);
@@ -207,6 +210,7 @@ int Player::Run(const std::vector<std::string>& args) {
     int code = 1;
     try {
         StartEngine();
+        CoverageRun::Start(options_.coverage);
         if (options_.headless) {
             if (!Frontend::InitHeadless()) throw std::runtime_error("cannot start the software drawing");
         } else if (!HasDisplay()) {
@@ -233,6 +237,7 @@ int Player::Run(const std::vector<std::string>& args) {
     // Quit as the game would: unsaved preferences reach the disk.
     FrameLoop::Shutdown();
     Frontend::Shutdown();
+    if (!CoverageRun::Finish() && code == 0) code = 1;
     Log::SetFile({});
     return code;
 }

@@ -43,6 +43,7 @@ class ADVGameController : public ArchitectureCore::ADVGame::AController<ADVGameR
 
     // Parse errors reach the caller; the screen opens 550 ms later and fades in.
     void StartADV(const std::string& macro, EndScenario endScenario) override;
+    const std::string& Macro() const { return cacheMacro; }
     // The next cut, or the cut found through the tag `jumpTo` (not empty). A missing tag
     // throws and leaves the cursor where it was.
     void Next(const std::string& jumpTo) override;

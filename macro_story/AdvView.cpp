@@ -3,6 +3,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
+#include "engine/scene/Coverage.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/Run.h"
 #include "engine/ui/UiEvent.h"
@@ -11,6 +12,7 @@
 #include "macro_story/CharacterView.h"
 #include "macro_story/CommandWrapVO.h"
 #include "macro_story/MacroNumber.h"
+#include "macro_story/OrvoADVMacroParseUtil.h"
 
 GH_COMPONENT(Orvo::ADVGame::AdvView, "AdvView");
 GH_METHOD(Orvo::ADVGame::AdvView, "Next", &Orvo::ADVGame::AdvView::TapNext);
@@ -101,6 +103,7 @@ void AdvView::UpdateADVViews(const std::shared_ptr<ICutVO>& cutVo) {
         return;
     }
     currentCut = cutVo;
+    RecordReached(*cutVo, -1);
     ExcuteItemGetAndLoast(*cutVo);
     ExcuteCountEvents(*cutVo);
     if (effectView)
@@ -204,6 +207,7 @@ gh::Task<void> AdvView::Choose(gh::Ref<AdvView> self, std::string selectValue) {
         if (items[i] && items[i]->IsSelected) {
             if (ADVGameController* controller = self->Controller())
                 controller->AddSelect(static_cast<int32_t>(i));
+            if (self->currentCut) self->RecordReached(*self->currentCut, static_cast<int>(i));
             break;
         }
     gh::Task<void> hide = panel->HideView();
@@ -211,6 +215,19 @@ gh::Task<void> AdvView::Choose(gh::Ref<AdvView> self, std::string selectValue) {
     if (!self) co_return;
     gh::Task<void> next = NextStep(self, std::move(selectValue));
     co_await next;
+}
+
+// For the coverage record: a cut shown, or the choice taken in it (its [seladd] line).
+void AdvView::RecordReached(const ICutVO& cut, int choice) const {
+    ADVGameController* controller = gh::Coverage::Recording() ? Controller() : nullptr;
+    if (!controller) return;
+    const auto places = ParseUtil::OrvoADVMacroParseUtil::CutPlaces(controller->Macro());
+    if (cut.Number() < 0 || static_cast<size_t>(cut.Number()) >= places.size()) return;
+    const auto& place = places[static_cast<size_t>(cut.Number())];
+    if (choice < 0) return gh::Coverage::ReachedInText("cut", controller->Macro(), place.line);
+    if (static_cast<size_t>(choice) < place.choiceLines.size())
+        gh::Coverage::ReachedInText("choice", controller->Macro(),
+                                    place.choiceLines[static_cast<size_t>(choice)]);
 }
 
 void AdvView::AdvEndProgress() {

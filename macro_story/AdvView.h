@@ -79,6 +79,7 @@ class AdvView : public AAdvView {
 
   private:
     ADVGameController* Controller() const;
+    void RecordReached(const ICutVO& cut, int choice) const;
     EscapeFramework::EscapeGameController& EscapeController(const char* commandWord) const;
     static gh::Task<void> NextStep(gh::Ref<AdvView> self, std::string jumpTo);
     static gh::Task<void> Choose(gh::Ref<AdvView> self, std::string selectValue);

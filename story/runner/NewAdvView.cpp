@@ -8,6 +8,7 @@
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
 #include "engine/rx/FirstValue.h"
+#include "engine/scene/Coverage.h"
 #include "engine/task/Awaitables.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
@@ -199,13 +200,17 @@ gh::Task<void> NewAdvView::RunRows(gh::Ref<NewAdvView> self, std::vector<NewCutV
     std::vector<NewCutVO> rows = std::move(data);
     int64_t frame = -1;
     std::set<std::ptrdiff_t> reachedThisFrame;
+    size_t first = 0;  // where `rows` starts in the whole scenario
     for (;;) {
         bool jumped = false;
         std::string label;
-        for (const NewCutVO& row : rows) {
-            gh::Task<ExcuteCommandResult> step = RunRow(self, row);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (self) self->RecordReached(first + i, "");
+            gh::Task<ExcuteCommandResult> step = RunRow(self, rows[i]);
             ExcuteCommandResult result = co_await step;
             if (result.IsBreak) {
+                if (self && rows[i].Command() == NewCommand::SELECT)
+                    self->RecordReached(first + i, result.JumpValue);
                 jumped = true;
                 label = std::move(result.JumpValue);
                 break;
@@ -219,6 +224,7 @@ gh::Task<void> NewAdvView::RunRows(gh::Ref<NewAdvView> self, std::vector<NewCutV
         rows.assign(target, all.end());
         if (rows.empty()) co_return;
         const std::ptrdiff_t reached = target - all.begin();
+        first = static_cast<size_t>(reached);
         if (gh::Time::frameCount() != frame) reachedThisFrame.clear();
         if (!reachedThisFrame.insert(reached).second) {
             auto next = gh::NextFrame();
@@ -384,6 +390,24 @@ gh::Task<std::string> NewAdvView::Choose(gh::Ref<NewAdvView> self, NewCutVO row)
 }
 
 // ---- helpers ----
+
+// For the coverage record: a row by its place in the scenario's asset file, and a choice by the
+// options whose label the story went on at.
+void NewAdvView::RecordReached(size_t row, const std::string& choiceLabel) const {
+    if (!gh::Coverage::Recording() || !gameEvent || !gameEvent->AdvData() || row >= advScenarioData.size())
+        return;
+    const std::string file = gameEvent->AdvData()->assetPath + ".json";
+    const std::string pointer = "/fields/advScenarioData/" + std::to_string(row);
+    if (choiceLabel.empty()) return gh::Coverage::ReachedAt("row", file, pointer);
+    const NewCutVO& cut = advScenarioData[row];
+    const std::pair<const std::string*, const std::string*> options[] = {
+        {&cut.ChoiceOne(), &cut.ChoiceOneJumpTarget()},
+        {&cut.ChoiceTwo(), &cut.ChoiceTwoJumpTarget()},
+        {&cut.ChoiceThree(), &cut.ChoiceThreeJumpTarget()}};
+    for (size_t k = 0; k < 3; ++k)
+        if (!options[k].first->empty() && *options[k].second == choiceLabel)
+            gh::Coverage::ReachedAt("choice", file, pointer + "/選択肢" + std::to_string(k + 1));
+}
 
 NewCharacterEntity* NewAdvView::EntityOf(Character character) const {
     return aDVSpriteDataStore ? aDVSpriteDataStore->FindCharacterEntity(character) : nullptr;

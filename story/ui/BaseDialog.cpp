@@ -2,13 +2,17 @@
 
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
+#include "engine/scene/Coverage.h"
 #include "engine/ui/UiEvent.h"
 #include "story/ui/MyTweener.h"
 
 GH_COMPONENT(BaseDialog, "BaseDialog");
 GH_METHOD(BaseDialog, "Close", &BaseDialog::Close);
 
-void BaseDialog::Start() { MyTweener::ZoomInTween(transform()); }
+void BaseDialog::Start() {
+    gh::Coverage::Reached("dialog", *this);
+    MyTweener::ZoomInTween(transform());
+}
 
 void BaseDialog::Close() {
     gh::Ref<BaseDialog> self = this;

@@ -1,6 +1,7 @@
 #include "story/ui/Dialog.h"
 
 #include "engine/object/Registry.h"
+#include "engine/scene/Coverage.h"
 #include "engine/task/Awaitables.h"
 #include "engine/ui/UiEvent.h"
 #include "story/ui/MyTweener.h"
@@ -15,6 +16,7 @@ GH_METHOD(Dialog, "SetBodyText", &Dialog::SetBodyText);
 // A close still waiting to deactivate would otherwise shut the dialog that was just reopened.
 void Dialog::Open() {
     closing.Cancel();
+    gh::Coverage::Reached("dialog", *this);
     gameObject()->SetActive(true);
     if (tweenTarget) MyTweener::ZoomInTween(tweenTarget->transform());
 }
