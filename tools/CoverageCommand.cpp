@@ -377,7 +377,7 @@ GH_TOOL_COMMAND({"coverage", "tells what play runs reached of the content",
                  "and a last line \"total: R/N reached (P%), M never reached, A allow-listed\".\n"
                  "Things: each scene file (loaded), each GameEvent and InputGameEvent (its\n"
                  "conditions held and it ran; an input event once something was entered), each\n"
-                 "Dialog and BaseDialog (opened), each scenario row (run) and each option of a\n"
+                 "Dialog and BaseDialog (shown), each scenario row (run) and each option of a\n"
                  "SELECT row (the story went on at its label), each macro cut (shown) and [seladd]\n"
                  "choice (taken). Things written on one line count as one.\n"
                  "\n"

@@ -103,7 +103,8 @@ GameObject* ObjectBuilder::BuildObject(const Json& object, Transform* parent, Sc
                 ctx.Fail("unknown component type \"" + type + "\"");
             }
             Component* c = go->AddComponent(ct->create());
-            Coverage::NoteOrigin(*c, scope->file, pointer + "/components/" + std::to_string(index));
+            if (Coverage::Recording())
+                Coverage::NoteOrigin(*c, scope->file, pointer + "/components/" + std::to_string(index));
             Json fields = cj;
             fields.erase("type");
             pending_.push_back({c, std::move(fields), scope, path});
@@ -113,8 +114,9 @@ GameObject* ObjectBuilder::BuildObject(const Json& object, Transform* parent, Sc
         const Json& kids = object["children"];
         if (!kids.is_array()) ctx.Fail("\"children\" must be a list");
         for (size_t index = 0; index < kids.size(); ++index)
-            BuildObject(kids[index], go->transform(), scene, scope, path, depth + 1,
-                        pointer + "/children/" + std::to_string(index));
+            BuildObject(
+                kids[index], go->transform(), scene, scope, path, depth + 1,
+                Coverage::Recording() ? pointer + "/children/" + std::to_string(index) : std::string());
     }
     return go;
 }

@@ -14,9 +14,11 @@ GH_METHOD(Dialog, "SelectNegative", &Dialog::SelectNegative);
 GH_METHOD(Dialog, "SetBodyText", &Dialog::SetBodyText);
 
 // A close still waiting to deactivate would otherwise shut the dialog that was just reopened.
+// Shown, whether opened or made active by an event: what the coverage record calls opened.
+void Dialog::OnEnable() { gh::Coverage::Reached("dialog", *this); }
+
 void Dialog::Open() {
     closing.Cancel();
-    gh::Coverage::Reached("dialog", *this);
     gameObject()->SetActive(true);
     if (tweenTarget) MyTweener::ZoomInTween(tweenTarget->transform());
 }
