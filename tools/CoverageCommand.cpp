@@ -307,7 +307,10 @@ std::string Share(size_t reached, size_t all) {
 }
 
 int RunCoverage(const std::vector<std::string>& args) {
-    ParsedArgs parsed = ParseArgs(args, {{"--content", "--allow"}, {"--check"}});
+    ArgRules rules;
+    rules.valued = {"--content", "--allow"};
+    rules.flags = {"--check"};
+    ParsedArgs parsed = ParseArgs(args, rules);
     if (parsed.words.empty())
         throw UsageError("name at least one coverage record (a file or a folder of them)");
     const fs::path content = ContentFolder(parsed.Value("--content"));

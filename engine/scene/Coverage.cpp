@@ -25,9 +25,9 @@ struct State {
     std::set<std::tuple<std::string, std::string, int>> reached;  // kind, file, line
     std::vector<std::string> files;
     std::unordered_map<std::string, size_t> fileIndex;
-    std::unordered_map<uint64_t, Origin> origins;                       // by component instance id
-    std::map<std::string, std::unordered_map<std::string, int>> lines;  // by file
-    std::unordered_multimap<size_t, std::string> texts;                 // text hash to file
+    std::unordered_map<uint64_t, Origin> origins;                                // by component instance id
+    std::map<std::string, std::unordered_map<std::string, int>> lines;           // by file
+    std::unordered_multimap<size_t, std::pair<std::string, std::string>> texts;  // by text hash: file, text
 };
 
 State& state() {
@@ -88,15 +88,8 @@ void Coverage::Reached(const char* kind, const Component& component) {
 void Coverage::ReachedInText(const char* kind, const std::string& text, int line) {
     if (!recording_) return;
     auto range = state().texts.equal_range(std::hash<std::string>{}(text));
-    for (auto it = range.first; it != range.second; ++it) {
-        std::string known;
-        try {
-            known = ContentPath::ReadText(it->second);
-        } catch (const std::exception&) {
-            continue;
-        }
-        if (known == text) return ReachedLine(kind, it->second, line);
-    }
+    for (auto it = range.first; it != range.second; ++it)
+        if (it->second.second == text) return ReachedLine(kind, it->second.first, line);
 }
 
 void Coverage::NoteOrigin(const Component& component, const std::string& file, const std::string& pointer) {
@@ -110,8 +103,8 @@ void Coverage::NoteText(const std::string& file, const std::string& text) {
     size_t hash = std::hash<std::string>{}(text);
     auto range = texts.equal_range(hash);
     for (auto it = range.first; it != range.second; ++it)
-        if (it->second == file) return;
-    texts.emplace(hash, file);
+        if (it->second.first == file && it->second.second == text) return;
+    texts.emplace(hash, std::make_pair(file, text));
 }
 
 std::string Coverage::Text() {
