@@ -18,11 +18,11 @@
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/ui/Utf16.h"
-#include "macro_story/CommandType.h"
-#include "macro_story/CommandValueType.h"
-#include "macro_story/ICommandWrapVO.h"
-#include "macro_story/ICutVO.h"
-#include "macro_story/OrvoADVMacroParseUtil.h"
+#include "macro_story/cuts/ICommandWrapVO.h"
+#include "macro_story/cuts/ICutVO.h"
+#include "macro_story/parser/CommandType.h"
+#include "macro_story/parser/CommandValueType.h"
+#include "macro_story/parser/OrvoADVMacroParseUtil.h"
 #include "tools/ToolCommands.h"
 
 namespace tool {

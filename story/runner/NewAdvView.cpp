@@ -5,6 +5,7 @@
 
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/object/JsonRecord.h"
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
 #include "engine/rx/FirstValue.h"
@@ -22,6 +23,8 @@
 #include "escape/events/GameEvent.h"
 #include "escape/items/ItemDataStore.h"
 #include "story/choices/NewChoiceSelectView.h"
+#include "story/comforts/ReadLines.h"
+#include "story/comforts/StoryComforts.h"
 #include "story/scenario/ScenarioNumber.h"
 #include "story/scenario/VocabularyParser.h"
 #include "story/stage/NewCharactersWrapView.h"
@@ -81,6 +84,23 @@ void NewAdvView::Initialize(const std::vector<NewCutVO>& rows, esc::EscapeGameAu
         advCanvas->DriveRect();
     }
     if (windowView) windowView->Hide();
+    if (StoryComforts* comforts = Comforts()) {
+        gh::Ref<NewAdvView> self = this;
+        comforts->Attach({[self] { return self && self->windowView && self->windowView->IsTyping(); },
+                          [self] {
+                              return self && self->windowView &&
+                                     self->windowView->gameObject()->activeInHierarchy();
+                          },
+                          [self] {
+                              if (self && self->windowView) self->windowView->ShowAllText();
+                          },
+                          [self] {
+                              if (self) self->onClickTrigger.OnNext();
+                          }});
+        std::string text;
+        for (const NewCutVO& row : rows) text += gh::JsonRecord::ToJson(row) + "\n";
+        comforts->BeginScenario(ReadLinesRecord::ScenarioKey("row", text));
+    }
     showing = gh::Run(ShowAdv(), this);
     playing = gh::Run(Play(this), this);
 }
@@ -198,19 +218,21 @@ gh::Task<ExcuteCommandResult> NewAdvView::ExcuteCutCommand(NewCutVO row) {
 // the skip button and the window. Jumps that do not come round again still run in one frame.
 gh::Task<void> NewAdvView::RunRows(gh::Ref<NewAdvView> self, std::vector<NewCutVO> data) {
     std::vector<NewCutVO> rows = std::move(data);
+    std::ptrdiff_t first = 0;
     int64_t frame = -1;
     std::set<std::ptrdiff_t> reachedThisFrame;
-    size_t first = 0;  // where `rows` starts in the whole scenario
     for (;;) {
         bool jumped = false;
         std::string label;
         for (size_t i = 0; i < rows.size(); ++i) {
-            if (self) self->RecordReached(first + i, "");
-            gh::Task<ExcuteCommandResult> step = RunRow(self, rows[i]);
+            const NewCutVO& row = rows[i];
+            self->currentRow = first + static_cast<std::ptrdiff_t>(i);
+            self->RecordReached(static_cast<size_t>(self->currentRow), "");
+            gh::Task<ExcuteCommandResult> step = RunRow(self, row);
             ExcuteCommandResult result = co_await step;
             if (result.IsBreak) {
-                if (self && rows[i].Command() == NewCommand::SELECT)
-                    self->RecordReached(first + i, result.JumpValue);
+                if (self && row.Command() == NewCommand::SELECT)
+                    self->RecordReached(static_cast<size_t>(first) + i, result.JumpValue);
                 jumped = true;
                 label = std::move(result.JumpValue);
                 break;
@@ -224,7 +246,7 @@ gh::Task<void> NewAdvView::RunRows(gh::Ref<NewAdvView> self, std::vector<NewCutV
         rows.assign(target, all.end());
         if (rows.empty()) co_return;
         const std::ptrdiff_t reached = target - all.begin();
-        first = static_cast<size_t>(reached);
+        first = reached;
         if (gh::Time::frameCount() != frame) reachedThisFrame.clear();
         if (!reachedThisFrame.insert(reached).second) {
             auto next = gh::NextFrame();
@@ -348,6 +370,12 @@ gh::Task<void> NewAdvView::ShowText(gh::Ref<NewAdvView> self, NewCutVO row) {
         entity->SetFaceSprite(
             self->aDVSpriteDataStore->FindFaceSprite(row.Character(), row.FaceExpression()));
     if (self->characterView) self->characterView->SetView(entity);
+    if (StoryComforts* comforts = self->Comforts()) {
+        const auto vo = row.WindowVO();
+        const std::string speaker =
+            row.PrimaryValue().empty() ? vo.WindowCharacterName() : row.PrimaryValue();
+        comforts->LineShown(static_cast<int>(self->currentRow), speaker, vo.WindowText());
+    }
 
     gh::Task<void> tap = WaitForTap(self);
     co_await tap;
@@ -356,6 +384,8 @@ gh::Task<void> NewAdvView::ShowText(gh::Ref<NewAdvView> self, NewCutVO row) {
         gh::Task<void> again = WaitForTap(self);
         co_await again;
     }
+    if (!self) co_return;
+    if (StoryComforts* comforts = self->Comforts()) comforts->LineLeft();
 }
 
 gh::Task<void> NewAdvView::WaitForTap(gh::Ref<NewAdvView> self) {
@@ -373,6 +403,7 @@ gh::Task<std::string> NewAdvView::Choose(gh::Ref<NewAdvView> self, NewCutVO row)
             self->newChoiceSelectViewTemplate, emitter);
     if (!created) throw gh::ContentError("選択肢のテンプレートに NewChoiceSelectView がありません");
     gh::Ref<NewChoiceSelectView> panel = created;
+    if (StoryComforts* comforts = self->Comforts()) comforts->ChoiceShown();
     panel->Initialize({row.ChoiceOne(), row.ChoiceTwo(), row.ChoiceThree()},
                       {row.ChoiceOneJumpTarget(), row.ChoiceTwoJumpTarget(), row.ChoiceThreeJumpTarget()},
                       row.PrimaryValue());
@@ -412,6 +443,8 @@ void NewAdvView::RecordReached(size_t row, const std::string& choiceLabel) const
 NewCharacterEntity* NewAdvView::EntityOf(Character character) const {
     return aDVSpriteDataStore ? aDVSpriteDataStore->FindCharacterEntity(character) : nullptr;
 }
+
+StoryComforts* NewAdvView::Comforts() const { return gameObject()->GetComponent<StoryComforts>(); }
 
 esc::EscapeGameController* NewAdvView::Controller() const {
     return esc::ViewExtensions::GetController<esc::EscapeGameController>(nullptr);
