@@ -49,7 +49,7 @@ const char* Options::Usage() {
            "                   [--script FILE] [--seconds S] [--max-seconds S]\n"
            "                   [--screenshot-dir DIR] [--window WxH] [--offline] [--ntp HOST:PORT]\n"
            "                   [--debug] [--log-level info|warning|error] [--language ja|en|zh]\n"
-           "                   [--watch] [--version]\n"
+           "                   [--watch] [--coverage FILE] [--version]\n"
            "\n"
            "  --content DIR         the content folder to play (default: the sample game)\n"
            "  --data-dir DIR        the folder for saved data and log.txt\n"
@@ -71,6 +71,11 @@ const char* Options::Usage() {
            "                        (default: the string table's setting)\n"
            "  --watch               reload the running scene when a file it was built from\n"
            "                        changes; a file that does not load is shown on screen\n"
+           "  --coverage FILE       record what the run reached (scenes, events, scenario rows,\n"
+           "                        macro cuts, choices, dialogs) into FILE when it ends, also\n"
+           "                        when it fails: a line \"# glassharbor coverage 1\", then one\n"
+           "                        \"KIND FILE:LINE\" a thing, sorted; glassharbor-tool coverage\n"
+           "                        merges such files and tells what was never reached\n"
            "  --version             print the version and quit\n"
            "\n"
            "Play scripts: one command a line, '#' starts a comment, \"quotes\" keep spaces\n"
@@ -154,6 +159,8 @@ void Options::Parse(const std::vector<std::string>& args) {
             logLevel = ParseLevel(value());
         else if (name == "--language")
             language = ParseLanguage(value());
+        else if (name == "--coverage")
+            coverage = value();
         else if (name == "--help" || name == "-h")
             help = flag();
         else if (name == "--version")
@@ -170,7 +177,7 @@ Options Options::FromArgs(const std::vector<std::string>& args) {
 }
 
 void Options::ResolvePaths(const std::filesystem::path& root) {
-    for (std::filesystem::path* p : {&content, &dataDir, &script, &screenshotDir})
+    for (std::filesystem::path* p : {&content, &dataDir, &script, &screenshotDir, &coverage})
         if (!p->empty() && p->is_relative()) *p = root / *p;
 }
 

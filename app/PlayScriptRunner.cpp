@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "app/CoverageRun.h"
 #include "app/Frontend.h"
 #include "app/ObjectPath.h"
 #include "engine/backend/Renderer.h"
@@ -361,6 +362,7 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
         WriteContent(a[0], a[1]);
     } else if (c.name == "kill") {
         // Ends the player as the system would: nothing saved, nothing flushed, exit status 137.
+        CoverageRun::Flush();  // what the run reached is no game state, and is kept
         std::raise(SIGKILL);
     } else {
         throw Failed("unknown command");  // the parser lets none through

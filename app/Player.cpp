@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/CoverageRun.h"
 #include "app/Frontend.h"
 #include "app/PlayScriptRunner.h"
 #include "data/StringDataStore.h"
@@ -211,6 +212,7 @@ int Player::Run(const std::vector<std::string>& args) {
     int code = 1;
     try {
         StartEngine();
+        CoverageRun::Start(options_.coverage);
         if (options_.headless) {
             if (!Frontend::InitHeadless()) throw std::runtime_error("cannot start the software drawing");
         } else if (!HasDisplay()) {
@@ -237,6 +239,7 @@ int Player::Run(const std::vector<std::string>& args) {
     // Quit as the game would: unsaved preferences reach the disk.
     FrameLoop::Shutdown();
     Frontend::Shutdown();
+    if (!CoverageRun::Finish() && code == 0) code = 1;
     Log::SetFile({});
     return code;
 }

@@ -137,7 +137,8 @@ Scene* SceneManager::Build(const std::string& name, LoadSceneMode mode) {
     {
         ObjectBuilder builder(file);
         try {
-            for (auto& o : j["objects"]) builder.Build(o, nullptr, scene);
+            for (size_t i = 0; i < j["objects"].size(); ++i)
+                builder.Build(j["objects"][i], nullptr, scene, "/objects/" + std::to_string(i));
             builder.Finish(/*wake=*/false);
         } catch (...) {
             world.UnloadScene(scene);
