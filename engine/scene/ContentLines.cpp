@@ -1,5 +1,8 @@
 #include "engine/scene/ContentLines.h"
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
 namespace gh {
 
 namespace {
@@ -47,11 +50,14 @@ class LineScanner {
                 continue;
             }
             if (text_[at_] != '"') return Stop();
-            std::string key = String();
+            // A member is placed at its key, where an author looks for the field.
+            int keyLine = line_;
+            std::string member = pointer + "/" + Escape(String());
             Space();
             if (at_ >= text_.size() || text_[at_] != ':') return Stop();
             ++at_;
-            Value(pointer + "/" + Escape(key), depth + 1);
+            Value(member, depth + 1);
+            out_[member] = keyLine;
             if (stopped_) return;
         }
     }
@@ -71,22 +77,27 @@ class LineScanner {
         }
     }
 
-    // The text of a string, escapes as written except \" and \\ (keys with other escapes are rare
-    // in content and only need to be told apart).
+    // The text of a string as the JSON library reads it, so that pointers built from decoded
+    // keys find it; a literal the library refuses keeps its escapes as written.
     std::string String() {
-        std::string out;
+        size_t start = at_;
+        bool escaped = false;
         for (++at_; at_ < text_.size() && text_[at_] != '"'; ++at_) {
             if (text_[at_] == '\\' && at_ + 1 < text_.size()) {
-                char next = text_[++at_];
-                if (next != '"' && next != '\\' && next != '/') out += '\\';
-                out += next;
-                continue;
+                escaped = true;
+                ++at_;
+            } else if (text_[at_] == '\n') {
+                ++line_;
             }
-            if (text_[at_] == '\n') ++line_;
-            out += text_[at_];
         }
         ++at_;
-        return out;
+        std::string raw = text_.substr(start + 1, std::min(at_, text_.size()) - start - 2);
+        if (!escaped) return raw;
+        try {
+            return nlohmann::json::parse(text_.substr(start, at_ - start)).get<std::string>();
+        } catch (const std::exception&) {
+            return raw;
+        }
     }
 
     void Space() {

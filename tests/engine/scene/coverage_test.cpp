@@ -18,6 +18,8 @@ struct LinesCase {
     int line;
 };
 
+void PrintTo(const LinesCase& c, std::ostream* out) { *out << c.name << " (" << c.pointer << ')'; }
+
 class ContentLinesOf : public testing::TestWithParam<LinesCase> {};
 
 TEST_P(ContentLinesOf, FindsTheLineAValueStartsAt) {
@@ -29,10 +31,12 @@ TEST_P(ContentLinesOf, FindsTheLineAValueStartsAt) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, ContentLinesOf,
     testing::Values(LinesCase{"ArrayElements", "{\"a\": [1,\n 2,\n {\"b\": \"x\"}]}", "/a/2/b", 3},
-                    LinesCase{"CommentsWithBrackets", "// x {\n/* {\n[ */ {\"k\":\n \"v\"}", "/k", 4},
+                    LinesCase{"CommentsWithBrackets", "// x {\n/* {\n[ */ {\"k\":\n \"v\"}", "/k", 3},
                     LinesCase{"TheWholeText", "// x {\n/* {\n[ */ {\"k\":\n \"v\"}", "", 3},
-                    LinesCase{"BracketsAndQuotesInStrings", "{\"s\": \"a\\\"{[\", \"t\":\n1}", "/t", 2},
-                    LinesCase{"KeysAreEscapedAsPointers", "{\"a/b\": {\"~c\":\n 0}}", "/a~1b/~0c", 2},
+                    LinesCase{"BracketsAndQuotesInStrings", "{\"s\": \"a\\\"{[\",\n \"t\": 1}", "/t", 2},
+                    LinesCase{"KeysAreEscapedAsPointers", "{\"a/b\": {\"~c\":\n 0}}", "/a~1b/~0c", 1},
+                    LinesCase{"AMemberIsAtItsKey", "{\"a\":\n\n [1]}", "/a", 1},
+                    LinesCase{"EscapedKeysDecoded", "{\"\\u3042\\n\":\n 0}", "/あ\n", 1},
                     LinesCase{"JapaneseKeys", "[{\"コマンド\": \"TEXT\",\n \"選択肢1\": \"行く\"}]",
                               "/0/選択肢1", 2}),
     [](const testing::TestParamInfo<LinesCase>& info) { return info.param.name; });
