@@ -1,6 +1,8 @@
 // Saving preferences against the floor set by the disk: one raw write and fsync of the same bytes
 // (the store's JSON text) into a file made anew, timed in the same iterations so both see the
-// same disk. The ratio counter is the store's time over the raw write's.
+// same disk. The ratio counter is the store's time over the raw write's; the save benchmark also
+// times the bytes written over an existing file and flushed (write + fdatasync), the least any
+// durable save can cost, as overwrite_ratio.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -35,14 +37,23 @@ std::string StoredText() {
     return bytes + "\n";
 }
 
+// The same bytes over the start of an existing file of at least their size.
+void OverwriteAndFdatasync(int fd, const std::string& bytes) {
+    if (::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size())) ::fdatasync(fd);
+}
+
 struct Timing {
-    double store = 0, raw = 0;
+    double store = 0, raw = 0, overwrite = 0;
     size_t rounds = 0;
     void Report(benchmark::State& state, size_t bytes) const {
         state.counters["store_us"] = store * 1e6 / static_cast<double>(rounds);
         state.counters["raw_us"] = raw * 1e6 / static_cast<double>(rounds);
         state.counters["ratio"] = store / raw;
         state.counters["bytes"] = static_cast<double>(bytes);
+        if (overwrite > 0) {
+            state.counters["overwrite_us"] = overwrite * 1e6 / static_cast<double>(rounds);
+            state.counters["overwrite_ratio"] = store / overwrite;
+        }
     }
 };
 
@@ -56,7 +67,13 @@ void BM_PrefsSaveVsRawWrite(benchmark::State& state) {
     const size_t size = static_cast<size_t>(state.range(0));
     const std::string values[] = {std::string(size, 'a'), std::string(size, 'b')};
     // What the store's JSON text is for each value.
-    const std::string files[] = {"{\"value\":\"" + values[0] + "\"}\n", "{\"value\":\"" + values[1] + "\"}\n"};
+    const std::string files[] = {"{\"value\":\"" + values[0] + "\"}\n",
+                                 "{\"value\":\"" + values[1] + "\"}\n"};
+
+    fs::create_directories(folder);
+    const fs::path existing = folder / "existing.json";
+    RawWriteAndFsync(existing, files[0]);
+    int fd = ::open(existing.c_str(), O_WRONLY | O_CLOEXEC);
 
     Timing t;
     for (auto _ : state) {
@@ -67,13 +84,17 @@ void BM_PrefsSaveVsRawWrite(benchmark::State& state) {
         auto saved = Clock::now();
         RawWriteAndFsync(folder / "raw.json", files[which]);
         auto written = Clock::now();
+        OverwriteAndFdatasync(fd, files[which]);
+        auto overwritten = Clock::now();
 
         double prefs = std::chrono::duration<double>(saved - start).count();
         t.store += prefs;
         t.raw += std::chrono::duration<double>(written - saved).count();
+        t.overwrite += std::chrono::duration<double>(overwritten - written).count();
         state.SetIterationTime(prefs);
     }
     t.Report(state, files[0].size());
+    ::close(fd);
 
     gh::StaticResets::RunAll();
     std::error_code ec;
