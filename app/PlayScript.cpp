@@ -26,6 +26,10 @@ const std::map<std::string, Syntax>& Commands() {
         {"tap-at", {2, false, "tap-at X Y"}},
         {"type", {2, true, "type PATH TEXT"}},
         {"key", {1, false, "key NAME"}},
+        {"key-down", {1, false, "key-down NAME"}},
+        {"key-up", {1, false, "key-up NAME"}},
+        {"wheel", {1, false, "wheel DY"}},
+        {"right-click", {2, false, "right-click X Y"}},
         {"drag", {2, false, "drag PATH PATH"}},
         {"screenshot", {1, false, "screenshot FILE"}},
         {"expect-scene", {1, false, "expect-scene NAME"}},
@@ -176,13 +180,21 @@ void CheckArguments(const ScriptCommand& c) {
     if (c.name == "set-store") oneOf({"complete", "fail", "defer"});
     if (c.name == "expect-color" && !IsHexColor(c.args[1]))
         throw ScriptError(c.line, "expect-color needs a colour #RRGGBB, not \"" + c.args[1] + "\"");
-    if (c.name == "tap-at")
+    if (c.name == "wheel") {
+        double notches = 0;
+        auto [end, ec] = std::from_chars(c.args[0].data(), c.args[0].data() + c.args[0].size(), notches);
+        if (ec != std::errc() || end != c.args[0].data() + c.args[0].size() ||
+            !(notches >= -100 && notches <= 100))
+            throw ScriptError(c.line,
+                              "wheel needs a number of notches from -100 to 100, not \"" + c.args[0] + "\"");
+    }
+    if (c.name == "tap-at" || c.name == "right-click")
         for (int i = 0; i < 2; ++i) {
             double most = i == 0 ? kReferenceWidth : kReferenceHeight;
             if (!IsNumber(c.args[i], false, most))
-                throw ScriptError(c.line,
-                                  std::string("tap-at needs ") + (i == 0 ? "X from 0 to " : "Y from 0 to ") +
-                                      std::to_string(static_cast<int>(most)) + ", not \"" + c.args[i] + "\"");
+                throw ScriptError(c.line, c.name + " needs " + (i == 0 ? "X from 0 to " : "Y from 0 to ") +
+                                              std::to_string(static_cast<int>(most)) + ", not \"" +
+                                              c.args[i] + "\"");
         }
     if (c.name == "expect-log-count" && !IsNumber(c.args[0], true, 1e9))
         throw ScriptError(c.line,

@@ -245,6 +245,20 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
     } else if (c.name == "key") {
         Frontend::KeyRelease(a[0]);
         Frame();
+    } else if (c.name == "key-down") {
+        Input::KeyDown(a[0]);
+        Frame();
+    } else if (c.name == "key-up") {
+        Input::KeyUp(a[0]);
+        Frame();
+    } else if (c.name == "wheel") {
+        Input::Scroll(Vec2(0, std::stof(a[0])));
+        Frame();
+    } else if (c.name == "right-click") {
+        Vec2 at(std::stof(a[0]), std::stof(a[1]));
+        Input::PressSecondary(at);
+        Input::ReleaseSecondary(at);
+        Frame();
     } else if (c.name == "drag") {
         GameObject* from = RequireActive(a[0]);
         GameObject* to = RequireActive(a[1]);

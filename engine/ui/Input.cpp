@@ -28,6 +28,11 @@ struct InputState {
     PointerEventData data;
     Ref<GameObject> press, click, drag;
     int64_t downFrame = -1, upFrame = -1;
+    // the secondary button and the wheel
+    bool secondaryDown = false;
+    int64_t secondaryDownFrame = -1, secondaryUpFrame = -1;
+    Vec2 scroll;
+    int64_t scrollFrame = -1;
     // keys, by lower-case name
     std::unordered_map<std::string, int64_t> keyDownFrame, keyUpFrame;
     std::unordered_set<std::string> held;
@@ -304,9 +309,49 @@ bool Input::TypeText(InputField* field, std::string_view text, std::string* reas
 }
 
 Vec3 Input::mousePosition() { return {State().position.x, State().position.y, 0}; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && ThisFrame(State().downFrame); }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && ThisFrame(State().upFrame); }
-bool Input::GetMouseButton(int button) { return button == 0 && State().down; }
+
+bool Input::GetMouseButtonDown(int button) {
+    if (button == 1) return ThisFrame(State().secondaryDownFrame);
+    return button == 0 && ThisFrame(State().downFrame);
+}
+
+bool Input::GetMouseButtonUp(int button) {
+    if (button == 1) return ThisFrame(State().secondaryUpFrame);
+    return button == 0 && ThisFrame(State().upFrame);
+}
+
+bool Input::GetMouseButton(int button) {
+    if (button == 1) return State().secondaryDown;
+    return button == 0 && State().down;
+}
+
+void Input::PressSecondary(Vec2 point) {
+    AttachToFrameLoop();
+    auto& s = State();
+    if (!s.down) s.position = point;
+    s.secondaryDown = true;
+    s.secondaryDownFrame = EventFrame();
+}
+
+void Input::ReleaseSecondary(Vec2 point) {
+    AttachToFrameLoop();
+    auto& s = State();
+    if (!s.down) s.position = point;
+    if (!s.secondaryDown) return;
+    s.secondaryDown = false;
+    s.secondaryUpFrame = EventFrame();
+}
+
+void Input::Scroll(Vec2 notches) {
+    AttachToFrameLoop();
+    auto& s = State();
+    const int64_t frame = EventFrame();
+    if (s.scrollFrame != frame) s.scroll = Vec2();
+    s.scroll = s.scroll + notches;
+    s.scrollFrame = frame;
+}
+
+Vec2 Input::mouseScrollDelta() { return ThisFrame(State().scrollFrame) ? State().scroll : Vec2(); }
 
 InputField* Input::focusedField() {
     InputField* f = State().focused.get();

@@ -52,6 +52,15 @@ class Input {
     static bool GetMouseButtonUp(int button);    // ... was released this frame
     static bool GetMouseButton(int button);      // ... is down
 
+    // The secondary (right) mouse button: no press reaches the objects; GetMouseButtonDown(1)
+    // and friends report it.
+    static void PressSecondary(Vec2 point);
+    static void ReleaseSecondary(Vec2 point);
+    // The mouse wheel, in notches (y > 0: turned away from the player, "up"). The turns given
+    // for one frame add up; mouseScrollDelta() reads them in that frame and is zero otherwise.
+    static void Scroll(Vec2 notches);
+    static Vec2 mouseScrollDelta();
+
     // The input field being edited (the window turns on text input while there is one).
     static InputField* focusedField();
     static void Focus(InputField* field);

@@ -5,6 +5,7 @@
 
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/object/JsonRecord.h"
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
 #include "engine/rx/FirstValue.h"
@@ -21,6 +22,8 @@
 #include "escape/events/GameEvent.h"
 #include "escape/items/ItemDataStore.h"
 #include "story/choices/NewChoiceSelectView.h"
+#include "story/comforts/ReadLines.h"
+#include "story/comforts/StoryComforts.h"
 #include "story/scenario/ScenarioNumber.h"
 #include "story/scenario/VocabularyParser.h"
 #include "story/stage/NewCharactersWrapView.h"
@@ -80,6 +83,23 @@ void NewAdvView::Initialize(const std::vector<NewCutVO>& rows, esc::EscapeGameAu
         advCanvas->DriveRect();
     }
     if (windowView) windowView->Hide();
+    if (StoryComforts* comforts = Comforts()) {
+        gh::Ref<NewAdvView> self = this;
+        comforts->Attach({[self] { return self && self->windowView && self->windowView->IsTyping(); },
+                          [self] {
+                              return self && self->windowView &&
+                                     self->windowView->gameObject()->activeInHierarchy();
+                          },
+                          [self] {
+                              if (self && self->windowView) self->windowView->ShowAllText();
+                          },
+                          [self] {
+                              if (self) self->onClickTrigger.OnNext();
+                          }});
+        std::string text;
+        for (const NewCutVO& row : rows) text += gh::JsonRecord::ToJson(row) + "\n";
+        comforts->BeginScenario(ReadLinesRecord::ScenarioKey("row", text));
+    }
     showing = gh::Run(ShowAdv(), this);
     playing = gh::Run(Play(this), this);
 }
@@ -197,12 +217,15 @@ gh::Task<ExcuteCommandResult> NewAdvView::ExcuteCutCommand(NewCutVO row) {
 // the skip button and the window. Jumps that do not come round again still run in one frame.
 gh::Task<void> NewAdvView::RunRows(gh::Ref<NewAdvView> self, std::vector<NewCutVO> data) {
     std::vector<NewCutVO> rows = std::move(data);
+    std::ptrdiff_t first = 0;
     int64_t frame = -1;
     std::set<std::ptrdiff_t> reachedThisFrame;
     for (;;) {
         bool jumped = false;
         std::string label;
-        for (const NewCutVO& row : rows) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const NewCutVO& row = rows[i];
+            self->currentRow = first + static_cast<std::ptrdiff_t>(i);
             gh::Task<ExcuteCommandResult> step = RunRow(self, row);
             ExcuteCommandResult result = co_await step;
             if (result.IsBreak) {
@@ -219,6 +242,7 @@ gh::Task<void> NewAdvView::RunRows(gh::Ref<NewAdvView> self, std::vector<NewCutV
         rows.assign(target, all.end());
         if (rows.empty()) co_return;
         const std::ptrdiff_t reached = target - all.begin();
+        first = reached;
         if (gh::Time::frameCount() != frame) reachedThisFrame.clear();
         if (!reachedThisFrame.insert(reached).second) {
             auto next = gh::NextFrame();
@@ -342,6 +366,12 @@ gh::Task<void> NewAdvView::ShowText(gh::Ref<NewAdvView> self, NewCutVO row) {
         entity->SetFaceSprite(
             self->aDVSpriteDataStore->FindFaceSprite(row.Character(), row.FaceExpression()));
     if (self->characterView) self->characterView->SetView(entity);
+    if (StoryComforts* comforts = self->Comforts()) {
+        const auto vo = row.WindowVO();
+        const std::string speaker =
+            row.PrimaryValue().empty() ? vo.WindowCharacterName() : row.PrimaryValue();
+        comforts->LineShown(static_cast<int>(self->currentRow), speaker, vo.WindowText());
+    }
 
     gh::Task<void> tap = WaitForTap(self);
     co_await tap;
@@ -350,6 +380,8 @@ gh::Task<void> NewAdvView::ShowText(gh::Ref<NewAdvView> self, NewCutVO row) {
         gh::Task<void> again = WaitForTap(self);
         co_await again;
     }
+    if (!self) co_return;
+    if (StoryComforts* comforts = self->Comforts()) comforts->LineLeft();
 }
 
 gh::Task<void> NewAdvView::WaitForTap(gh::Ref<NewAdvView> self) {
@@ -367,6 +399,7 @@ gh::Task<std::string> NewAdvView::Choose(gh::Ref<NewAdvView> self, NewCutVO row)
             self->newChoiceSelectViewTemplate, emitter);
     if (!created) throw gh::ContentError("選択肢のテンプレートに NewChoiceSelectView がありません");
     gh::Ref<NewChoiceSelectView> panel = created;
+    if (StoryComforts* comforts = self->Comforts()) comforts->ChoiceShown();
     panel->Initialize({row.ChoiceOne(), row.ChoiceTwo(), row.ChoiceThree()},
                       {row.ChoiceOneJumpTarget(), row.ChoiceTwoJumpTarget(), row.ChoiceThreeJumpTarget()},
                       row.PrimaryValue());
@@ -388,6 +421,8 @@ gh::Task<std::string> NewAdvView::Choose(gh::Ref<NewAdvView> self, NewCutVO row)
 NewCharacterEntity* NewAdvView::EntityOf(Character character) const {
     return aDVSpriteDataStore ? aDVSpriteDataStore->FindCharacterEntity(character) : nullptr;
 }
+
+StoryComforts* NewAdvView::Comforts() const { return gameObject()->GetComponent<StoryComforts>(); }
 
 esc::EscapeGameController* NewAdvView::Controller() const {
     return esc::ViewExtensions::GetController<esc::EscapeGameController>(nullptr);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/ContentError.h"
-#include "macro_story/OrvoADVMacroParseUtil.h"
-#include "macro_story/ParseCommandList.h"
+#include "macro_story/parser/OrvoADVMacroParseUtil.h"
+#include "macro_story/parser/ParseCommandList.h"
 
 using namespace Orvo::ADVGame;
 using namespace Orvo::ADVGame::ParseUtil;

@@ -75,10 +75,21 @@ bool SdlWindow::Pump() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) Input::Press(ToReference(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_RIGHT)
+                    Input::PressSecondary(ToReference(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) Input::Release(ToReference(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_RIGHT)
+                    Input::ReleaseSecondary(ToReference(e.button.x, e.button.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                // Natural scrolling reports the wheel the other way round.
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::Scroll(
+                    Vec2(flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)));
+                break;
+            }
             case SDL_MOUSEMOTION:
                 Input::Move(ToReference(e.motion.x, e.motion.y));
                 break;

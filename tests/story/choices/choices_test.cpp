@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "macro_story/CommandVO.h"
+#include "macro_story/parser/CommandVO.h"
 #include "tests/story/support/StoryScreen.h"
 
 using namespace storytest;

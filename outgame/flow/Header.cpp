@@ -1,0 +1,5 @@
+#include "outgame/flow/Header.h"
+
+#include "engine/object/Registry.h"
+
+GH_COMPONENT(Orvo::WVRNEscape::Header, "Header");
