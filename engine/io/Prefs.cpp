@@ -316,6 +316,18 @@ size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
     return 0;
 }
 
+// Whether none of the eight bytes at `p` needs more than copying: no control character, quote,
+// backslash or byte beyond ASCII. Long texts are mostly such runs.
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+// Whether a byte of `v` is below `n` (exact while every byte is below 0x80).
+bool HasByteBelow(std::uint64_t v, unsigned n) { return ((v - kOnes * n) & ~v & kHigh) != 0; }
+bool PlainWord(const unsigned char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return (w & kHigh) == 0 && !HasByteBelow(w, 0x20) && !HasByteBelow(w ^ (kOnes * '"'), 1) &&
+           !HasByteBelow(w ^ (kOnes * '\\'), 1);
+}
+
 // A JSON string literal. Bytes that are not UTF-8 become U+FFFD rather than making the file
 // unreadable. Much faster than a general JSON writer on long texts, which prefs values are.
 void AppendJsonString(std::string& out, std::string_view text) {
@@ -324,6 +336,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
     auto* end = p + text.size();
     while (p < end) {
         const unsigned char* run = p;
+        while (end - p >= 8 && PlainWord(p)) p += 8;
         while (p < end && *p >= 0x20 && *p < 0x80 && *p != '"' && *p != '\\') ++p;
         out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
         if (p == end) break;

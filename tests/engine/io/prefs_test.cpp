@@ -57,12 +57,19 @@ TEST_F(PrefsTest, ValuesSurviveAReload) {
     Prefs::SetInt("count", -42);
     Prefs::SetString("gone", "x");
     Prefs::SetString("notANumber", "12abc");
+    // Each character that needs escaping at every place within a long run of plain ones.
+    std::string mixed;
+    for (const char* special : {"\"", "\\", "\n", "\x01", "\x1f", "é", "港"})
+        for (int at = 0; at < 17; ++at)
+            mixed += std::string(static_cast<size_t>(at), 'x') + special + "\x7fyyyyyyyyyyyy";
+    Prefs::SetString("mixed", mixed);
     Prefs::DeleteKey("gone");
     Prefs::Save();
     // The stored file is plain JSON to any reader, the padding and seal included.
     EXPECT_EQ(nlohmann::json::parse(gh::Folders::ReadFile(Prefs::FilePath()))["name"], awkward);
     Prefs::Reload();
     EXPECT_EQ(Prefs::GetString("name"), awkward);
+    EXPECT_EQ(Prefs::GetString("mixed"), mixed);
     EXPECT_EQ(Prefs::GetString("broken"), "a\uFFFD\uFFFDb");
     EXPECT_EQ(Prefs::GetInt("count"), -42);
     EXPECT_EQ(Prefs::GetInt("notANumber", 7), 7);
