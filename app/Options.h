@@ -30,6 +30,7 @@ struct Options {
     bool offline = false;
     std::string ntp;  // HOST:PORT of the trusted-time server; empty: the content's settings
     bool debug = false;
+    bool watch = false;  // reload the running scene when its files change
     LogLevel logLevel = LogLevel::Warning;
     std::string language;  // ja, en or zh; empty: the string table's own setting
     bool help = false;

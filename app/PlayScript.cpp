@@ -42,6 +42,9 @@ const std::map<std::string, Syntax>& Commands() {
         {"expect-log", {1, true, "expect-log TEXT"}},
         {"expect-log-count", {2, true, "expect-log-count N TEXT"}},
         {"expect-sound", {1, false, "expect-sound NAME"}},
+        {"expect-heard", {2, false, "expect-heard NAME VOLUME"}},
+        {"expect-fullscreen", {1, false, "expect-fullscreen on|off"}},
+        {"expect-quit", {0, false, "expect-quit"}},
         {"expect-refused", {2, false, "expect-refused tap PATH"}},
         {"expect-color", {2, false, "expect-color PATH #RRGGBB"}},
         {"set-offline", {1, false, "set-offline on|off"}},
@@ -49,6 +52,7 @@ const std::map<std::string, Syntax>& Commands() {
         {"set-ad-ready", {1, false, "set-ad-ready on|off"}},
         {"set-pref", {2, true, "set-pref KEY TEXT"}},
         {"kill", {0, false, "kill"}},
+        {"write-content", {2, true, "write-content PATH TEXT"}},
     };
     return commands;
 }
@@ -176,7 +180,10 @@ void CheckArguments(const ScriptCommand& c) {
     if (c.name == "screenshot" && !IsInsideName(c.args[0]))
         throw ScriptError(
             c.line, "screenshot needs a file name inside the screenshot folder, not \"" + c.args[0] + "\"");
-    if (c.name == "set-offline" || c.name == "set-ad-ready") oneOf({"on", "off"});
+    if (c.name == "set-offline" || c.name == "set-ad-ready" || c.name == "expect-fullscreen")
+        oneOf({"on", "off"});
+    if (c.name == "expect-heard" && !IsNumber(c.args[1], false, 1))
+        throw ScriptError(c.line, "expect-heard needs a volume from 0 to 1, not \"" + c.args[1] + "\"");
     if (c.name == "set-store") oneOf({"complete", "fail", "defer"});
     if (c.name == "expect-color" && !IsHexColor(c.args[1]))
         throw ScriptError(c.line, "expect-color needs a colour #RRGGBB, not \"" + c.args[1] + "\"");

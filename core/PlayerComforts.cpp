@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/StaticResets.h"
+
 namespace Orvo::Comfort {
 namespace {
 
@@ -19,7 +21,27 @@ State& state() {
     return s;
 }
 
+GH_STATIC_RESET([] { state() = State{}; });
+
+// NaN fails every comparison, so it is out of range too.
+bool Within(float v, float lo, float hi) { return v >= lo && v <= hi; }
+
 }  // namespace
+
+std::string PlayerSettings::RangeError() const {
+    struct Check {
+        const char* name;
+        float value, lo, hi;
+    };
+    for (const Check& c :
+         {Check{"musicVolume", musicVolume, 0, 1}, Check{"effectsVolume", effectsVolume, 0, 1},
+          Check{"textSpeed", textSpeed, kMinTextSpeed, kMaxTextSpeed},
+          Check{"autoAdvanceDelay", autoAdvanceDelay, kMinAutoAdvanceDelay, kMaxAutoAdvanceDelay}})
+        if (!Within(c.value, c.lo, c.hi))
+            return std::string(c.name) + " " + std::to_string(c.value) + " is outside " +
+                   std::to_string(c.lo) + " to " + std::to_string(c.hi);
+    return "";
+}
 
 const PlayerSettings& Current() { return state().settings; }
 

@@ -1,5 +1,8 @@
 #pragma once
 #include <functional>
+#include <string>
+
+#include "engine/object/Fields.h"
 
 namespace Orvo::Comfort {
 
@@ -13,6 +16,22 @@ struct PlayerSettings {
     bool fullScreen = false;        // window only
 
     static constexpr float kAuthoredTextSpeed = 20.0f;
+    // What the settings screen offers; a stored value outside these is a damaged record.
+    static constexpr float kMinTextSpeed = 5.0f, kMaxTextSpeed = 80.0f;
+    static constexpr float kMinAutoAdvanceDelay = 0.5f, kMaxAutoAdvanceDelay = 5.0f;
+
+    // Empty when every value lies in its range, else what is wrong.
+    std::string RangeError() const;
+
+    bool operator==(const PlayerSettings&) const = default;
+
+    static void Fields(gh::FieldSet<PlayerSettings>& f) {
+        f("musicVolume", &PlayerSettings::musicVolume);
+        f("effectsVolume", &PlayerSettings::effectsVolume);
+        f("textSpeed", &PlayerSettings::textSpeed);
+        f("autoAdvanceDelay", &PlayerSettings::autoAdvanceDelay);
+        f("fullScreen", &PlayerSettings::fullScreen);
+    }
 
     // The authored seconds per character, scaled by the player's speed: at the default speed
     // the authored interval itself.

@@ -34,6 +34,7 @@ struct RendererState {
     // The window's last shown frame, so an unchanged one is neither drawn nor shown again, and
     // when the next frame is due.
     std::string shownKey;
+    bool fullScreen = false;
     std::chrono::steady_clock::time_point nextFrame{};
 };
 RendererState& State() {
@@ -110,6 +111,7 @@ void Renderer::Shutdown() {
     s.picture.reset();
     s.window.reset();
     s.headless = false;
+    s.fullScreen = false;
     s.shownKey.clear();
 }
 
@@ -214,6 +216,23 @@ bool Renderer::ReadPixel(Vec2 point, Color* color) {
 }
 
 bool Renderer::PumpEvents() { return State().window ? State().window->Pump() : false; }
+
+void Renderer::SetFullScreen(bool on) {
+    auto& s = State();
+    if (s.window && !s.window->SetFullScreen(on)) return;
+    if (s.fullScreen != on) Log::Info(on ? "full screen on" : "full screen off");
+    s.fullScreen = on;
+}
+
+bool Renderer::IsFullScreen() { return State().fullScreen; }
+
+bool Renderer::CanGoFullScreen() {
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+    return false;
+#else
+    return true;
+#endif
+}
 
 const RenderStats& Renderer::stats() { return State().painter ? State().painter->stats() : State().none; }
 

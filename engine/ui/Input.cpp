@@ -36,6 +36,7 @@ struct InputState {
     // keys, by lower-case name
     std::unordered_map<std::string, int64_t> keyDownFrame, keyUpFrame;
     std::unordered_set<std::string> held;
+    std::unordered_set<std::string> takenByField;  // keys whose last press an input field used
     Ref<InputField> focused;
     // frame boundaries
     bool inFrame = false;
@@ -261,6 +262,7 @@ void Input::KeyDown(std::string_view name) {
     std::string key = KeyName(name);
     s.keyDownFrame[key] = EventFrame();
     s.held.insert(key);
+    s.takenByField.erase(key);
     InputField* field = s.focused.get();
     if (!field) return;
     if (key == "backspace")
@@ -269,7 +271,12 @@ void Input::KeyDown(std::string_view name) {
         field->Submit();
     else if (key == "escape")
         field->Cancel();
+    else
+        return;
+    s.takenByField.insert(key);
 }
+
+bool Input::KeyTakenByField(std::string_view name) { return State().takenByField.count(KeyName(name)) > 0; }
 
 void Input::KeyUp(std::string_view name) {
     AttachToFrameLoop();

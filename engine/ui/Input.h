@@ -41,6 +41,9 @@ class Input {
     static bool GetKeyDown(std::string_view name);  // went down this frame
     static bool GetKeyUp(std::string_view name);    // was released this frame
     static bool GetKey(std::string_view name);      // is held
+    // The key's last press went to the input field being edited (Escape cancelled the edit,
+    // Return ended it), so it should not also act on the screen.
+    static bool KeyTakenByField(std::string_view name);
 
     // Characters typed in the window: they go to the input field being edited.
     static void TypeCharacters(std::string_view utf8);

@@ -7,10 +7,14 @@
 
 namespace Orvo::WVRNEscape {
 
-// The bar across the top of an out-game screen. Its title is set in the scene file; the game
-// has no top or settings screen, so the bar offers no way to them.
+// The bar across the top of an out-game screen. Its title is set in the scene file; a button on
+// it may open the settings screen.
 class Header : public gh::Component {
   public:
+    static constexpr const char* kMenuScene = "Settings";
+
+    void GotoMenu();
+
     gh::Ref<gh::Text> title;
     gh::Ref<gh::Button> returnButton;
 

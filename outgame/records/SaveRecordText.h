@@ -18,11 +18,19 @@ class SaveRecordText {
     // keys the text lacks keep their defaults.
     template <gh::HasFields T>
     static T Load(const std::string& key) {
+        return Load<T>(key, [](const T&) { return std::string(); });
+    }
+
+    // The same, where a record whose values `check` finds wrong (it returns what is wrong, or
+    // nothing) is damaged as well.
+    template <gh::HasFields T, class Check>
+    static T Load(const std::string& key, Check check) {
         T record{};
         std::string text = gh::Prefs::GetString(key, "");
         if (text.empty()) return record;
         try {
             gh::JsonRecord::FromJson(text, record, key);
+            if (std::string wrong = check(record); !wrong.empty()) throw gh::ContentError(key + ": " + wrong);
         } catch (const std::exception& e) {  // whatever is wrong with the text, it is kept
             const std::string keptAs = gh::DamagedRecords::Keep(key, text);
             gh::Log::Error("The saved record could not be read and was kept under \"" + keptAs +
