@@ -49,7 +49,7 @@ const char* Options::Usage() {
            "                   [--script FILE] [--seconds S] [--max-seconds S]\n"
            "                   [--screenshot-dir DIR] [--window WxH] [--offline] [--ntp HOST:PORT]\n"
            "                   [--debug] [--log-level info|warning|error] [--language ja|en|zh]\n"
-           "                   [--version]\n"
+           "                   [--watch] [--coverage FILE] [--version]\n"
            "\n"
            "  --content DIR         the content folder to play (default: the sample game)\n"
            "  --data-dir DIR        the folder for saved data and log.txt\n"
@@ -69,6 +69,13 @@ const char* Options::Usage() {
            "                        log.txt in the data folder keeps every line)\n"
            "  --language LANG       the interface's language for this run: ja, en or zh\n"
            "                        (default: the string table's setting)\n"
+           "  --watch               reload the running scene when a file it was built from\n"
+           "                        changes; a file that does not load is shown on screen\n"
+           "  --coverage FILE       record what the run reached (scenes, events, scenario rows,\n"
+           "                        macro cuts, choices, dialogs) into FILE when it ends, also\n"
+           "                        when it fails: a line \"# glassharbor coverage 1\", then one\n"
+           "                        \"KIND FILE:LINE\" a thing, sorted; glassharbor-tool coverage\n"
+           "                        merges such files and tells what was never reached\n"
            "  --version             print the version and quit\n"
            "\n"
            "Play scripts: one command a line, '#' starts a comment, \"quotes\" keep spaces\n"
@@ -99,6 +106,8 @@ const char* Options::Usage() {
            "    read keeps its copy until it is read again, so set state before the scene that\n"
            "    reads it, e.g. before the splash has made the controllers)\n"
            "  kill (ends the player at once, as the system would: nothing saved, exit 137)\n"
+           "  write-content PATH TEXT (with --watch only: writes TEXT into the content file PATH,\n"
+           "    for trying live reload on a copy of the content)\n"
            "PATH names an object from a scene root (Canvas/Room/Door). A first line\n"
            "'#!glassharbor OPTIONS' gives options, paths relative to the repository.\n";
 }
@@ -144,10 +153,14 @@ void Options::Parse(const std::vector<std::string>& args) {
             ntp = ParseNtpServer(value());
         else if (name == "--debug")
             debug = flag();
+        else if (name == "--watch")
+            watch = flag();
         else if (name == "--log-level")
             logLevel = ParseLevel(value());
         else if (name == "--language")
             language = ParseLanguage(value());
+        else if (name == "--coverage")
+            coverage = value();
         else if (name == "--help" || name == "-h")
             help = flag();
         else if (name == "--version")
@@ -164,7 +177,7 @@ Options Options::FromArgs(const std::vector<std::string>& args) {
 }
 
 void Options::ResolvePaths(const std::filesystem::path& root) {
-    for (std::filesystem::path* p : {&content, &dataDir, &script, &screenshotDir})
+    for (std::filesystem::path* p : {&content, &dataDir, &script, &screenshotDir, &coverage})
         if (!p->empty() && p->is_relative()) *p = root / *p;
 }
 

@@ -52,6 +52,7 @@ const std::map<std::string, Syntax>& Commands() {
         {"set-ad-ready", {1, false, "set-ad-ready on|off"}},
         {"set-pref", {2, true, "set-pref KEY TEXT"}},
         {"kill", {0, false, "kill"}},
+        {"write-content", {2, true, "write-content PATH TEXT"}},
     };
     return commands;
 }

@@ -5,18 +5,23 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 
+#include "app/CoverageRun.h"
 #include "app/Frontend.h"
 #include "app/ObjectPath.h"
 #include "engine/backend/Renderer.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/io/Network.h"
 #include "engine/io/Prefs.h"
 #include "engine/media/Mixer.h"
 #include "engine/object/Fields.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/ContentPath.h"
+#include "engine/scene/LiveReload.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/SimulatedAdvertising.h"
@@ -353,12 +358,39 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
     } else if (c.name == "set-pref") {
         Prefs::SetString(a[0], a[1]);
         if (!Prefs::Save()) throw Failed("cannot save the preference \"" + a[0] + "\"");
+    } else if (c.name == "write-content") {
+        WriteContent(a[0], a[1]);
     } else if (c.name == "kill") {
         // Ends the player as the system would: nothing saved, nothing flushed, exit status 137.
+        CoverageRun::Flush();  // what the run reached is no game state, and is kept
         std::raise(SIGKILL);
     } else {
         throw Failed("unknown command");  // the parser lets none through
     }
+}
+
+void PlayScriptRunner::WriteContent(const std::string& path, const std::string& text) {
+    // It edits the shipped files, so it is for live-reload runs, which authors make on a copy.
+    if (!LiveReload::active())
+        throw Failed("write-content changes the content folder; it runs only with --watch");
+    namespace fs = std::filesystem;
+    fs::path file;
+    try {
+        file = ContentPath::Resolve(path);
+    } catch (const ContentError& e) {
+        throw Failed(e.what());
+    }
+    std::error_code ec;
+    fs::file_time_type before = fs::last_write_time(file, ec);
+    bool existed = !ec;
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        if (!(out << text) || !out.flush()) throw Failed("cannot write " + file.string());
+    }
+    // Writes a few frames apart may share the file system's time grain; the change must show.
+    if (existed && fs::last_write_time(file, ec) <= before)
+        fs::last_write_time(file, before + std::chrono::milliseconds(10), ec);
+    Frame();
 }
 
 }  // namespace gh::app

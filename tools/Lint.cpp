@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "engine/io/Folders.h"
+#include "engine/scene/ContentLines.h"
 #include "story/cuts/CommandType.h"
 
 namespace tool {
@@ -15,117 +16,7 @@ namespace fs = std::filesystem;
 
 // ---- the line of every JSON value ----
 
-namespace {
-
-// A reader that follows the JSON grammar far enough to know where each value starts; the values
-// themselves are read by the JSON library elsewhere.
-class LineReader {
-  public:
-    LineReader(const std::string& text, std::unordered_map<std::string, int>& lines)
-        : text_(text), lines_(lines) {}
-
-    void Read() {
-        try {
-            Value("");
-        } catch (const Stop&) {
-        }
-    }
-
-  private:
-    struct Stop {};
-
-    void Skip() {
-        while (at_ < text_.size()) {
-            char c = text_[at_];
-            if (c == '\n') {
-                ++line_;
-                ++at_;
-            } else if (c == ' ' || c == '\t' || c == '\r') {
-                ++at_;
-            } else if (c == '/' && at_ + 1 < text_.size() && text_[at_ + 1] == '/') {
-                while (at_ < text_.size() && text_[at_] != '\n') ++at_;
-            } else if (c == '/' && at_ + 1 < text_.size() && text_[at_ + 1] == '*') {
-                at_ += 2;
-                while (at_ + 1 < text_.size() && !(text_[at_] == '*' && text_[at_ + 1] == '/')) {
-                    if (text_[at_] == '\n') ++line_;
-                    ++at_;
-                }
-                at_ += 2;
-            } else {
-                return;
-            }
-        }
-    }
-
-    char Peek() {
-        Skip();
-        if (at_ >= text_.size()) throw Stop{};
-        return text_[at_];
-    }
-
-    // A string literal, decoded by the JSON library so that escapes read as they do there.
-    std::string String() {
-        size_t start = at_++;
-        while (at_ < text_.size() && text_[at_] != '"') {
-            if (text_[at_] == '\\') ++at_;
-            if (at_ >= text_.size() || text_[at_] == '\n') throw Stop{};
-            ++at_;
-        }
-        if (at_ >= text_.size()) throw Stop{};
-        ++at_;
-        try {
-            return nlohmann::json::parse(text_.substr(start, at_ - start)).get<std::string>();
-        } catch (const std::exception&) {
-            throw Stop{};
-        }
-    }
-
-    void Value(const std::string& pointer) {
-        char c = Peek();
-        lines_.try_emplace(pointer, line_);
-        if (c == '{') {
-            ++at_;
-            if (Peek() == '}') return void(++at_);
-            for (;;) {
-                if (Peek() != '"') throw Stop{};
-                int keyLine = line_;
-                std::string member = Ptr(pointer, String());
-                if (Peek() != ':') throw Stop{};
-                ++at_;
-                lines_[member] = keyLine;
-                Value(member);
-                char next = Peek();
-                ++at_;
-                if (next == '}') return;
-                if (next != ',') throw Stop{};
-            }
-        } else if (c == '[') {
-            ++at_;
-            if (Peek() == ']') return void(++at_);
-            for (size_t index = 0;; ++index) {
-                Peek();
-                Value(Ptr(pointer, index));
-                char next = Peek();
-                ++at_;
-                if (next == ']') return;
-                if (next != ',') throw Stop{};
-            }
-        } else if (c == '"') {
-            String();
-        } else {
-            while (at_ < text_.size() && !std::strchr(",]} \t\r\n/", text_[at_])) ++at_;
-        }
-    }
-
-    const std::string& text_;
-    std::unordered_map<std::string, int>& lines_;
-    size_t at_ = 0;
-    int line_ = 1;
-};
-
-}  // namespace
-
-JsonLines::JsonLines(const std::string& text) { LineReader(text, lines_).Read(); }
+JsonLines::JsonLines(const std::string& text) : lines_(gh::ContentLines(text)) {}
 
 int JsonLines::Line(const std::string& pointer) const {
     for (std::string p = pointer;; p = p.substr(0, p.rfind('/'))) {

@@ -130,6 +130,31 @@ std::vector<std::string_view> OrvoADVMacroParseUtil::SplitLines(std::string_view
     return lines;
 }
 
+std::vector<OrvoADVMacroParseUtil::CutPlace> OrvoADVMacroParseUtil::CutPlaces(std::string_view macro) {
+    std::vector<CutPlace> places;
+    CutPlace open;
+    int number = 0;
+    for (std::string_view line : SplitLines(macro)) {
+        ++number;
+        const ADVLineType type = JudgeAdvMacroLineAttribute(line);
+        if (type == ADVLineType::CUT_SPLIT) {
+            places.push_back(std::move(open));
+            open = CutPlace{};
+            continue;
+        }
+        if (type != ADVLineType::COMMENT && open.line == 0) open.line = number;
+        if (type != ADVLineType::COMMAND) continue;
+        try {
+            if (ConvertCommandVOFromCommandMacroLine(line)->CommandHeadVO().CommandType() ==
+                CommandType::SELADD)
+                open.choiceLines.push_back(number);
+        } catch (const gh::ContentError&) {
+            // A line that does not parse is reported by Deserialize.
+        }
+    }
+    return places;
+}
+
 std::vector<std::shared_ptr<ICutVO>> OrvoADVMacroParseUtil::Deserialize() const {
     std::vector<PreCursorCutVO> records;
     for (std::string_view line : SplitLines(advMacro)) records.push_back(GetPreCursorCutVO(line));

@@ -46,6 +46,14 @@ class OrvoADVMacroParseUtil {
     // Splits at every LF, keeping empty lines and every CR.
     static std::vector<std::string_view> SplitLines(std::string_view macro);
 
+    // Where each cut is written, by cut number: the line (from 1) of its first line that is no
+    // comment (0 for a cut of comments only), and the lines of its [seladd] commands in order.
+    struct CutPlace {
+        int line = 0;
+        std::vector<int> choiceLines;
+    };
+    static std::vector<CutPlace> CutPlaces(std::string_view macro);
+
   private:
     std::string advMacro;
 };

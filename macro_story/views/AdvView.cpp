@@ -3,11 +3,13 @@
 #include "engine/core/ContentError.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
+#include "engine/scene/Coverage.h"
 #include "engine/task/Awaitables.h"
 #include "engine/task/Run.h"
 #include "engine/ui/UiEvent.h"
 #include "escape/controller/EscapeGameController.h"
 #include "macro_story/parser/MacroNumber.h"
+#include "macro_story/parser/OrvoADVMacroParseUtil.h"
 #include "macro_story/runner/ADVGameController.h"
 #include "macro_story/views/CharacterView.h"
 #include "story/comforts/ReadLines.h"
@@ -121,6 +123,7 @@ void AdvView::UpdateADVViews(const std::shared_ptr<ICutVO>& cutVo) {
         return;
     }
     currentCut = cutVo;
+    RecordReached(*cutVo, -1);
     ExcuteItemGetAndLoast(*cutVo);
     ExcuteCountEvents(*cutVo);
     if (effectView)
@@ -228,6 +231,7 @@ gh::Task<void> AdvView::Choose(gh::Ref<AdvView> self, std::string selectValue) {
         if (items[i] && items[i]->IsSelected) {
             if (ADVGameController* controller = self->Controller())
                 controller->AddSelect(static_cast<int32_t>(i));
+            if (self->currentCut) self->RecordReached(*self->currentCut, static_cast<int>(i));
             break;
         }
     gh::Task<void> hide = panel->HideView();
@@ -235,6 +239,19 @@ gh::Task<void> AdvView::Choose(gh::Ref<AdvView> self, std::string selectValue) {
     if (!self) co_return;
     gh::Task<void> next = NextStep(self, std::move(selectValue));
     co_await next;
+}
+
+// For the coverage record: a cut shown, or the choice taken in it (its [seladd] line).
+void AdvView::RecordReached(const ICutVO& cut, int choice) const {
+    ADVGameController* controller = gh::Coverage::Recording() ? Controller() : nullptr;
+    if (!controller) return;
+    const auto places = ParseUtil::OrvoADVMacroParseUtil::CutPlaces(controller->Macro());
+    if (cut.Number() < 0 || static_cast<size_t>(cut.Number()) >= places.size()) return;
+    const auto& place = places[static_cast<size_t>(cut.Number())];
+    if (choice < 0) return gh::Coverage::ReachedInText("cut", controller->Macro(), place.line);
+    if (static_cast<size_t>(choice) < place.choiceLines.size())
+        gh::Coverage::ReachedInText("choice", controller->Macro(),
+                                    place.choiceLines[static_cast<size_t>(choice)]);
 }
 
 void AdvView::AdvEndProgress() {

@@ -80,6 +80,7 @@ class AdvView : public AAdvView {
 
   private:
     ADVGameController* Controller() const;
+    void RecordReached(const ICutVO& cut, int choice) const;
     // The screen's back-log, auto mode and the rest, when the screen has them.
     StoryComforts* Comforts() const;
     EscapeFramework::EscapeGameController& EscapeController(const char* commandWord) const;

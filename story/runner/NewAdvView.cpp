@@ -9,6 +9,7 @@
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
 #include "engine/rx/FirstValue.h"
+#include "engine/scene/Coverage.h"
 #include "engine/task/Awaitables.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
@@ -226,9 +227,12 @@ gh::Task<void> NewAdvView::RunRows(gh::Ref<NewAdvView> self, std::vector<NewCutV
         for (size_t i = 0; i < rows.size(); ++i) {
             const NewCutVO& row = rows[i];
             self->currentRow = first + static_cast<std::ptrdiff_t>(i);
+            self->RecordReached(static_cast<size_t>(self->currentRow), "");
             gh::Task<ExcuteCommandResult> step = RunRow(self, row);
             ExcuteCommandResult result = co_await step;
             if (result.IsBreak) {
+                if (self && row.Command() == NewCommand::SELECT)
+                    self->RecordReached(static_cast<size_t>(first) + i, result.JumpValue);
                 jumped = true;
                 label = std::move(result.JumpValue);
                 break;
@@ -417,6 +421,24 @@ gh::Task<std::string> NewAdvView::Choose(gh::Ref<NewAdvView> self, NewCutVO row)
 }
 
 // ---- helpers ----
+
+// For the coverage record: a row by its place in the scenario's asset file, and a choice by the
+// options whose label the story went on at.
+void NewAdvView::RecordReached(size_t row, const std::string& choiceLabel) const {
+    if (!gh::Coverage::Recording() || !gameEvent || !gameEvent->AdvData() || row >= advScenarioData.size())
+        return;
+    const std::string file = gameEvent->AdvData()->assetPath + ".json";
+    const std::string pointer = "/fields/advScenarioData/" + std::to_string(row);
+    if (choiceLabel.empty()) return gh::Coverage::ReachedAt("row", file, pointer);
+    const NewCutVO& cut = advScenarioData[row];
+    const std::pair<const std::string*, const std::string*> options[] = {
+        {&cut.ChoiceOne(), &cut.ChoiceOneJumpTarget()},
+        {&cut.ChoiceTwo(), &cut.ChoiceTwoJumpTarget()},
+        {&cut.ChoiceThree(), &cut.ChoiceThreeJumpTarget()}};
+    for (size_t k = 0; k < 3; ++k)
+        if (!options[k].first->empty() && *options[k].second == choiceLabel)
+            gh::Coverage::ReachedAt("choice", file, pointer + "/選択肢" + std::to_string(k + 1));
+}
 
 NewCharacterEntity* NewAdvView::EntityOf(Character character) const {
     return aDVSpriteDataStore ? aDVSpriteDataStore->FindCharacterEntity(character) : nullptr;

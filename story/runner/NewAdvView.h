@@ -123,6 +123,7 @@ class NewAdvView : public ADVGameView, public EscapeFramework::INewAdvView {
 
     // Calls the close callback unless it has been called.
     void Close();
+    void RecordReached(size_t row, const std::string& choiceLabel) const;
     void PlayClip(const std::string& name, bool music);
     void ShowImageNamed(const std::string& name);
     void ChangeCount(const NewCutVO& row, bool up);

@@ -3,6 +3,7 @@
 #include "core/PlayerComforts.h"
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
+#include "engine/scene/Coverage.h"
 #include "engine/ui/UiEvent.h"
 #include "story/ui/MyTweener.h"
 
@@ -10,6 +11,7 @@ GH_COMPONENT(BaseDialog, "BaseDialog");
 GH_METHOD(BaseDialog, "Close", &BaseDialog::Close);
 
 void BaseDialog::Start() {
+    gh::Coverage::Reached("dialog", *this);
     MyTweener::ZoomInTween(transform());
     gh::Ref<BaseDialog> self = this;
     backHandler_ = Orvo::Comfort::PushBackHandler([self] {

@@ -2,6 +2,7 @@
 
 #include "core/PlayerComforts.h"
 #include "engine/object/Registry.h"
+#include "engine/scene/Coverage.h"
 #include "engine/task/Awaitables.h"
 #include "engine/ui/UiEvent.h"
 #include "story/ui/MyTweener.h"
@@ -14,6 +15,9 @@ GH_METHOD(Dialog, "SelectNegative", &Dialog::SelectNegative);
 GH_METHOD(Dialog, "SetBodyText", &Dialog::SetBodyText);
 
 // A close still waiting to deactivate would otherwise shut the dialog that was just reopened.
+// Shown, whether opened or made active by an event: what the coverage record calls opened.
+void Dialog::OnEnable() { gh::Coverage::Reached("dialog", *this); }
+
 void Dialog::Open() {
     closing.Cancel();
     gameObject()->SetActive(true);

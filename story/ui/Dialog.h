@@ -23,6 +23,7 @@ class Dialog : public gh::Component, public IOpenable, public IClosable {
 
     gh::rx::Observable<DialogSelect> DealogResult() const { return onSelect.AsObservable(); }
 
+    void OnEnable() override;
     void Open() override;
     // Zooms out and deactivates the dialog a second later.
     void Close() override;

@@ -122,6 +122,10 @@ struct Pace {
     int autoFrames;    // from the line's first frame until auto mode shows the next line
 };
 
+void PrintTo(const Pace& p, std::ostream* out) {
+    *out << p.textSpeed << " chars/s, auto after " << p.autoDelay << " s";
+}
+
 class PaceTable : public Comforts, public ::testing::WithParamInterface<Pace> {};
 
 TEST_P(PaceTable, TextSpeedAndAutoDelayGiveTheseFrames) {
@@ -149,7 +153,14 @@ INSTANTIATE_TEST_SUITE_P(Settings, PaceTable,
                          ::testing::Values(Pace{20, 1.5f, 30, 30 + 90},  // the defaults
                                            Pace{40, 1.5f, 15, 15 + 90}, Pace{10, 1.5f, 60, 60 + 90},
                                            Pace{100, 1.5f, 6, 6 + 90}, Pace{20, 0.5f, 30, 30 + 30},
-                                           Pace{20, 3.0f, 30, 30 + 180}, Pace{10, 0.25f, 60, 60 + 15}));
+                                           Pace{20, 3.0f, 30, 30 + 180}, Pace{10, 0.25f, 60, 60 + 15}),
+                         [](const ::testing::TestParamInfo<Pace>& info) {
+                             auto ms = [](float s) {
+                                 return std::to_string(static_cast<int>(s * 1000 + 0.5f));
+                             };
+                             return std::to_string(static_cast<int>(info.param.textSpeed)) + "cps_auto" +
+                                    ms(info.param.autoDelay) + "ms";
+                         });
 
 TEST_F(Comforts, WithoutAutoALineWaitsForATapHoweverLong) {
     Play({Text("トウマ", kTen), Text("トウマ", "次")});
