@@ -15,6 +15,7 @@
 #include "engine/core/StaticResets.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Prefs.h"
+#include "engine/object/JsonRecord.h"
 #include "escape/progress/EscapeGameUserDataStore.h"
 #include "tests/support/Harness.h"
 
@@ -108,7 +109,9 @@ BENCHMARK(BM_PrefsSaveVsRawWrite)
     ->Unit(benchmark::kMicrosecond);
 
 // One change of a full room record (200 items, flags and counters): the record written out,
-// stored and flushed, against the raw write of the store's text after that change.
+// stored and flushed, against the raw write of the store's text after that change. The same
+// change stored through a JSON tree of the record (how it was written before) is timed in the
+// same iterations as tree_ratio, to show what the direct writer saves.
 void BM_RoomRecordChangeVsRawWrite(benchmark::State& state) {
     gh::test::Harness h;
     auto store = std::make_shared<Orvo::EscapeFramework::EscapeGameUserDataStore>();
@@ -123,6 +126,7 @@ void BM_RoomRecordChangeVsRawWrite(benchmark::State& state) {
         texts[i] = StoredText();
     }
     Timing t;
+    double tree = 0;
     for (auto _ : state) {
         size_t which = t.rounds++ % 2;
         auto start = Clock::now();
@@ -130,12 +134,20 @@ void BM_RoomRecordChangeVsRawWrite(benchmark::State& state) {
         auto saved = Clock::now();
         RawWriteAndFsync(h.dataDir() / "raw.json", texts[which]);
         auto written = Clock::now();
+        // Another flag changed and stored through the tree, as every change was before.
+        store->UserVO().SetEventFlag({"フラグ101", which == 0});
+        gh::Prefs::SetString(store->SAVE_KEY, gh::JsonRecord::ToJson(store->UserVO()));
+        gh::Prefs::Save();
+        auto treeSaved = Clock::now();
         double change = std::chrono::duration<double>(saved - start).count();
         t.store += change;
         t.raw += std::chrono::duration<double>(written - saved).count();
+        tree += std::chrono::duration<double>(treeSaved - written).count();
         state.SetIterationTime(change);
     }
     t.Report(state, texts[0].size());
+    state.counters["tree_us"] = tree * 1e6 / static_cast<double>(t.rounds);
+    state.counters["tree_ratio"] = tree / t.raw;
 }
 BENCHMARK(BM_RoomRecordChangeVsRawWrite)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -37,7 +37,8 @@ void EscapeGameUserDataStore::SetUserData() {
 }
 
 void EscapeGameUserDataStore::SaveUserData() {
-    gh::Prefs::SetString(SAVE_KEY, userVO->ToJson());
+    if (!userVO->WriteJson(text)) text = userVO->ToJson();
+    gh::Prefs::SetString(SAVE_KEY, text);
     gh::Prefs::Save();
 }
 

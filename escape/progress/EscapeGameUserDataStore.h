@@ -58,6 +58,7 @@ class EscapeGameUserDataStore : public IEscapeGameUserDataStore {
     void SaveUserData();
 
     std::unique_ptr<EscapeGameUserVO> userVO;
+    std::string text;  // the record's stored text, its buffer reused by every save
 };
 
 }  // namespace Orvo::EscapeFramework

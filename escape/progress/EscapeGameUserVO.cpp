@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/JsonRecord.h"
+#include "escape/progress/RecordText.h"
 
 namespace Orvo::EscapeFramework {
 
@@ -144,6 +145,70 @@ void EscapeGameUserVO::AddTransitionScene(const std::string& name) {
         transitionScenes.push_back(name);
 }
 
-std::string EscapeGameUserVO::ToJson() const { return gh::JsonRecord::ToJson(*this); }
+bool EscapeGameUserVO::WriteJson(std::string& out) const {
+    namespace T = RecordText;
+    out.clear();
+    bool ok = true;
+    out += '{';
+    T::Key(out, "items");
+    out += '[';
+    for (size_t i = 0; i < items.size() && ok; ++i) {
+        if (i > 0) out += ',';
+        out += '{';
+        T::Key(out, "itemName");
+        ok = T::String(out, items[i].ItemName());
+        out += '}';
+    }
+    out += "],";
+    T::Key(out, "eventFlags");
+    out += '[';
+    for (size_t i = 0; i < eventFlags.size() && ok; ++i) {
+        if (i > 0) out += ',';
+        out += '{';
+        T::Key(out, "eventType");
+        ok = T::String(out, eventFlags[i].EventType());
+        out += ',';
+        T::Key(out, "isOn");
+        T::Bool(out, eventFlags[i].IsOn());
+        out += '}';
+    }
+    out += "],";
+    T::Key(out, "countEvents");
+    out += '[';
+    for (size_t i = 0; i < countEvents.size() && ok; ++i) {
+        if (i > 0) out += ',';
+        out += '{';
+        T::Key(out, "countEventType");
+        ok = T::String(out, countEvents[i].CountEventType());
+        out += ',';
+        T::Key(out, "count");
+        T::Int(out, countEvents[i].Count());
+        out += '}';
+    }
+    out += "],";
+    T::Key(out, "userOrderEvents");
+    out += '[';
+    for (size_t i = 0; i < userOrderEvents.size() && ok; ++i) {
+        if (i > 0) out += ',';
+        out += '{';
+        T::Key(out, "eventName");
+        ok = T::String(out, userOrderEvents[i].eventName);
+        out += ',';
+        T::Key(out, "orders");
+        ok = ok && T::Strings(out, userOrderEvents[i].orders);
+        out += '}';
+    }
+    out += "],";
+    T::Key(out, "transitionScenes");
+    ok = ok && T::Strings(out, transitionScenes);
+    out += '}';
+    return ok;
+}
+
+std::string EscapeGameUserVO::ToJson() const {
+    std::string text;
+    if (WriteJson(text)) return text;
+    return gh::JsonRecord::ToJson(*this);  // refuses the text that is not UTF-8, as it always has
+}
 
 }  // namespace Orvo::EscapeFramework

@@ -36,6 +36,9 @@ class EscapeGameUserVO : public IEscapeGameUserVO {
     const std::vector<std::string>& TransitionScenes() const override { return transitionScenes; }
     void AddTransitionScene(const std::string& name) override;
     std::string ToJson() const override;
+    // The stored text (the same as ToJson) written into `out`, which keeps its capacity from save
+    // to save. False, with `out` unspecified, when a name is not UTF-8 (ToJson then refuses it).
+    bool WriteJson(std::string& out) const;
 
     // First entry of that name, or nullptr (shared by the store's reads).
     const EventFlagVO* FindEventFlag(const std::string& name) const;

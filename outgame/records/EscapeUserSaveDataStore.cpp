@@ -22,7 +22,8 @@ void EscapeUserSaveDataStore::Load() {
 
 void EscapeUserSaveDataStore::Save() {
     RequireInitialized();
-    SaveRecordText::Save(SAVE_DATA_KEY, userSaveEntity.ToJson());
+    if (!userSaveEntity.WriteJson(text)) text = userSaveEntity.ToJson();
+    SaveRecordText::Save(SAVE_DATA_KEY, text);
 }
 
 void EscapeUserSaveDataStore::SetTicketCount(int32_t ticketCount) {

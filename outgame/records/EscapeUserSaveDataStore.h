@@ -41,6 +41,7 @@ class EscapeUserSaveDataStore : public BaseDataStore {
 
     Entity::UserSaveEntity userSaveEntity;
     bool isInitialized = false;
+    std::string text;  // the record's stored text, its buffer reused by every save
 };
 
 }  // namespace WVRNEscapeOut::DataStore

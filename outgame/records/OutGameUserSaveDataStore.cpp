@@ -9,7 +9,10 @@ using WVRNEscapeOut::SaveRecordText;
 OutGameUserSaveDataStore::OutGameUserSaveDataStore()
     : userSaveEntity(SaveRecordText::Load<OutGameUserSaveEntity>(SAVE_DATA_KEY)) {}
 
-void OutGameUserSaveDataStore::Save() { SaveRecordText::Save(SAVE_DATA_KEY, userSaveEntity.ToJson()); }
+void OutGameUserSaveDataStore::Save() {
+    userSaveEntity.WriteJson(text);
+    SaveRecordText::Save(SAVE_DATA_KEY, text);
+}
 
 void OutGameUserSaveDataStore::SetPastWatchRewardDiamondTime(double time) {
     userSaveEntity.SetPastWatchRewardDiamondTime(time);

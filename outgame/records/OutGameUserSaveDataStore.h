@@ -30,6 +30,7 @@ class OutGameUserSaveDataStore {
 
   private:
     OutGameUserSaveEntity userSaveEntity;
+    std::string text;  // the record's stored text, its buffer reused by every save
 };
 
 }  // namespace Orvo::OuteGame

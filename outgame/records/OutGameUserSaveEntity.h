@@ -22,6 +22,9 @@ class OutGameUserSaveEntity {
     void SetFirstSNS(bool firstSNS) { this->firstSNS = firstSNS; }
 
     std::string ToJson() const;
+    // The same text written into `out`, which keeps its capacity from save to save; false when a
+    // text in it is not UTF-8 (ToJson then refuses it).
+    bool WriteJson(std::string& out) const;
 
     bool operator==(const OutGameUserSaveEntity&) const = default;
 

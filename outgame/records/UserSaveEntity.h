@@ -28,6 +28,9 @@ class UserSaveEntity : public BaseEntity {
     void AddPurchasedMoney(int32_t money) { purchasedMoneyAmount += money; }
 
     std::string ToJson() const;
+    // The same text written into `out`, which keeps its capacity from save to save; false when a
+    // text in it is not UTF-8 (ToJson then refuses it).
+    bool WriteJson(std::string& out) const;
 
     bool operator==(const UserSaveEntity& o) const {
         return currentChapter == o.currentChapter && currentSection == o.currentSection &&

@@ -1,0 +1,107 @@
+#pragma once
+// Stored records written straight as JSON text into a buffer kept from save to save, in the exact
+// form the field-declaration writer (gh::JsonRecord::ToJson) gives: compact, keys in declaration
+// order, UTF-8 kept as it is, the same escapes and number forms. A record is saved at every change,
+// and building a JSON tree for each save cost more than writing the file.
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/JsonEscape.h"
+
+namespace Orvo::EscapeFramework::RecordText {
+
+// Length of the well-formed UTF-8 sequence (no overlong form, no surrogate, nothing beyond
+// U+10FFFF) starting at `p`, or 0.
+inline size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
+    auto tail = [&](size_t n, unsigned char lo, unsigned char hi) -> size_t {
+        if (static_cast<size_t>(end - p) < n || p[1] < lo || p[1] > hi) return 0;
+        for (size_t i = 2; i < n; ++i)
+            if ((p[i] & 0xC0) != 0x80) return 0;
+        return n;
+    };
+    unsigned char c = p[0];
+    if (c >= 0xC2 && c <= 0xDF) return tail(2, 0x80, 0xBF);
+    if (c == 0xE0) return tail(3, 0xA0, 0xBF);
+    if (c == 0xED) return tail(3, 0x80, 0x9F);
+    if (c >= 0xE1 && c <= 0xEF) return tail(3, 0x80, 0xBF);
+    if (c == 0xF0) return tail(4, 0x90, 0xBF);
+    if (c >= 0xF1 && c <= 0xF3) return tail(4, 0x80, 0xBF);
+    if (c == 0xF4) return tail(4, 0x80, 0x8F);
+    return 0;
+}
+
+// Appends a JSON string literal. False when the text is not UTF-8: the tree writer refuses such
+// a text, and the caller then leaves the refusal to it.
+inline bool String(std::string& out, std::string_view text) {
+    out += '"';
+    auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    auto* end = p + text.size();
+    while (p < end) {
+        const unsigned char* run = p;
+        while (p < end && *p >= 0x20 && *p != '"' && *p != '\\') {
+            if (*p < 0x80) {
+                ++p;
+                continue;
+            }
+            size_t n = Utf8Length(p, end);
+            if (n == 0) return false;
+            p += n;
+        }
+        out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
+        if (p == end) break;
+        gh::AppendJsonEscape(out, *p++);
+    }
+    out += '"';
+    return true;
+}
+
+inline void Key(std::string& out, std::string_view key) {
+    out += '"';
+    out += key;  // the record's own key names: plain ASCII
+    out += "\":";
+}
+
+inline void Bool(std::string& out, bool v) { out += v ? "true" : "false"; }
+
+inline void Int(std::string& out, int64_t v) {
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    out.append(digits, static_cast<size_t>(end - digits));
+}
+
+// The tree writer's number form: shortest round trip ("0.0", "1e+20"), null when not finite.
+inline void Double(std::string& out, double v) {
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
+    }
+    char digits[64];
+    char* end = nlohmann::detail::to_chars(digits, digits + sizeof digits, v);
+    out.append(digits, static_cast<size_t>(end - digits));
+}
+
+inline bool Strings(std::string& out, const std::vector<std::string>& list) {
+    out += '[';
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) out += ',';
+        if (!String(out, list[i])) return false;
+    }
+    out += ']';
+    return true;
+}
+
+inline void Ints(std::string& out, const std::vector<int32_t>& list) {
+    out += '[';
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i > 0) out += ',';
+        Int(out, list[i]);
+    }
+    out += ']';
+}
+
+}  // namespace Orvo::EscapeFramework::RecordText
