@@ -64,6 +64,7 @@ class CanvasPainter {
     };
 
     void DrawImage(const Image& image, float alpha);
+    void DropPicturesNotIn(const std::vector<GraphicEntry>& entries);
     // True when the entry paints every pixel of the screen with opaque colour.
     bool CoversScreen(const GraphicEntry& e);
     void DrawText(const Text& text, float alpha);
@@ -75,6 +76,7 @@ class CanvasPainter {
     SDL_Renderer* renderer_;
     bool letterboxed_;
     bool software_ = false;  // the renderer draws in software: scaling costs, culling pays
+    bool inMemory_ = false;  // the renderer's textures are pictures in memory (software drawing)
     std::unordered_map<const Sprite*, SpriteTexture> sprites_;
     std::unordered_map<uint64_t, Label> labels_;
     RenderStats stats_;
