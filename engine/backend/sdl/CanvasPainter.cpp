@@ -102,31 +102,35 @@ CanvasPainter::~CanvasPainter() {
         if (label.texture) SDL_DestroyTexture(label.texture);
 }
 
+std::string CanvasPainter::EntryKey(const GraphicEntry& e) {
+    std::string key;
+    Put(key, e.graphic);
+    Put(key, e.alpha);
+    if (auto* image = dynamic_cast<const Image*>(e.graphic)) {
+        Put(key, image->drawColor());
+        Put(key, image->DrawRect());
+        Put(key, image->activeSprite().get());
+        Put(key, image->transform()->lossyScale());
+    } else if (auto* text = dynamic_cast<const Text*>(e.graphic)) {
+        auto* rt = text->rectTransform();
+        if (!rt) return key;
+        Put(key, text->tint);
+        Put(key, text->color.a);
+        Put(key, rt->position());
+        Put(key, rt->lossyScale());
+        Put(key, rt->rect());
+        Put(key, text->alignment);
+        key += LabelKey(*text, text->Settings());
+        key += '\0';
+    }
+    return key;
+}
+
 std::string CanvasPainter::FrameKey(const std::vector<GraphicEntry>& entries, Color background) {
     std::string key;
     key.reserve(entries.size() * 64);
     Put(key, background);
-    for (const GraphicEntry& e : entries) {
-        Put(key, e.graphic);
-        Put(key, e.alpha);
-        if (auto* image = dynamic_cast<const Image*>(e.graphic)) {
-            Put(key, image->drawColor());
-            Put(key, image->DrawRect());
-            Put(key, image->activeSprite().get());
-            Put(key, image->transform()->lossyScale());
-        } else if (auto* text = dynamic_cast<const Text*>(e.graphic)) {
-            auto* rt = text->rectTransform();
-            if (!rt) continue;
-            Put(key, text->tint);
-            Put(key, text->color.a);
-            Put(key, rt->position());
-            Put(key, rt->lossyScale());
-            Put(key, rt->rect());
-            Put(key, text->alignment);
-            key += LabelKey(*text, text->Settings());
-            key += '\0';
-        }
-    }
+    for (const GraphicEntry& e : entries) key += EntryKey(e);
     return key;
 }
 
@@ -144,16 +148,24 @@ bool CanvasPainter::CoversScreen(const GraphicEntry& e) {
     return entry && entry->texture && entry->opaque;
 }
 
-void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color background) {
+void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color background, const Rect* only) {
     if (!letterboxed_) DropPicturesNotIn(entries);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (only) {
+        // Whole pixels around the rectangle, one more each way for filtered edges.
+        SDL_FRect r = ToScreen(only->x, only->y, only->xMax(), only->yMax());
+        int x0 = static_cast<int>(std::floor(r.x)) - 1, y0 = static_cast<int>(std::floor(r.y)) - 1;
+        int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 1, y1 = static_cast<int>(std::ceil(r.y + r.h)) + 1;
+        SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
     // Nothing under the topmost opaque full-screen picture shows (a story screen over a room):
     // drawing starts there, and the background is filled only when no such picture exists.
     size_t first = entries.size();
     while (first > 0 && !CoversScreen(entries[first - 1])) --first;
     bool covered = first > 0;
     if (covered) --first;
-    if (letterboxed_) {
+    if (letterboxed_ && !only) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);  // the letterbox bars
     }
@@ -169,6 +181,7 @@ void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color backgr
         else if (auto* text = dynamic_cast<const Text*>(e.graphic))
             DrawText(*text, e.alpha);
     }
+    if (only) SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
     ++stats_.frames;
     Sweep();
