@@ -49,7 +49,7 @@ const char* Options::Usage() {
            "                   [--script FILE] [--seconds S] [--max-seconds S]\n"
            "                   [--screenshot-dir DIR] [--window WxH] [--offline] [--ntp HOST:PORT]\n"
            "                   [--debug] [--log-level info|warning|error] [--language ja|en|zh]\n"
-           "                   [--version]\n"
+           "                   [--watch] [--coverage FILE] [--version]\n"
            "\n"
            "  --content DIR         the content folder to play (default: the sample game)\n"
            "  --data-dir DIR        the folder for saved data and log.txt\n"
@@ -69,13 +69,24 @@ const char* Options::Usage() {
            "                        log.txt in the data folder keeps every line)\n"
            "  --language LANG       the interface's language for this run: ja, en or zh\n"
            "                        (default: the string table's setting)\n"
+           "  --watch               reload the running scene when a file it was built from\n"
+           "                        changes; a file that does not load is shown on screen\n"
+           "  --coverage FILE       record what the run reached (scenes, events, scenario rows,\n"
+           "                        macro cuts, choices, dialogs) into FILE when it ends, also\n"
+           "                        when it fails: a line \"# glassharbor coverage 1\", then one\n"
+           "                        \"KIND FILE:LINE\" a thing, sorted; glassharbor-tool coverage\n"
+           "                        merges such files and tells what was never reached\n"
            "  --version             print the version and quit\n"
            "\n"
            "Play scripts: one command a line, '#' starts a comment, \"quotes\" keep spaces\n"
            "(\\\" and \\\\ inside; \\n is a line break in the texts of type and expect-text).\n"
            "  wait SECONDS (at most 3600) | frames N (at most 216000)\n"
-           "  tap PATH | type PATH TEXT | key NAME | drag PATH PATH\n"
+           "  tap PATH | type PATH TEXT | drag PATH PATH\n"
+           "  key NAME (a key pressed and released: Escape, F11, Return, S...; names as SDL gives them)\n"
            "  tap-at X Y (a tap at a point in reference units: 0..1080 from the left, 0..1920 up)\n"
+           "  right-click X Y (the secondary mouse button at a point, as tap-at)\n"
+           "  wheel DY (the mouse wheel turned DY notches, -100 to 100; DY > 0 turns it up)\n"
+           "  key-down NAME | key-up NAME (a key held from key-down until key-up)\n"
            "  screenshot FILE (a name inside --screenshot-dir, else the data folder)\n"
            "  expect-scene NAME | expect-active PATH | expect-inactive PATH | expect-text PATH TEXT\n"
            "  expect-absent PATH (no such object, active or not)\n"
@@ -83,6 +94,11 @@ const char* Options::Usage() {
            "  expect-saved KEY JSON-POINTER VALUE (the preference as the file on disk holds it)\n"
            "  expect-log TEXT | expect-log-count N TEXT (exactly N log lines contain TEXT)\n"
            "  expect-sound NAME (a clip NAME started since the last expect-sound)\n"
+           "  expect-heard NAME VOLUME (the clip's latest sound is mixed at VOLUME, 0..1: its own\n"
+           "    volume times its mixer group's, so 0 is silent)\n"
+           "  expect-fullscreen on|off (the window's full screen; headless runs record the wish)\n"
+           "  expect-quit (the game has asked to quit; ends the script. After a quit only expect-\n"
+           "    commands may run: nothing else plays)\n"
            "  expect-refused tap PATH (a tap on PATH is refused; the script goes on)\n"
            "  expect-color PATH #RRGGBB (the colour drawn at the object's centre, within 8 a channel)\n"
            "  set-offline on|off | set-store complete|fail|defer | set-ad-ready on|off\n"
@@ -90,6 +106,8 @@ const char* Options::Usage() {
            "    read keeps its copy until it is read again, so set state before the scene that\n"
            "    reads it, e.g. before the splash has made the controllers)\n"
            "  kill (ends the player at once, as the system would: nothing saved, exit 137)\n"
+           "  write-content PATH TEXT (with --watch only: writes TEXT into the content file PATH,\n"
+           "    for trying live reload on a copy of the content)\n"
            "PATH names an object from a scene root (Canvas/Room/Door). A first line\n"
            "'#!glassharbor OPTIONS' gives options, paths relative to the repository.\n";
 }
@@ -135,10 +153,14 @@ void Options::Parse(const std::vector<std::string>& args) {
             ntp = ParseNtpServer(value());
         else if (name == "--debug")
             debug = flag();
+        else if (name == "--watch")
+            watch = flag();
         else if (name == "--log-level")
             logLevel = ParseLevel(value());
         else if (name == "--language")
             language = ParseLanguage(value());
+        else if (name == "--coverage")
+            coverage = value();
         else if (name == "--help" || name == "-h")
             help = flag();
         else if (name == "--version")
@@ -155,7 +177,7 @@ Options Options::FromArgs(const std::vector<std::string>& args) {
 }
 
 void Options::ResolvePaths(const std::filesystem::path& root) {
-    for (std::filesystem::path* p : {&content, &dataDir, &script, &screenshotDir})
+    for (std::filesystem::path* p : {&content, &dataDir, &script, &screenshotDir, &coverage})
         if (!p->empty() && p->is_relative()) *p = root / *p;
 }
 

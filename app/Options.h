@@ -30,8 +30,10 @@ struct Options {
     bool offline = false;
     std::string ntp;  // HOST:PORT of the trusted-time server; empty: the content's settings
     bool debug = false;
+    bool watch = false;  // reload the running scene when its files change
     LogLevel logLevel = LogLevel::Warning;
-    std::string language;  // ja, en or zh; empty: the string table's own setting
+    std::string language;            // ja, en or zh; empty: the string table's own setting
+    std::filesystem::path coverage;  // where to write what the run reached; empty: not recorded
     bool help = false;
     bool version = false;
 

@@ -26,6 +26,10 @@ const std::map<std::string, Syntax>& Commands() {
         {"tap-at", {2, false, "tap-at X Y"}},
         {"type", {2, true, "type PATH TEXT"}},
         {"key", {1, false, "key NAME"}},
+        {"key-down", {1, false, "key-down NAME"}},
+        {"key-up", {1, false, "key-up NAME"}},
+        {"wheel", {1, false, "wheel DY"}},
+        {"right-click", {2, false, "right-click X Y"}},
         {"drag", {2, false, "drag PATH PATH"}},
         {"screenshot", {1, false, "screenshot FILE"}},
         {"expect-scene", {1, false, "expect-scene NAME"}},
@@ -38,6 +42,9 @@ const std::map<std::string, Syntax>& Commands() {
         {"expect-log", {1, true, "expect-log TEXT"}},
         {"expect-log-count", {2, true, "expect-log-count N TEXT"}},
         {"expect-sound", {1, false, "expect-sound NAME"}},
+        {"expect-heard", {2, false, "expect-heard NAME VOLUME"}},
+        {"expect-fullscreen", {1, false, "expect-fullscreen on|off"}},
+        {"expect-quit", {0, false, "expect-quit"}},
         {"expect-refused", {2, false, "expect-refused tap PATH"}},
         {"expect-color", {2, false, "expect-color PATH #RRGGBB"}},
         {"set-offline", {1, false, "set-offline on|off"}},
@@ -45,6 +52,7 @@ const std::map<std::string, Syntax>& Commands() {
         {"set-ad-ready", {1, false, "set-ad-ready on|off"}},
         {"set-pref", {2, true, "set-pref KEY TEXT"}},
         {"kill", {0, false, "kill"}},
+        {"write-content", {2, true, "write-content PATH TEXT"}},
     };
     return commands;
 }
@@ -172,17 +180,28 @@ void CheckArguments(const ScriptCommand& c) {
     if (c.name == "screenshot" && !IsInsideName(c.args[0]))
         throw ScriptError(
             c.line, "screenshot needs a file name inside the screenshot folder, not \"" + c.args[0] + "\"");
-    if (c.name == "set-offline" || c.name == "set-ad-ready") oneOf({"on", "off"});
+    if (c.name == "set-offline" || c.name == "set-ad-ready" || c.name == "expect-fullscreen")
+        oneOf({"on", "off"});
+    if (c.name == "expect-heard" && !IsNumber(c.args[1], false, 1))
+        throw ScriptError(c.line, "expect-heard needs a volume from 0 to 1, not \"" + c.args[1] + "\"");
     if (c.name == "set-store") oneOf({"complete", "fail", "defer"});
     if (c.name == "expect-color" && !IsHexColor(c.args[1]))
         throw ScriptError(c.line, "expect-color needs a colour #RRGGBB, not \"" + c.args[1] + "\"");
-    if (c.name == "tap-at")
+    if (c.name == "wheel") {
+        double notches = 0;
+        auto [end, ec] = std::from_chars(c.args[0].data(), c.args[0].data() + c.args[0].size(), notches);
+        if (ec != std::errc() || end != c.args[0].data() + c.args[0].size() ||
+            !(notches >= -100 && notches <= 100))
+            throw ScriptError(c.line,
+                              "wheel needs a number of notches from -100 to 100, not \"" + c.args[0] + "\"");
+    }
+    if (c.name == "tap-at" || c.name == "right-click")
         for (int i = 0; i < 2; ++i) {
             double most = i == 0 ? kReferenceWidth : kReferenceHeight;
             if (!IsNumber(c.args[i], false, most))
-                throw ScriptError(c.line,
-                                  std::string("tap-at needs ") + (i == 0 ? "X from 0 to " : "Y from 0 to ") +
-                                      std::to_string(static_cast<int>(most)) + ", not \"" + c.args[i] + "\"");
+                throw ScriptError(c.line, c.name + " needs " + (i == 0 ? "X from 0 to " : "Y from 0 to ") +
+                                              std::to_string(static_cast<int>(most)) + ", not \"" +
+                                              c.args[i] + "\"");
         }
     if (c.name == "expect-log-count" && !IsNumber(c.args[0], true, 1e9))
         throw ScriptError(c.line,

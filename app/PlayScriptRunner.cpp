@@ -1,24 +1,32 @@
 #include "app/PlayScriptRunner.h"
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 
+#include "app/CoverageRun.h"
 #include "app/Frontend.h"
 #include "app/ObjectPath.h"
+#include "engine/backend/Renderer.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/io/Network.h"
 #include "engine/io/Prefs.h"
 #include "engine/media/Mixer.h"
 #include "engine/object/Fields.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/ContentPath.h"
+#include "engine/scene/LiveReload.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/SimulatedAdvertising.h"
 #include "engine/services/SimulatedStore.h"
+#include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
 
@@ -176,6 +184,19 @@ std::string SoundPath(std::string path) {
     return path;
 }
 
+// The most recent sound of a clip is mixed at `volume` (its own volume times its mixer group's).
+void ExpectHeard(const std::string& clip, double volume) {
+    const auto& history = Mixer::Get().History();
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        if (it->clip != clip && SoundPath(it->clipPath) != clip) continue;
+        if (std::abs(it->heard - volume) > 0.005)
+            throw Failed("\"" + clip + "\" is heard at " + std::to_string(it->heard) + ", not " +
+                         std::to_string(volume));
+        return;
+    }
+    throw Failed("no clip \"" + clip + "\" has played");
+}
+
 // Log lines holding the text; a folded repeat counts as many lines as it stands for.
 long LogCount(const std::string& text) {
     const std::string repeated = " \u2026 repeated ";
@@ -195,6 +216,13 @@ long LogCount(const std::string& text) {
 void PlayScriptRunner::Run(const PlayScript& script) {
     started_ = std::chrono::steady_clock::now();
     for (const ScriptCommand& c : script.commands) {
+        // A game that quit plays no further: only expectations may follow; expect-quit ends the script.
+        if (FrameLoop::QuitRequested() && !c.name.starts_with("expect-"))
+            throw ScriptError(c.line, "the game has quit before " + c.name);
+        if (c.name == "expect-quit") {
+            if (!FrameLoop::QuitRequested()) throw ScriptError(c.line, "the game has not quit");
+            return;
+        }
         try {
             Execute(c);
         } catch (const ScriptError&) {
@@ -244,6 +272,20 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
         Frame();
     } else if (c.name == "key") {
         Frontend::KeyRelease(a[0]);
+        Frame();
+    } else if (c.name == "key-down") {
+        Input::KeyDown(a[0]);
+        Frame();
+    } else if (c.name == "key-up") {
+        Input::KeyUp(a[0]);
+        Frame();
+    } else if (c.name == "wheel") {
+        Input::Scroll(Vec2(0, std::stof(a[0])));
+        Frame();
+    } else if (c.name == "right-click") {
+        Vec2 at(std::stof(a[0]), std::stof(a[1]));
+        Input::PressSecondary(at);
+        Input::ReleaseSecondary(at);
         Frame();
     } else if (c.name == "drag") {
         GameObject* from = RequireActive(a[0]);
@@ -300,6 +342,11 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
         if (!found)
             throw Failed("no clip \"" + a[0] + "\" started since the last check (" +
                          (started.empty() ? std::string("none started") : "started: " + started) + ")");
+    } else if (c.name == "expect-heard") {
+        ExpectHeard(a[0], std::stod(a[1]));
+    } else if (c.name == "expect-fullscreen") {
+        bool on = Renderer::IsFullScreen();
+        if (on != (a[0] == "on")) throw Failed(std::string("full screen is ") + (on ? "on" : "off"));
     } else if (c.name == "set-offline") {
         Network::ForceOffline(a[0] == "on");
     } else if (c.name == "set-store") {
@@ -311,12 +358,39 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
     } else if (c.name == "set-pref") {
         Prefs::SetString(a[0], a[1]);
         if (!Prefs::Save()) throw Failed("cannot save the preference \"" + a[0] + "\"");
+    } else if (c.name == "write-content") {
+        WriteContent(a[0], a[1]);
     } else if (c.name == "kill") {
         // Ends the player as the system would: nothing saved, nothing flushed, exit status 137.
+        CoverageRun::Flush();  // what the run reached is no game state, and is kept
         std::raise(SIGKILL);
     } else {
         throw Failed("unknown command");  // the parser lets none through
     }
+}
+
+void PlayScriptRunner::WriteContent(const std::string& path, const std::string& text) {
+    // It edits the shipped files, so it is for live-reload runs, which authors make on a copy.
+    if (!LiveReload::active())
+        throw Failed("write-content changes the content folder; it runs only with --watch");
+    namespace fs = std::filesystem;
+    fs::path file;
+    try {
+        file = ContentPath::Resolve(path);
+    } catch (const ContentError& e) {
+        throw Failed(e.what());
+    }
+    std::error_code ec;
+    fs::file_time_type before = fs::last_write_time(file, ec);
+    bool existed = !ec;
+    {
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        if (!(out << text) || !out.flush()) throw Failed("cannot write " + file.string());
+    }
+    // Writes a few frames apart may share the file system's time grain; the change must show.
+    if (existed && fs::last_write_time(file, ec) <= before)
+        fs::last_write_time(file, before + std::chrono::milliseconds(10), ec);
+    Frame();
 }
 
 }  // namespace gh::app

@@ -29,6 +29,7 @@ class PlayScriptRunner {
   private:
     void Execute(const ScriptCommand& c);
     void RunSeconds(double seconds);
+    void WriteContent(const std::string& path, const std::string& text);
     // One frame, checked against the run's time limit.
     void Frame();
 

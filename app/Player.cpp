@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/CoverageRun.h"
 #include "app/Frontend.h"
 #include "app/PlayScriptRunner.h"
 #include "data/StringDataStore.h"
@@ -19,6 +20,7 @@
 #include "engine/io/Network.h"
 #include "engine/object/World.h"
 #include "engine/scene/ContentPath.h"
+#include "engine/scene/LiveReload.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/DebugPanel.h"
 #include "engine/services/LinkOpener.h"
@@ -120,8 +122,10 @@ void Player::StartEngine() {
     Network::ForceOffline(options_.offline);
     using Orvo::UISystem::Language;
     if (!options_.language.empty())
-        Orvo::UISystem::StringDataStore::SetLanguageOverride(
-            options_.language == "en" ? Language::ENGLISH : options_.language == "zh" ? Language::CHINESE : Language::JAPANESE);
+        Orvo::UISystem::StringDataStore::SetLanguageOverride(options_.language == "en" ? Language::ENGLISH
+                                                             : options_.language == "zh"
+                                                                 ? Language::CHINESE
+                                                                 : Language::JAPANESE);
     if (std::string host; !options_.ntp.empty()) {
         std::uint16_t port = 0;
         TrustedTimeSettings::ParseServer(options_.ntp, host, port);
@@ -141,6 +145,7 @@ void Player::StartScene(Clock& clock) {
     if (scenes.empty()) throw ContentError("settings/build.json lists no scenes");
     Log::Info("start scene: " + scenes.front());
     DebugPanel::SetDebugBuild(options_.debug);
+    if (options_.watch) LiveReload::Start();
     SceneManager::LoadNow(scenes.front());
     if (!options_.scene.empty()) {
         // The start scene sets the game up (its persistent controllers) before any room can run.
@@ -207,6 +212,7 @@ int Player::Run(const std::vector<std::string>& args) {
     int code = 1;
     try {
         StartEngine();
+        CoverageRun::Start(options_.coverage);
         if (options_.headless) {
             if (!Frontend::InitHeadless()) throw std::runtime_error("cannot start the software drawing");
         } else if (!HasDisplay()) {
@@ -233,6 +239,7 @@ int Player::Run(const std::vector<std::string>& args) {
     // Quit as the game would: unsaved preferences reach the disk.
     FrameLoop::Shutdown();
     Frontend::Shutdown();
+    if (!CoverageRun::Finish() && code == 0) code = 1;
     Log::SetFile({});
     return code;
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/time/FrameLoop.h"
-#include "macro_story/ADVGameController.h"
-#include "macro_story/OrvoADVMacroParseUtil.h"
+#include "macro_story/parser/OrvoADVMacroParseUtil.h"
+#include "macro_story/runner/ADVGameController.h"
 #include "tests/support/Harness.h"
 
 namespace {

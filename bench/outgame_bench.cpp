@@ -11,7 +11,7 @@
 
 #include "engine/io/Folders.h"
 #include "engine/io/Prefs.h"
-#include "outgame/OutGameUserSaveDataStore.h"
+#include "outgame/records/OutGameUserSaveDataStore.h"
 #include "tests/outgame/OutGameFixture.h"
 #include "tests/support/Harness.h"
 

@@ -21,12 +21,13 @@
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/Scene.h"
 #include "escape/items/ItemDataStore.h"
-#include "macro_story/CommandType.h"
-#include "macro_story/CommandValueType.h"
-#include "macro_story/ICommandWrapVO.h"
-#include "macro_story/ICutVO.h"
-#include "macro_story/OrvoADVMacroParseUtil.h"
+#include "macro_story/cuts/ICommandWrapVO.h"
+#include "macro_story/cuts/ICutVO.h"
+#include "macro_story/parser/CommandType.h"
+#include "macro_story/parser/CommandValueType.h"
+#include "macro_story/parser/OrvoADVMacroParseUtil.h"
 #include "story/scenario/AdvDatastore.h"
+#include "tools/Lint.h"
 #include "tools/ScenarioChecks.h"
 #include "tools/ToolCommands.h"
 
@@ -34,144 +35,6 @@ namespace tool {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Problem {
-    std::string file;  // relative to the content folder
-    int line = 1;
-    bool error = true;
-    std::string message;
-};
-
-// The text of every content file read, by its content path, for finding lines.
-class Lint {
-  public:
-    explicit Lint(fs::path root) : root_(std::move(root)) {}
-
-    void Error(const std::string& file, int line, const std::string& message) {
-        problems_.push_back({file, line, true, message});
-    }
-    void Warning(const std::string& file, int line, const std::string& message) {
-        problems_.push_back({file, line, false, message});
-    }
-
-    const std::string& Text(const std::string& file) {
-        auto it = texts_.find(file);
-        if (it != texts_.end()) return it->second;
-        std::string text;
-        try {
-            text = gh::Folders::ReadFile(root_ / file);
-        } catch (const std::exception&) {
-        }
-        return texts_[file] = std::move(text);
-    }
-
-    static int LineAt(const std::string& text, size_t pos) {
-        return 1 +
-               static_cast<int>(std::count(text.begin(), text.begin() + std::min(pos, text.size()), '\n'));
-    }
-
-    // The line of the first `"needle"` (a JSON key or text) in a file, or 1.
-    int LineOf(const std::string& file, const std::string& quotedText) {
-        const std::string& text = Text(file);
-        size_t at = text.find(quotedText);
-        return at == std::string::npos ? 1 : LineAt(text, at);
-    }
-
-    // A load failure as the engine words it ("FILE: OBJECT/PATH: Component.field: reason"), at the
-    // line of the object and field it names, as far as they are found in the file.
-    void ContentFailure(const std::string& fallbackFile, const std::string& message) {
-        std::string file = fallbackFile, rest = message;
-        if (size_t colon = message.find(": "); colon != std::string::npos) {
-            std::string head = message.substr(0, colon);
-            if (head.ends_with(".json") && fs::is_regular_file(root_ / head)) {
-                file = head;
-                rest = message.substr(colon + 2);
-            }
-        }
-        if (size_t colon = message.find(": ");
-            colon != std::string::npos && message.substr(0, colon) == file) {
-            // The report names the file already.
-            std::string reason = message.substr(colon + 2);
-            return ContentFailureAt(file, rest, reason);
-        }
-        ContentFailureAt(file, rest, message);
-    }
-
-    void ContentFailureAt(const std::string& file, const std::string& rest, const std::string& message) {
-        static const std::regex kLine("at line ([0-9]+)");
-        std::smatch m;
-        if (std::regex_search(message, m, kLine)) return Error(file, std::stoi(m[1]), message);
-        const std::string& text = Text(file);
-        size_t pos = 0;
-        int line = 1;
-        // Each part before the reason narrows the place: object names, then field names.
-        std::vector<std::string> parts;
-        for (size_t start = 0;;) {
-            size_t colon = rest.find(": ", start);
-            if (colon == std::string::npos) break;
-            parts.push_back(rest.substr(start, colon - start));
-            start = colon + 2;
-        }
-        for (const std::string& part : parts) {
-            if (part.find(' ') != std::string::npos) break;
-            std::vector<std::string> names;
-            std::string word;
-            for (char c : part + "/") {
-                if (c == '/' || c == '.' || c == '[') {
-                    if (!word.empty()) names.push_back(word);
-                    word.clear();
-                } else if (c != ']') {
-                    word += c;
-                }
-            }
-            for (const std::string& name : names) {
-                if (std::all_of(name.begin(), name.end(), ::isdigit)) continue;
-                size_t found = text.find("\"name\": \"" + name + "\"", pos);
-                if (found == std::string::npos) found = text.find("\"" + name + "\"", pos);
-                if (found == std::string::npos) continue;
-                pos = found;
-                line = LineAt(text, pos);
-            }
-        }
-        Error(file, line, message);
-    }
-
-    int Print() {
-        std::stable_sort(problems_.begin(), problems_.end(), [](const Problem& a, const Problem& b) {
-            return a.file != b.file ? a.file < b.file : a.line < b.line;
-        });
-        int errors = 0, warnings = 0;
-        for (const Problem& p : problems_) {
-            std::printf("%s:%d: %s: %s\n", p.file.c_str(), p.line, p.error ? "error" : "warning",
-                        p.message.c_str());
-            (p.error ? errors : warnings)++;
-        }
-        std::printf("%d error%s, %d warning%s\n", errors, errors == 1 ? "" : "s", warnings,
-                    warnings == 1 ? "" : "s");
-        return errors > 0 ? 1 : 0;
-    }
-
-    const fs::path& root() const { return root_; }
-
-  private:
-    fs::path root_;
-    std::map<std::string, std::string> texts_;
-    std::vector<Problem> problems_;
-};
-
-// The content paths of the files in a folder of the content, with the extension, sorted.
-std::vector<std::string> FilesIn(const fs::path& root, const std::string& folder,
-                                 const std::string& extension) {
-    std::vector<std::string> out;
-    std::error_code ec;
-    if (!fs::is_directory(root / folder, ec)) return out;
-    for (auto it = fs::recursive_directory_iterator(root / folder, ec);
-         it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == extension)
-            out.push_back(it->path().lexically_relative(root).generic_string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 std::string Stem(const std::string& contentPath) { return contentPath.substr(0, contentPath.rfind('.')); }
 
@@ -199,19 +62,6 @@ void CheckObjects(Lint& lint, const std::string& file, bool isScene) {
     world.UnloadScene(scene);
 }
 
-// Every value under one of `keys`, anywhere in a JSON tree.
-void ValuesOf(const gh::Json& j, const std::set<std::string>& keys, std::vector<std::string>& out) {
-    if (j.is_object()) {
-        for (auto it = j.begin(); it != j.end(); ++it) {
-            if (keys.contains(it.key()) && it.value().is_string())
-                out.push_back(it.value().get<std::string>());
-            ValuesOf(it.value(), keys, out);
-        }
-    } else if (j.is_array()) {
-        for (const auto& v : j) ValuesOf(v, keys, out);
-    }
-}
-
 std::vector<std::string> BuildList(Lint& lint) {
     const std::string file = "settings/build.json";
     std::vector<std::string> scenes;
@@ -229,25 +79,21 @@ std::vector<std::string> BuildList(Lint& lint) {
         lint.ContentFailure(file, e.what());
     }
     if (scenes.empty()) lint.Error(file, 1, "the build list names no scene");
-    for (const std::string& name : scenes)
-        if (!gh::ContentPath::Exists("scenes/" + name + ".json"))
-            lint.Error(file, lint.LineOf(file, "\"" + name + "\""),
-                       "the build list names scene \"" + name + "\", which has no scenes/" + name + ".json");
+    for (size_t i = 0; i < scenes.size(); ++i)
+        if (!gh::ContentPath::Exists("scenes/" + scenes[i] + ".json"))
+            lint.Error(file, lint.Line(file, Ptr("/scenes", i)),
+                       "the build list names scene \"" + scenes[i] + "\", which has no scenes/" + scenes[i] +
+                           ".json");
     return scenes;
 }
 
-void CheckSceneNames(Lint& lint, const std::string& file, const std::vector<std::string>& build) {
-    gh::Json j;
-    try {
-        j = gh::ReadContentJson(file);
-    } catch (const gh::ContentError&) {
-        return;  // reported where the file is loaded
-    }
-    std::vector<std::string> named;
-    ValuesOf(j, {"scene", "SceneName", "sceneName", "nextScene"}, named);
-    for (const std::string& name : named)
-        if (!name.empty() && std::find(build.begin(), build.end(), name) == build.end())
-            lint.Error(file, lint.LineOf(file, "\"" + name + "\""),
+// Scenes named by scene loads, transitions and the stage scenes' table are in the build list.
+void CheckSceneNames(Lint& lint, const std::string& file, const gh::Json& j, const LintContent& content) {
+    std::vector<std::pair<std::string, std::string>> named;
+    ValuesOf(j, {"scene", "SceneName", "sceneName", "nextScene", "_sceneName"}, "", named);
+    for (const auto& [name, pointer] : named)
+        if (!name.empty() && !content.InBuild(name))
+            lint.Error(file, lint.Line(file, pointer),
                        "scene \"" + name + "\" is not in the build list (settings/build.json)");
 }
 
@@ -306,94 +152,91 @@ void CheckSheet(Lint& lint, const std::string& sheet) {
     }
 }
 
-// The line of the row-th element (from 1) of the first list under `key` in a JSON text.
-int LineOfElement(const std::string& text, const std::string& key, size_t row) {
-    size_t at = text.find("\"" + key + "\"");
-    if (at == std::string::npos) return 1;
-    at = text.find('[', at);
-    if (at == std::string::npos) return 1;
-    int depth = 0;
-    size_t index = 0;
-    bool inString = false;
-    for (size_t i = at + 1; i < text.size(); ++i) {
-        char c = text[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        if (c == '{' || c == '[') {
-            if (depth == 0 && ++index == row) return Lint::LineAt(text, i);
-            ++depth;
-        } else if (c == '}' || c == ']') {
-            if (depth == 0) break;
-            --depth;
-        }
-    }
-    return 1;
-}
-
-void CheckAssets(Lint& lint, std::set<std::string>& itemNames) {
-    std::vector<std::pair<std::string, std::shared_ptr<gh::DataAsset>>> loaded;
+void LoadAssets(Lint& lint, LintContent& content) {
     for (const std::string& file : FilesIn(lint.root(), "assets", ".json")) {
         try {
-            loaded.emplace_back(file, gh::Assets::LoadAny(Stem(file)));
+            content.assets.emplace_back(file, gh::Assets::LoadAny(Stem(file)));
         } catch (const gh::ContentError& e) {
             lint.ContentFailure(file, e.what());
         }
     }
-    for (auto& [file, asset] : loaded) {
-        if (auto* items = dynamic_cast<Orvo::EscapeFramework::ItemDataStore*>(asset.get()))
-            for (const auto& item : items->items) itemNames.insert(item.ItemName());
-        if (auto* scenario = dynamic_cast<Orvo::ADVGame::AdvDatastore*>(asset.get())) {
-            const auto& rows = scenario->AdvScenarioData();
-            for (size_t i = 0; i < rows.size(); ++i)
-                if (rows[i].Command() == Orvo::ADVGame::NewCommand::NONE && !rows[i].コマンド.empty())
-                    lint.Error(file, LineOfElement(lint.Text(file), "advScenarioData", i + 1),
-                               "row " + std::to_string(i + 1) + ": \"" + rows[i].コマンド +
-                                   "\" is no command; the row would be passed over");
-            for (const ScenarioFinding& f : CheckScenarioRows(rows)) {
-                int line = LineOfElement(lint.Text(file), "advScenarioData", f.row);
-                f.error ? lint.Error(file, line, f.message) : lint.Warning(file, line, f.message);
-            }
-        }
+}
+
+void CheckScenarios(Lint& lint, const LintContent& content) {
+    for (const auto& [file, scenario] : content.AssetsOf<Orvo::ADVGame::AdvDatastore>()) {
+        const auto& rows = scenario->AdvScenarioData();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].Command() == Orvo::ADVGame::NewCommand::NONE && !rows[i].コマンド.empty())
+                lint.Error(file, lint.Line(file, Ptr("/fields/advScenarioData", i)),
+                           "row " + std::to_string(i + 1) + ": \"" + rows[i].コマンド +
+                               "\" is no command; the row would be passed over");
+        for (const ScenarioFinding& f : CheckScenarioRows(rows))
+            lint.Report(f.error, file, lint.Line(file, Ptr("/fields/advScenarioData", f.row - 1)), f.message);
     }
 }
 
-// Items that events and recipes name must be in the catalogue, or they can never be had.
-void CheckItemNames(Lint& lint, const std::set<std::string>& itemNames) {
-    if (itemNames.empty()) return;
-    std::vector<std::string> files;
-    for (const char* folder : {"assets", "scenes", "templates", "resources"})
-        for (const std::string& file : FilesIn(lint.root(), folder, ".json")) files.push_back(file);
-    for (const std::string& file : files) {
-        if (file == "assets/ItemDataStore.json") continue;
-        gh::Json j;
+// Items that events, restrictions, recipes and macros name must be in the catalogue, or they can
+// never be had.
+void CheckItemNames(Lint& lint, const LintContent& content) {
+    std::set<std::string> itemNames;
+    auto catalogues = content.AssetsOf<Orvo::EscapeFramework::ItemDataStore>();
+    for (const auto& [file, items] : catalogues)
+        for (const auto& item : items->items) itemNames.insert(item.ItemName());
+    if (catalogues.empty()) return;
+    const std::string missing = " is not in the item catalogue (assets/ItemDataStore)";
+    auto check = [&](const std::string& file, const gh::Json& j) {
+        std::vector<std::pair<std::string, std::string>> named;
+        // The item an event is used with or gives, the items its restrictions ask for, and the two
+        // items of each recipe.
+        ValuesOf(j, {"ItemName", "TargetItemName", "TargetOrderItemName", "itemA", "itemB"}, "", named);
+        for (const auto& [name, pointer] : named)
+            if (!name.empty() && !itemNames.contains(name))
+                lint.Error(file, lint.Line(file, pointer), "item \"" + name + "\"" + missing);
+    };
+    for (const auto& [file, json] : content.objectFiles) check(file, json);
+    for (const auto& [file, asset] : content.assets) {
         try {
-            j = gh::ReadContentJson(file);
+            check(file, gh::ReadContentJson(file));
         } catch (const gh::ContentError&) {
-            continue;
         }
-        std::vector<std::string> named;
-        // The item an event is used with, and the items its restrictions ask for.
-        ValuesOf(j, {"ItemName", "TargetItemName"}, named);
-        std::set<std::string> reported;
-        for (const std::string& name : named)
-            if (!name.empty() && !itemNames.contains(name) && reported.insert(name).second)
-                lint.Error(file, lint.LineOf(file, "\"" + name + "\""),
-                           "item \"" + name + "\" is not in the item catalogue (assets/ItemDataStore)");
     }
+    using Orvo::ADVGame::CommandType;
+    using Orvo::ADVGame::CommandValueType;
+    for (const auto& [file, cuts] : content.macros)
+        for (const auto& cut : cuts)
+            for (const auto& command : cut->Commands()) {
+                CommandType type = command->CommandHeadVO().CommandType();
+                bool names = type == CommandType::ITEMGET || type == CommandType::ITEMLOST;
+                if (type == CommandType::TERM)
+                    for (const auto& value : command->CommandValues())
+                        names |= value->CommandValueType() == CommandValueType::HAVE_ITEM ||
+                                 value->CommandValueType() == CommandValueType::DONT_HAVE_ITEM;
+                if (!names) continue;
+                for (const auto& value : command->CommandValues())
+                    if (value->CommandValueType() == CommandValueType::TARGET && !value->Value().empty() &&
+                        !itemNames.contains(value->Value()))
+                        lint.Error(file, MacroLine(lint, file, MacroWord(type), "target=" + value->Value()),
+                                   "item \"" + value->Value() + "\"" + missing);
+            }
 }
 
 // Where a jump of a macro goes: a cut marked with that tag must exist.
 void CheckMacroJumps(Lint& lint, const std::string& file,
                      const std::vector<std::shared_ptr<Orvo::ADVGame::ICutVO>>& cuts) {
     std::set<std::string> tags;
-    for (const auto& cut : cuts)
-        if (!cut->SelTagValue().empty()) tags.insert(cut->SelTagValue());
+    std::map<std::string, int> marks;
+    for (const auto& cut : cuts) {
+        const std::string tag = cut->SelTagValue();
+        if (tag.empty() || tags.insert(tag).second) continue;
+        // Jumps go to the first cut with the tag; a later one is reached only by reading on.
+        const std::string written = "[seltag target=" + tag;
+        const std::string& text = lint.Text(file);
+        size_t first = text.find(written), at = first;
+        for (int n = ++marks[tag]; n > 0 && at != std::string::npos; --n) at = text.find(written, at + 1);
+        lint.Warning(file, at == std::string::npos ? 1 : Lint::LineAt(text, at),
+                     "the tag \"" + tag + "\" is marked again (first at line " +
+                         std::to_string(Lint::LineAt(text, first)) + "): jumps go to that cut only");
+    }
     auto check = [&](const std::string& target, const std::string& written) {
         if (target.empty() || tags.contains(target)) return;
         lint.Error(
@@ -413,11 +256,12 @@ void CheckMacroJumps(Lint& lint, const std::string& file,
         }
 }
 
-void CheckMacros(Lint& lint) {
+void CheckMacros(Lint& lint, LintContent& content) {
     for (const std::string& file : FilesIn(lint.root(), "macros", ".txt")) {
         try {
-            CheckMacroJumps(lint, file,
-                            Orvo::ADVGame::ParseUtil::OrvoADVMacroParseUtil(lint.Text(file)).Deserialize());
+            auto cuts = Orvo::ADVGame::ParseUtil::OrvoADVMacroParseUtil(lint.Text(file)).Deserialize();
+            CheckMacroJumps(lint, file, cuts);
+            content.macros.emplace_back(file, std::move(cuts));
         } catch (const gh::ContentError& e) {
             static const std::regex kLine("line ([0-9]+)");
             std::smatch m;
@@ -452,18 +296,42 @@ int RunLint(const std::vector<std::string>& args) {
     gh::Log::SetConsoleEnabled(false);
     Lint lint(content);
 
-    std::vector<std::string> build = BuildList(lint);
-    std::set<std::string> itemNames;
-    CheckAssets(lint, itemNames);
-    CheckItemNames(lint, itemNames);
+    LintContent loaded;
+    loaded.build = BuildList(lint);
+    LoadAssets(lint, loaded);
+    for (const char* folder : {"scenes", "templates", "resources"})
+        for (const std::string& file : FilesIn(content, folder, ".json")) {
+            try {
+                loaded.objectFiles.emplace_back(file, gh::ReadContentJson(file));
+            } catch (const gh::ContentError&) {
+                // reported where the file is built
+            }
+        }
+    CheckMacros(lint, loaded);
+
+    CheckScenarios(lint, loaded);
+    CheckItemNames(lint, loaded);
     for (const std::string& file : FilesIn(content, "templates", ".json")) CheckObjects(lint, file, false);
     for (const std::string& file : FilesIn(content, "resources", ".json")) CheckObjects(lint, file, false);
     // A scene outside the build list is fine: the player's --scene opens any scene file.
     for (const std::string& file : FilesIn(content, "scenes", ".json")) CheckObjects(lint, file, true);
-    for (const char* folder : {"scenes", "templates", "resources"})
-        for (const std::string& file : FilesIn(content, folder, ".json")) CheckSceneNames(lint, file, build);
+    for (const auto& [file, json] : loaded.objectFiles) CheckSceneNames(lint, file, json, loaded);
+    for (const auto& [file, asset] : loaded.assets) {
+        try {
+            CheckSceneNames(lint, file, gh::ReadContentJson(file), loaded);
+        } catch (const gh::ContentError&) {
+        }
+    }
+    CheckReferencedScenes(lint, loaded);
     for (const std::string& sheet : FilesIn(content, "sheets", ".csv")) CheckSheet(lint, sheet);
-    CheckMacros(lint);
+    CheckFonts(lint, loaded);
+    CheckStoreProducts(lint, loaded);
+    CheckFlagsAndCounters(lint, loaded);
+    CheckUniqueIds(lint, loaded);
+    CheckStringKeys(lint, loaded);
+    CheckHintsAndHomeComments(lint, loaded);
+    CheckScenarioStage(lint, loaded);
+    CheckMacroMedia(lint, loaded);
     gh::Log::SetConsoleEnabled(true);
     return lint.Print();
 }
@@ -475,15 +343,40 @@ GH_TOOL_COMMAND({"lint", "checks the whole content folder",
                  "usage: glassharbor-tool lint [--content DIR]\n"
                  "\n"
                  "Loads and checks the content folder (default: the sample game's) and prints one line\n"
-                 "per problem, sorted by file:\n"
+                 "per problem, sorted by file and line:\n"
                  "  FILE:LINE: error|warning: MESSAGE\n"
-                 "then the count of errors and warnings. It checks that the build list names scene\n"
-                 "files; every data asset, template, resource and scene loads (unknown components,\n"
-                 "fields and enumerators, dangling references, missing pictures, sounds and\n"
-                 "templates); scenes named by scene loads are in the build list; items named by\n"
-                 "events and recipes are in the item catalogue; every sheet in sheets/ imports into\n"
-                 "its asset unchanged; scenario rows name known commands and jump only to labels\n"
-                 "that exist (loops that never wait and unknown filter words are warnings); every\n"
-                 "macro parses and its jumps and choices lead to a [seltag] that exists.\n"
+                 "then the count of errors and warnings. LINE is that of the object or field in a\n"
+                 "JSON file, the row of a sheet or table, the line of a macro. It checks:\n"
+                 "  loading   every data asset, template, resource and scene loads (unknown\n"
+                 "            components, fields and enumerators, dangling references, missing\n"
+                 "            pictures, sounds, templates and macro files); fonts named by\n"
+                 "            settings/font.json and the string table exist\n"
+                 "  scenes    the build list names scene files and starts at the splash screen;\n"
+                 "            every scene named by a scene load, a transition, the stage scenes'\n"
+                 "            table, a quest (\"{0}_{1}_Quest\") or a stage screen (title, home,\n"
+                 "            stage start, shop...) is in the build list;\n"
+                 "            transition events name a stage title of the stage scenes' table\n"
+                 "  items     items named by events, restrictions, recipes and macros are in the\n"
+                 "            item catalogue\n"
+                 "  flags     flags and counters that restrictions or macro conditions test are set\n"
+                 "            by some event, scenario row or macro (warning)\n"
+                 "  scenarios rows name known commands; jumps and choices lead to a DESTINATION;\n"
+                 "            held-back choices (N-Msec) name a choice the row offers; speakers have\n"
+                 "            a stage entry; backgrounds, pictures and clips are in the story stores;\n"
+                 "            loops that never wait, unknown filter words, labels said twice and\n"
+                 "            faces without a picture are warnings\n"
+                 "  macros    every macro parses; its jumps and choices lead to a [seltag]; its\n"
+                 "            backgrounds and clips are in the story stores (a tag marked twice is a\n"
+                 "            warning)\n"
+                 "  sheets    every sheet in sheets/ imports into its asset unchanged\n"
+                 "  tables    ids are unique (items and item names, quests and their chapter and\n"
+                 "            episode, exchange rows, hints, backgrounds, stage entries, face and\n"
+                 "            body pictures, string keys, order puzzles, stage titles, the store's\n"
+                 "            products); the string table's rows end in CR LF\n"
+                 "  strings   labels marked useLocalize have a row in the string table; hints\n"
+                 "            belong to a quest of the quest table; home comments cover a quest and\n"
+                 "            name a character with body, face and stage positions (a hint without\n"
+                 "            a page is a warning); products named by the shop and the purchase\n"
+                 "            listener are sold by the store (settings/store.json)\n"
                  "Exits 1 when there is an error, 0 with warnings only.\n",
                  tool::RunLint});

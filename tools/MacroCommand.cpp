@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/ContentError.h"
-#include "macro_story/OrvoADVMacroParseUtil.h"
+#include "macro_story/parser/OrvoADVMacroParseUtil.h"
 #include "tools/ToolCommands.h"
 
 namespace tool {

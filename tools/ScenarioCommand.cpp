@@ -3,6 +3,7 @@
 // jump loops that never wait and filter words that name no filter.
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -207,6 +208,59 @@ std::vector<ScenarioFinding> UnknownFilters(const std::vector<NewCutVO>& rows) {
     return out;
 }
 
+// SELECT rows that hold a choice back (値2 "N-Msec") must name a choice the row offers, by
+// numbers the runner can read; else the scene stops there or the choice never appears.
+std::vector<ScenarioFinding> HeldBackChoices(const std::vector<NewCutVO>& rows) {
+    using Orvo::ADVGame::ScenarioNumber;
+    std::vector<ScenarioFinding> out;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const NewCutVO& row = rows[i];
+        if (row.Command() != NewCommand::SELECT || row.SecondaryValue().find("sec") == std::string::npos)
+            continue;
+        std::string head =
+            "row " + std::to_string(i + 1) + " (SELECT) holds back " + Quoted(row.SecondaryValue());
+        if (row.ETCValueOne().empty()) {
+            out.push_back(
+                {i + 1, false, head + ", which reads as no choice: write N-Msec (choice N after M seconds)"});
+            continue;
+        }
+        int choice = 0;
+        try {
+            choice = ScenarioNumber::Whole(row.ETCValueOne());
+            ScenarioNumber::Whole(row.ETCValueTwo());
+        } catch (const gh::ContentError&) {
+            out.push_back(
+                {i + 1, true, head + ": N and M must be whole numbers (N-Msec); the scene stops here"});
+            continue;
+        }
+        const std::string* offered[][2] = {{&row.選択肢1, &row.選択肢1飛び先},
+                                           {&row.選択肢2, &row.選択肢2飛び先},
+                                           {&row.選択肢3, &row.選択肢3飛び先}};
+        if (choice < 1 || choice > 3 || offered[choice - 1][0]->empty() || offered[choice - 1][1]->empty())
+            out.push_back({i + 1, true,
+                           head + ": the row offers no choice " + std::to_string(choice) +
+                               " (a choice needs its text and its jump label)"});
+    }
+    return out;
+}
+
+// DESTINATION labels said twice: every jump goes to the first, and the later ones are never
+// reached by a jump.
+std::vector<ScenarioFinding> RepeatedLabels(const std::vector<NewCutVO>& rows) {
+    std::map<std::string, size_t> first;
+    std::vector<ScenarioFinding> out;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].Command() != NewCommand::DESTINATION) continue;
+        auto [at, fresh] = first.emplace(rows[i].PrimaryValue(), i);
+        if (!fresh)
+            out.push_back({i + 1, false,
+                           "row " + std::to_string(i + 1) + " (DESTINATION) repeats the label " +
+                               Quoted(rows[i].PrimaryValue()) + " of row " + std::to_string(at->second + 1) +
+                               ": jumps go to that row only"});
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<ScenarioFinding> CheckScenarioRows(const std::vector<NewCutVO>& rows) {
@@ -221,7 +275,7 @@ std::vector<ScenarioFinding> CheckScenarioRows(const std::vector<NewCutVO>& rows
                                "row " + std::to_string(i + 1) + " (" + use.where + ") jumps to " +
                                    Quoted(use.label) + ", which no DESTINATION row carries"});
     // Warnings do not fail the check: the scene plays, though not as its author meant.
-    for (auto found : {EndlessLoops(rows), UnknownFilters(rows)})
+    for (auto found : {HeldBackChoices(rows), EndlessLoops(rows), UnknownFilters(rows), RepeatedLabels(rows)})
         out.insert(out.end(), found.begin(), found.end());
     return out;
 }
@@ -271,9 +325,11 @@ GH_TOOL_COMMAND({"scenario", "lists a scenario's rows and checks its jump labels
                  "   \"PrimaryValue\": ..., \"SecondaryValue\": ..., \"ETCValueOne\": ...,\n"
                  "   \"ETCValueTwo\": ..., \"WindowCharacterName\": ..., \"WindowText\": ...}\n"
                  "Exits 1 naming every row of a JUMP or a shown choice whose label no DESTINATION\n"
-                 "row carries (the scenario would end there).\n"
+                 "row carries (the scenario would end there), and every SELECT row that holds back\n"
+                 "(値2 N-Msec) a choice it does not offer or writes N or M as no number.\n"
                  "Warns on standard error, without failing, about JUMP rows that loop with no row\n"
                  "on the way that waits for a tap or for time (the scene would repeat them until\n"
-                 "skipped) and about SHOW_FILTER rows whose word names no filter.\n"
+                 "skipped), SHOW_FILTER rows whose word names no filter, DESTINATION labels said\n"
+                 "twice and held-back values without the N-M form.\n"
                  "--content names the content folder (default: the sample game's).\n",
                  tool::RunScenario});

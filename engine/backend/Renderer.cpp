@@ -46,6 +46,7 @@ struct RendererState {
         Rect rect;
     };
     std::vector<Shown> shown;
+    bool fullScreen = false;
     std::chrono::steady_clock::time_point nextFrame{};
 };
 RendererState& State() {
@@ -133,6 +134,7 @@ void Renderer::Shutdown() {
     s.picture.reset();
     s.window.reset();
     s.headless = false;
+    s.fullScreen = false;
     s.shownKey.clear();
     s.shown.clear();
 }
@@ -294,6 +296,23 @@ bool Renderer::ReadPixel(Vec2 point, Color* color) {
 }
 
 bool Renderer::PumpEvents() { return State().window ? State().window->Pump() : false; }
+
+void Renderer::SetFullScreen(bool on) {
+    auto& s = State();
+    if (s.window && !s.window->SetFullScreen(on)) return;
+    if (s.fullScreen != on) Log::Info(on ? "full screen on" : "full screen off");
+    s.fullScreen = on;
+}
+
+bool Renderer::IsFullScreen() { return State().fullScreen; }
+
+bool Renderer::CanGoFullScreen() {
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+    return false;
+#else
+    return true;
+#endif
+}
 
 const RenderStats& Renderer::stats() { return State().painter ? State().painter->stats() : State().none; }
 

@@ -40,6 +40,14 @@ class Renderer {
     // Hands pending window events to Input; true when the window was asked to close.
     static bool PumpEvents();
 
+    // Full screen at the desktop's size, or back to the window; the reference screen stays
+    // letterboxed at its aspect either way. Headless runs only record the wish.
+    static void SetFullScreen(bool on);
+    static bool IsFullScreen();
+    // Whether the game runs in a window that can go full screen (not on a phone, whose screen
+    // is always full).
+    static bool CanGoFullScreen();
+
     static const RenderStats& stats();
 };
 

@@ -1,10 +1,16 @@
 #include "engine/io/Prefs.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <system_error>
 
@@ -21,17 +27,72 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 namespace {
+// The store is two slot files written in turn, so a save is one write and one data flush into a
+// file that already exists: the save goes to the slot not holding the newest save, and a kill in
+// the middle of it leaves the other slot whole. Each slot is the JSON text padded with blanks and
+// ended by a seal, also made of blanks, holding the save's sequence number, the text's length and
+// a checksum of everything before the seal: any JSON reader opens a slot, and the store takes the
+// newest slot whose checksum holds.
+constexpr const char* kLegacyName = "prefs.json";  // the single file of earlier versions
+constexpr const char* kSlotNames[2] = {"prefs-a.json", "prefs-b.json"};
+constexpr size_t kSealBytes = 20;             // sequence 8, length 4, checksum 8
+constexpr size_t kSealSize = kSealBytes * 4;  // two bits a character
+constexpr char kSealSymbols[4] = {' ', '\t', '\n', '\r'};
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+class Fd {
+  public:
+    Fd() = default;
+    explicit Fd(int fd) : fd_(fd) {}
+    Fd(Fd&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    Fd& operator=(Fd&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            fd_ = other.fd_;
+            other.fd_ = -1;
+        }
+        return *this;
+    }
+    ~Fd() { Reset(); }
+    int Get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    void Reset() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+struct Slot {
+    Fd fd;
+    size_t capacity = 0;  // the file's size; 0 when there is none
+    // How far the last save into it reached before the padding, so a shorter save knows how
+    // much old text to blank out; the whole file when that is not known.
+    size_t length = 0;
+};
+
 struct PrefsState {
     bool loaded = false;
-    std::uint64_t generation = 0;  // of the data folder the file was read from
-    fs::path file;
-    Json values = Json::object();
+    std::uint64_t generation = 0;  // of the data folder the store was read from
+    fs::path dir;
+    fs::path current;  // the file last read or written
+    Values values;
     bool dirty = false;
     // A damaged file that could not be moved aside stays untouched: saving would destroy it.
     bool blocked = false;
     bool lastSaveFailed = false;
+    // An earlier version's file whose texts are in `values` but not yet in a slot; it is removed
+    // once they are.
+    bool legacyPending = false;
     std::string loadProblem;
     FrameHookId hook = 0;
+    Slot slots[2];
+    int newest = -1;  // the slot holding the newest save, -1 when neither does
+    std::uint64_t sequence = 0;
+    std::string image;  // a slot's bytes, reused from save to save
 };
 PrefsState& State() {
     static PrefsState s;
@@ -43,26 +104,99 @@ GH_STATIC_RESET([] {
     State() = PrefsState{};
 });
 
-void MoveAside(PrefsState& s, const std::string& problem) {
-    s.loadProblem = problem;
-    std::string stem = s.file.string() + ".damaged-" + DamagedRecords::UtcStamp();
-    std::string target = stem;
-    std::error_code ec;
-    for (int n = 1; fs::exists(target, ec); ++n) target = stem + "-" + std::to_string(n);
-    if (std::rename(s.file.c_str(), target.c_str()) != 0) {
-        s.blocked = true;
-        s.loadProblem += "; left untouched: it cannot be moved aside";
-        Log::Error("prefs file " + s.file.string() + " cannot be read (" + problem +
-                   ") and cannot be moved aside (" + std::strerror(errno) +
-                   "); it is left untouched and preference changes will not be saved");
-        return;
+[[noreturn]] void Fail(int error, const std::string& what, const fs::path& path) {
+    throw std::system_error(error, std::generic_category(), what + " " + path.string());
+}
+
+void SyncFolder(const fs::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) Fail(errno, "cannot open the folder", dir);
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (error != 0) Fail(error, "cannot flush the folder", dir);
+}
+
+void WriteAt(int fd, const char* data, size_t size, size_t offset, const fs::path& file) {
+    while (size > 0) {
+        ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(offset));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail(errno, "cannot write", file);
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+        offset += static_cast<size_t>(n);
     }
-    Log::Error("prefs file " + s.file.string() + " cannot be read (" + problem + "); moved it to " + target +
-               " and started with empty preferences");
+}
+
+// A fast 64-bit checksum (four multiply-rotate lanes); it only has to tell a whole save from one
+// cut short or mixed with an older one.
+constexpr std::uint64_t kP1 = 0x9E3779B185EBCA87ULL, kP2 = 0xC2B2AE3D27D4EB4FULL, kP3 = 0x165667B19E3779F9ULL,
+                        kP4 = 0x85EBCA77C2B2AE63ULL, kP5 = 0x27D4EB2F165667C5ULL;
+std::uint64_t Rotl(std::uint64_t x, int r) { return (x << r) | (x >> (64 - r)); }
+std::uint64_t Word(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+std::uint64_t Mix(std::uint64_t acc, std::uint64_t in) { return Rotl(acc + in * kP2, 31) * kP1; }
+
+std::uint64_t Checksum(std::string_view bytes, std::uint64_t seed) {
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+    std::uint64_t h = seed + kP5;
+    if (bytes.size() >= 32) {
+        std::uint64_t v[4] = {seed + kP1 + kP2, seed + kP2, seed, seed - kP1};
+        for (; end - p >= 32; p += 32)
+            for (int i = 0; i < 4; ++i) v[i] = Mix(v[i], Word(p + 8 * i));
+        h = Rotl(v[0], 1) + Rotl(v[1], 7) + Rotl(v[2], 12) + Rotl(v[3], 18);
+        for (std::uint64_t lane : v) h = (h ^ Mix(0, lane)) * kP1 + kP4;
+    }
+    h += bytes.size();
+    for (; end - p >= 8; p += 8) h = Rotl(h ^ Mix(0, Word(p)), 27) * kP1 + kP4;
+    for (; p < end; ++p) h = Rotl(h ^ (static_cast<unsigned char>(*p) * kP5), 11) * kP1;
+    h ^= h >> 33;
+    h *= kP2;
+    h ^= h >> 29;
+    h *= kP3;
+    return h ^ (h >> 32);
+}
+
+std::uint64_t Seed(std::uint64_t sequence, std::uint32_t length) { return sequence * kP3 + length; }
+
+struct Seal {
+    std::uint64_t sequence = 0;
+    std::uint32_t length = 0;
+    std::uint64_t checksum = 0;
+};
+
+void AppendSeal(std::string& out, const Seal& seal) {
+    unsigned char bytes[kSealBytes];
+    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(seal.sequence >> (8 * i));
+    for (int i = 0; i < 4; ++i) bytes[8 + i] = static_cast<unsigned char>(seal.length >> (8 * i));
+    for (int i = 0; i < 8; ++i) bytes[12 + i] = static_cast<unsigned char>(seal.checksum >> (8 * i));
+    for (unsigned char b : bytes)
+        for (int k = 0; k < 4; ++k) out += kSealSymbols[(b >> (2 * k)) & 3];
+}
+
+bool ReadSeal(std::string_view text, Seal& seal) {
+    unsigned char bytes[kSealBytes] = {};
+    for (size_t i = 0; i < kSealSize; ++i) {
+        const void* at = std::memchr(kSealSymbols, text[i], sizeof kSealSymbols);
+        if (at == nullptr) return false;
+        auto symbol = static_cast<unsigned>(static_cast<const char*>(at) - kSealSymbols);
+        bytes[i / 4] = static_cast<unsigned char>(bytes[i / 4] | (symbol << (2 * (i % 4))));
+    }
+    seal = {};
+    for (int i = 0; i < 8; ++i) seal.sequence |= std::uint64_t{bytes[i]} << (8 * i);
+    for (int i = 0; i < 4; ++i) seal.length |= std::uint32_t{bytes[8 + i]} << (8 * i);
+    for (int i = 0; i < 8; ++i) seal.checksum |= std::uint64_t{bytes[12 + i]} << (8 * i);
+    return true;
 }
 
 // Why the text is not a prefs file, or empty when it is one.
-std::string Check(const std::string& bytes, Json& parsed) {
+std::string Check(std::string_view bytes, Values& values) {
+    Json parsed;
     try {
         parsed = Json::parse(bytes);
     } catch (const Json::exception& e) {
@@ -72,34 +206,95 @@ std::string Check(const std::string& bytes, Json& parsed) {
     if (!parsed.is_object()) return "not a JSON object";
     for (const auto& [key, value] : parsed.items())
         if (!value.is_string()) return "the value of \"" + key + "\" is not a text";
+    values.clear();
+    for (auto it = parsed.begin(); it != parsed.end(); ++it)
+        values.emplace(it.key(), std::move(it->get_ref<std::string&>()));
     return {};
 }
 
-void Load(PrefsState& s) {
-    s.file = Folders::DataDir() / "prefs.json";
-    s.generation = Folders::DataDirGeneration();
-    s.values = Json::object();
-    s.dirty = s.blocked = s.lastSaveFailed = false;
-    s.loadProblem.clear();
-    s.loaded = false;
-    Folders::RemoveAbandonedTempFiles(s.file);
+enum class Found { Missing, Damaged, Good };
+
+struct Read {
+    Found found = Found::Missing;
+    std::string problem;  // when damaged
+    Values values;        // when good
+    size_t size = 0;      // of the file
+    Seal seal;            // of a good slot
+};
+
+Read ReadLegacy(const fs::path& file) {
+    Read r;
     std::string bytes;
     try {
-        bytes = Folders::ReadFile(s.file);
+        bytes = Folders::ReadFile(file);
     } catch (const std::system_error& e) {
-        if (e.code() != std::errc::no_such_file_or_directory) MoveAside(s, e.what());
-        s.loaded = true;
-        return;
+        if (e.code() == std::errc::no_such_file_or_directory) return r;
+        r.found = Found::Damaged;
+        r.problem = e.what();
+        return r;
     }
-    Json parsed;
-    std::string problem = Check(bytes, parsed);
-    if (problem.empty())
-        s.values = std::move(parsed);
-    else
-        MoveAside(s, problem);
-    // Only now: a read cut short by anything else leaves the store unloaded, so the next use
-    // reads the file again rather than saving an empty store over it.
-    s.loaded = true;
+    r.size = bytes.size();
+    r.problem = Check(bytes, r.values);
+    r.found = r.problem.empty() ? Found::Good : Found::Damaged;
+    return r;
+}
+
+Read ReadSlot(const fs::path& file) {
+    Read r;
+    std::string bytes;
+    try {
+        bytes = Folders::ReadFile(file);
+    } catch (const std::system_error& e) {
+        if (e.code() == std::errc::no_such_file_or_directory) return r;
+        r.found = Found::Damaged;
+        r.problem = e.what();
+        return r;
+    }
+    r.size = bytes.size();
+    r.found = Found::Damaged;
+    std::string_view body(bytes);
+    if (body.size() < kSealSize || !ReadSeal(body.substr(body.size() - kSealSize), r.seal)) {
+        r.problem = "no seal at its end";
+        return r;
+    }
+    body.remove_suffix(kSealSize);
+    if (r.seal.length > body.size() ||
+        Checksum(body, Seed(r.seal.sequence, r.seal.length)) != r.seal.checksum) {
+        r.problem = "its checksum does not hold (a save cut short)";
+        return r;
+    }
+    r.problem = Check(body.substr(0, r.seal.length), r.values);
+    if (r.problem.empty()) r.found = Found::Good;
+    return r;
+}
+
+// The newest good slot of the two, or -1.
+int Newest(const Read (&reads)[2]) {
+    int best = -1;
+    for (int i = 0; i < 2; ++i)
+        if (reads[i].found == Found::Good && (best < 0 || reads[i].seal.sequence > reads[best].seal.sequence))
+            best = i;
+    return best;
+}
+
+// Moves a damaged file aside under a name with the time; false when it cannot be.
+bool MoveAside(PrefsState& s, const fs::path& file, const std::string& problem) {
+    if (!s.loadProblem.empty()) s.loadProblem += "; ";
+    s.loadProblem += problem;
+    std::string stem = file.string() + ".damaged-" + DamagedRecords::UtcStamp();
+    std::string target = stem;
+    std::error_code ec;
+    for (int n = 1; fs::exists(target, ec); ++n) target = stem + "-" + std::to_string(n);
+    if (std::rename(file.c_str(), target.c_str()) != 0) {
+        s.blocked = true;
+        s.loadProblem += "; left untouched: it cannot be moved aside";
+        Log::Error("prefs file " + file.string() + " cannot be read (" + problem +
+                   ") and cannot be moved aside (" + std::strerror(errno) +
+                   "); it is left untouched and preference changes will not be saved");
+        return false;
+    }
+    Log::Error("prefs file " + file.string() + " cannot be read (" + problem + "); moved it to " + target);
+    return true;
 }
 
 // Length of the well-formed UTF-8 sequence starting at `p`, or 0.
@@ -121,6 +316,18 @@ size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
     return 0;
 }
 
+// Whether none of the eight bytes at `p` needs more than copying: no control character, quote,
+// backslash or byte beyond ASCII. Long texts are mostly such runs.
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+// Whether a byte of `v` is below `n` (exact while every byte is below 0x80).
+bool HasByteBelow(std::uint64_t v, unsigned n) { return ((v - kOnes * n) & ~v & kHigh) != 0; }
+bool PlainWord(const unsigned char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    return (w & kHigh) == 0 && !HasByteBelow(w, 0x20) && !HasByteBelow(w ^ (kOnes * '"'), 1) &&
+           !HasByteBelow(w ^ (kOnes * '\\'), 1);
+}
+
 // A JSON string literal. Bytes that are not UTF-8 become U+FFFD rather than making the file
 // unreadable. Much faster than a general JSON writer on long texts, which prefs values are.
 void AppendJsonString(std::string& out, std::string_view text) {
@@ -129,6 +336,7 @@ void AppendJsonString(std::string& out, std::string_view text) {
     auto* end = p + text.size();
     while (p < end) {
         const unsigned char* run = p;
+        while (end - p >= 8 && PlainWord(p)) p += 8;
         while (p < end && *p >= 0x20 && *p < 0x80 && *p != '"' && *p != '\\') ++p;
         out.append(reinterpret_cast<const char*>(run), static_cast<size_t>(p - run));
         if (p == end) break;
@@ -150,28 +358,83 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-std::string Serialised(const Json& values) {
+void Serialise(const Values& values, std::string& text) {
     size_t size = 4;
-    for (const auto& [key, value] : values.items())
-        size += key.size() + value.get_ref<const std::string&>().size() + 6;
-    std::string text;
-    text.reserve(size + size / 8);
+    for (const auto& [key, value] : values) size += key.size() + value.size() + 6;
+    text.clear();
+    text.reserve(size + size / 8 + kSealSize);
     text += '{';
-    for (const auto& [key, value] : values.items()) {
+    for (const auto& [key, value] : values) {
         if (text.size() > 1) text += ',';
         AppendJsonString(text, key);
         text += ':';
-        AppendJsonString(text, value.get_ref<const std::string&>());
+        AppendJsonString(text, value);
     }
     text += "}\n";
-    return text;
+}
+
+size_t RoundUp(size_t n, size_t to) { return (n + to - 1) / to * to; }
+
+void WriteSlot(PrefsState& s) {
+    const int target = s.newest == 0 ? 1 : 0;
+    Slot& slot = s.slots[target];
+    const fs::path file = s.dir / kSlotNames[target];
+    if (slot.capacity > 0 && !slot.fd) {
+        slot.fd = Fd(::open(file.c_str(), O_RDWR | O_CLOEXEC));
+        struct stat info {};
+        if (slot.fd && ::fstat(slot.fd.Get(), &info) == 0 &&
+            static_cast<size_t>(info.st_size) == slot.capacity) {
+            // As read: in use as it is.
+        } else {
+            slot.fd.Reset();
+            slot.capacity = 0;
+        }
+    }
+
+    Serialise(s.values, s.image);
+    const size_t length = s.image.size();
+    const size_t needed = length + kSealSize;
+    // Made anew (atomically, so a slot file is never half made) when it is missing, too small,
+    // or far larger than the saves have become.
+    const bool remake = slot.capacity < needed || slot.capacity > 4 * needed + 65536;
+    const size_t capacity = remake ? RoundUp(needed + needed / 4, 4096) : slot.capacity;
+    s.image.resize(capacity - kSealSize, ' ');
+    Seal seal{s.sequence + 1, static_cast<std::uint32_t>(length), 0};
+    seal.checksum = Checksum(s.image, Seed(seal.sequence, seal.length));
+    AppendSeal(s.image, seal);
+
+    if (remake) {
+        slot.fd.Reset();
+        slot.capacity = 0;
+        Folders::WriteFileAtomic(file, s.image);
+        slot.capacity = capacity;
+        slot.fd = Fd(::open(file.c_str(), O_RDWR | O_CLOEXEC));
+    } else {
+        // Old text past the new one is blanked out; the padding beyond is blank already.
+        const size_t reach = std::max(length, std::min(slot.length, capacity - kSealSize));
+        slot.length = capacity - kSealSize;  // unknown until the save completes
+        WriteAt(slot.fd.Get(), s.image.data(), reach, 0, file);
+        WriteAt(slot.fd.Get(), s.image.data() + capacity - kSealSize, kSealSize, capacity - kSealSize, file);
+        if (::fdatasync(slot.fd.Get()) != 0) Fail(errno, "cannot flush", file);
+    }
+    slot.length = length;
+    s.newest = target;
+    s.sequence = seal.sequence;
+    s.current = file;
 }
 
 void Write(PrefsState& s) {
     if (s.blocked) return;
-    std::string text = Serialised(s.values);
     try {
-        Folders::WriteFileAtomic(s.file, text);
+        WriteSlot(s);
+        if (s.legacyPending) {
+            // The removal must be on disk before a later save is: the old file, read first at a
+            // start, would otherwise bring back texts older than the slots.
+            const fs::path legacy = s.dir / kLegacyName;
+            if (::unlink(legacy.c_str()) != 0 && errno != ENOENT) Fail(errno, "cannot remove", legacy);
+            SyncFolder(s.dir);
+            s.legacyPending = false;
+        }
         s.dirty = false;
         s.lastSaveFailed = false;
     } catch (const std::exception& e) {
@@ -179,6 +442,55 @@ void Write(PrefsState& s) {
         if (!s.lastSaveFailed) Log::Error(std::string("cannot save preferences: ") + e.what());
         s.lastSaveFailed = true;
     }
+}
+
+void Load(PrefsState& s) {
+    const FrameHookId hook = s.hook;
+    s = PrefsState{};
+    s.hook = hook;
+    s.dir = Folders::DataDir();
+    s.generation = Folders::DataDirGeneration();
+    const fs::path legacy = s.dir / kLegacyName;
+    Folders::RemoveAbandonedTempFiles(legacy);
+    for (const char* name : kSlotNames) Folders::RemoveAbandonedTempFiles(s.dir / name);
+
+    Read slots[2] = {ReadSlot(s.dir / kSlotNames[0]), ReadSlot(s.dir / kSlotNames[1])};
+    for (int i = 0; i < 2; ++i) {
+        s.slots[i].capacity = slots[i].found == Found::Missing ? 0 : slots[i].size;
+        s.slots[i].length = slots[i].found == Found::Good ? slots[i].seal.length : slots[i].size;
+    }
+    s.newest = Newest(slots);
+    if (s.newest >= 0) {
+        s.values = std::move(slots[s.newest].values);
+        s.sequence = slots[s.newest].seal.sequence;
+        s.current = s.dir / kSlotNames[s.newest];
+    } else {
+        s.current = s.dir / kSlotNames[0];
+        // Slot files are only ever made whole, so neither holding a save is damage, not a kill.
+        for (int i = 0; i < 2; ++i)
+            if (slots[i].found == Found::Damaged) {
+                const fs::path file = s.dir / kSlotNames[i];
+                if (MoveAside(s, file, slots[i].problem)) s.slots[i] = Slot{};
+                s.current = file;
+            }
+    }
+
+    // An earlier version's file is newer than the slots (the store removes it once carried
+    // over), so it is read first; a damaged one is moved aside as ever.
+    Read old = ReadLegacy(legacy);
+    if (old.found == Found::Good) {
+        s.values = std::move(old.values);
+        s.legacyPending = true;
+        s.dirty = true;
+        s.current = legacy;
+    } else if (old.found == Found::Damaged) {
+        s.current = legacy;
+        MoveAside(s, legacy, old.problem);
+    }
+    // Only now: a read cut short by anything else leaves the store unloaded, so the next use
+    // reads the files again rather than saving an empty store over them.
+    s.loaded = true;
+    if (s.legacyPending) Write(s);
 }
 
 PrefsState& Ready() {
@@ -201,14 +513,18 @@ void MarkChanged(PrefsState& s) {
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     auto& s = Ready();
     auto it = s.values.find(key);
-    return it == s.values.end() ? std::string(defaultValue) : it->get<std::string>();
+    return it == s.values.end() ? std::string(defaultValue) : it->second;
 }
 
 void Prefs::SetString(std::string_view key, std::string_view value) {
     auto& s = Ready();
     auto it = s.values.find(key);
-    if (it != s.values.end() && it->get_ref<const std::string&>() == value) return;
-    s.values[std::string(key)] = std::string(value);
+    if (it != s.values.end()) {
+        if (it->second == value) return;
+        it->second.assign(value);
+    } else {
+        s.values.emplace(std::string(key), std::string(value));
+    }
     MarkChanged(s);
 }
 
@@ -216,7 +532,7 @@ int Prefs::GetInt(std::string_view key, int defaultValue) {
     auto& s = Ready();
     auto it = s.values.find(key);
     if (it == s.values.end()) return defaultValue;
-    const auto& text = it->get_ref<const std::string&>();
+    const std::string& text = it->second;
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? value : defaultValue;
@@ -237,7 +553,7 @@ void Prefs::DeleteKey(std::string_view key) {
 void Prefs::DeleteAll() {
     auto& s = Ready();
     if (s.values.empty()) return;
-    s.values = Json::object();
+    s.values.clear();
     MarkChanged(s);
 }
 
@@ -249,7 +565,7 @@ bool Prefs::Save() {
 
 std::vector<std::string> Prefs::Keys() {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : Ready().values.items()) keys.push_back(key);
+    for (const auto& [key, value] : Ready().values) keys.push_back(key);
     return keys;
 }
 
@@ -260,28 +576,34 @@ void Prefs::Reload() {
     Ready();
 }
 
-fs::path Prefs::FilePath() { return Ready().file; }
+fs::path Prefs::FilePath() { return Ready().current; }
 
 bool Prefs::ReadSaved(std::string_view key, std::string* value, std::string* problem) {
-    fs::path file = Ready().file;
-    std::string bytes;
-    try {
-        bytes = Folders::ReadFile(file);
-    } catch (const std::system_error& e) {
-        *problem = file.string() + " cannot be read: " + e.what();
+    const fs::path dir = Ready().dir;
+    // The same choice a start makes: an earlier version's file first, else the newest good slot.
+    fs::path file = dir / kLegacyName;
+    Read read = ReadLegacy(file);
+    if (read.found == Found::Missing) {
+        Read slots[2] = {ReadSlot(dir / kSlotNames[0]), ReadSlot(dir / kSlotNames[1])};
+        int newest = Newest(slots);
+        int shown = newest >= 0 ? newest : slots[0].found != Found::Missing ? 0 : 1;
+        file = dir / kSlotNames[shown];
+        read = std::move(slots[shown]);
+    }
+    if (read.found == Found::Missing) {
+        *problem = file.string() + " cannot be read: no saved preferences";
         return false;
     }
-    Json parsed;
-    if (std::string why = Check(bytes, parsed); !why.empty()) {
-        *problem = file.string() + " is damaged: " + why;
+    if (read.found == Found::Damaged) {
+        *problem = file.string() + " is damaged: " + read.problem;
         return false;
     }
-    auto found = parsed.find(key);
-    if (found == parsed.end()) {
+    auto found = read.values.find(key);
+    if (found == read.values.end()) {
         *problem = "no saved preference \"" + std::string(key) + "\" in " + file.string();
         return false;
     }
-    *value = found->get<std::string>();
+    *value = found->second;
     return true;
 }
 

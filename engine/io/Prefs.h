@@ -6,9 +6,11 @@
 
 namespace gh {
 
-// The preference store: texts by key, kept in prefs.json in the data folder. Changes are
-// written at the end of the frame that made them, at quit, and on Save(); each write replaces
-// the whole file atomically. Main thread only.
+// The preference store: texts by key, kept in the data folder in two slot files written in turn
+// (prefs-a.json, prefs-b.json), each a JSON object of texts; a prefs.json of earlier versions is
+// read and carried over. Changes are written at the end of the frame that made them, at quit, and
+// on Save(); a save is one write and one data flush, and a kill at any moment leaves the last
+// completed save (or the one being made) to be read. Main thread only.
 class Prefs {
   public:
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
@@ -25,15 +27,17 @@ class Prefs {
     // Writes unsaved changes now. A failure is logged and the changes stay pending; the answer
     // is false while anything is left unsaved.
     static bool Save();
-    // Why the last read of the file failed (the file was moved aside, or left untouched when it
-    // could not be), or empty when it was read or absent.
+    // Why the last read of the store failed (the damaged file was moved aside, or left untouched
+    // when it could not be), or empty when it was read or absent.
     static std::string LoadProblem();
-    // Drops the store (unsaved changes included) and reads the file again.
+    // Drops the store (unsaved changes included) and reads the files again.
     static void Reload();
+    // The file the store was last read from or written to: a JSON object of texts (any JSON
+    // reader opens it), holding the newest save once one is made.
     static std::filesystem::path FilePath();
-    // What the file on disk holds under `key`, read afresh (changes not saved yet are not in it);
-    // the store in memory is left alone. False with the reason when there is no such key or file,
-    // or the file cannot be read.
+    // What the store on disk holds under `key`, read afresh (changes not saved yet are not in
+    // it); the store in memory is left alone. False with the reason when there is no such key or
+    // saved store, or it cannot be read.
     static bool ReadSaved(std::string_view key, std::string* value, std::string* problem);
 };
 

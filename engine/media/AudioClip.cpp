@@ -9,6 +9,7 @@
 #include "engine/core/StaticResets.h"
 #include "engine/media/MediaRef.h"
 #include "engine/scene/ContentPath.h"
+#include "engine/scene/ContentWatch.h"
 
 namespace gh {
 
@@ -128,7 +129,10 @@ double AudioClip::length() const {
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& ref) {
     auto& cache = ClipCache();
-    if (auto it = cache.find(ref); it != cache.end()) return it->second;
+    if (auto it = cache.find(ref); it != cache.end()) {
+        ContentWatch::Note(it->second->path);
+        return it->second;
+    }
     std::string path;
     for (const char* ext : {".ogg", ".wav", ".mp3"}) {
         std::string candidate = "sounds/" + ref + ext;
@@ -142,6 +146,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& ref) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = MediaStem(ref);
     clip->path = path;
+    ContentWatch::Note(path);
     cache[ref] = clip;
     return clip;
 }

@@ -20,7 +20,7 @@ float AudioSource::Effective(float scale) const {
 void AudioSource::Play() {
     Mixer& mixer = Mixer::Get();
     if (voice_) mixer.Stop(voice_);
-    voice_ = clip ? mixer.Start(clip, Effective(1), loop, false, GetInstanceID()) : 0;
+    voice_ = clip ? mixer.Start(clip, Effective(1), loop, false, GetInstanceID(), mixerGroup) : 0;
 }
 
 void AudioSource::Stop() {
@@ -33,7 +33,7 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
     if (!oneShot) return;
-    int id = Mixer::Get().Start(oneShot, Effective(volumeScale), false, true, GetInstanceID());
+    int id = Mixer::Get().Start(oneShot, Effective(volumeScale), false, true, GetInstanceID(), mixerGroup);
     if (id) oneShots_.push_back({id, volumeScale});
 }
 

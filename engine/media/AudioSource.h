@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/media/AudioClip.h"
@@ -17,6 +18,7 @@ class AudioSource : public Component {
     float volume = 1;  // 0..1; changes reach playing sounds within the frame
     bool mute = false;
     bool playOnAwake = true;
+    std::string mixerGroup;  // the mixer group its sounds play in ("" is the default group)
 
     static void Fields(FieldSet<AudioSource>& f) {
         f("clip", &AudioSource::clip);
@@ -24,6 +26,7 @@ class AudioSource : public Component {
         f("volume", &AudioSource::volume);
         f("mute", &AudioSource::mute);
         f("playOnAwake", &AudioSource::playOnAwake);
+        f("mixerGroup", &AudioSource::mixerGroup);
     }
 
     // Starts `clip` from its beginning (stopping what the source played before).

@@ -1,6 +1,7 @@
 #include "engine/media/Mixer.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/backend/headless/SilentMixer.h"
 #include "engine/core/StaticResets.h"
@@ -16,6 +17,7 @@ constexpr size_t kHistoryLimit = 1000;
 struct MixerState {
     std::unique_ptr<Mixer> mixer;
     FrameHookId hook = 0;
+    std::map<std::string, float, std::less<>> groupVolumes;
 };
 MixerState& State() {
     static MixerState s;
@@ -29,6 +31,7 @@ void EnsureHook() {
 GH_STATIC_RESET([] {
     if (State().hook) RemoveFrameHook(State().hook);
     State().hook = 0;
+    State().groupVolumes.clear();
     Mixer::UseSilent();
 });
 }  // namespace
@@ -58,7 +61,7 @@ Voice* Mixer::FindMutable(int voice) {
 const Voice* Mixer::Find(int voice) const { return const_cast<Mixer*>(this)->FindMutable(voice); }
 
 int Mixer::Start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop, bool oneShot,
-                 uint64_t source) {
+                 uint64_t source, std::string_view group) {
     if (!clip) return 0;
     EnsureHook();
     Voice v;
@@ -66,6 +69,8 @@ int Mixer::Start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop
     v.clip = clip->name;
     v.clipPath = clip->path;
     v.volume = std::clamp(volume, 0.0f, 1.0f);
+    v.group = group;
+    v.heard = v.volume * GroupVolume(group);
     v.loop = loop;
     v.oneShot = oneShot;
     v.source = source;
@@ -93,7 +98,28 @@ void Mixer::SetVolume(int voice, float volume) {
     volume = std::clamp(volume, 0.0f, 1.0f);
     if (v->volume == volume) return;
     v->volume = volume;
-    OnVolume(*v);
+    Hear(*v);
+}
+
+void Mixer::Hear(Voice& v) {
+    float heard = v.volume * GroupVolume(v.group);
+    if (heard == v.heard) return;
+    v.heard = heard;
+    OnVolume(v);
+}
+
+void Mixer::SetGroupVolume(std::string_view group, float volume) {
+    auto& volumes = State().groupVolumes;
+    volumes.insert_or_assign(std::string(group), std::clamp(volume, 0.0f, 1.0f));
+    Mixer& mixer = Get();
+    for (auto& v : mixer.voices_)
+        if (v.playing && v.group == group) mixer.Hear(v);
+}
+
+float Mixer::GroupVolume(std::string_view group) {
+    const auto& volumes = State().groupVolumes;
+    auto it = volumes.find(group);
+    return it == volumes.end() ? 1.0f : it->second;
 }
 
 bool Mixer::IsPlaying(int voice) const {

@@ -16,6 +16,8 @@ struct Voice {
     std::string clip;      // the clip's name
     std::string clipPath;  // its content path
     float volume = 1;      // 0..1, as last set
+    std::string group;     // the mixer group it plays in ("" is the default group)
+    float heard = 1;       // volume times its group's volume: what is actually mixed
     bool loop = false;
     bool oneShot = false;
     uint64_t source = 0;   // instance id of the AudioSource
@@ -42,11 +44,17 @@ class Mixer {
 
     virtual const char* name() const = 0;
 
-    int Start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop, bool oneShot, uint64_t source);
+    int Start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop, bool oneShot, uint64_t source,
+              std::string_view group = {});
     void Stop(int voice);
     void SetVolume(int voice, float volume);
     bool IsPlaying(int voice) const;
     const Voice* Find(int voice) const;
+
+    // Mixer groups scale every voice played in them, as a settings screen's music and effects
+    // sliders do; a group never set plays at full volume. The volumes outlast a change of mixer.
+    static void SetGroupVolume(std::string_view group, float volume);
+    static float GroupVolume(std::string_view group);
 
     // Advances playing voices by `seconds` and ends those whose clip has finished.
     void Advance(double seconds);
@@ -58,6 +66,7 @@ class Mixer {
     const std::deque<Voice>& History() const { return voices_; }
 
   protected:
+    // OnStart and OnVolume mix a voice at its `heard` volume.
     // Returns false when the sound cannot be played (the voice then ends at once).
     virtual bool OnStart(Voice&, AudioClip&) { return true; }
     virtual void OnStop(const Voice&) {}
@@ -66,6 +75,7 @@ class Mixer {
 
   private:
     Voice* FindMutable(int voice);
+    void Hear(Voice& v);
     void End(Voice& v);
 
     std::deque<Voice> voices_;

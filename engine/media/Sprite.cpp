@@ -11,6 +11,7 @@
 #include "engine/core/StaticResets.h"
 #include "engine/media/PngCodec.h"
 #include "engine/scene/ContentPath.h"
+#include "engine/scene/ContentWatch.h"
 
 namespace gh {
 
@@ -51,7 +52,10 @@ std::string MediaRef(const std::string& path, const char* folder) {
 std::shared_ptr<Sprite> Sprite::Load(const std::string& ref) {
     auto& cache = SpriteCache();
     if (auto it = cache.find(ref); it != cache.end()) {
-        if (auto alive = it->second.lock()) return alive;
+        if (auto alive = it->second.lock()) {
+            ContentWatch::Note(alive->path);
+            return alive;
+        }
     }
     // Entries of pictures gone are dropped now and then, so the table does not grow with them.
     if (cache.size() > 256) std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
@@ -62,6 +66,7 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& ref) {
     sprite->path = path;
     if (!ReadPngSize(file, sprite->size))
         throw ContentError("picture \"" + ref + "\" not found (" + path + ")");
+    ContentWatch::Note(path);
     cache[ref] = sprite;
     return sprite;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/media/MediaRef.h"
 #include "engine/scene/ContentPath.h"
+#include "engine/scene/Coverage.h"
 
 namespace gh {
 
@@ -14,6 +15,7 @@ std::shared_ptr<TextAsset> TextAsset::Load(const std::string& ref) {
     asset->name = MediaStem(ref);
     asset->path = path;
     asset->text = ContentPath::ReadText(path);
+    Coverage::NoteText(path, asset->text);
     return asset;
 }
 

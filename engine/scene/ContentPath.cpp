@@ -5,6 +5,7 @@
 
 #include "engine/core/ContentError.h"
 #include "engine/io/Folders.h"
+#include "engine/scene/ContentWatch.h"
 
 namespace gh {
 
@@ -29,6 +30,7 @@ std::string ContentPath::ReadText(const std::string& relative) {
     auto path = Resolve(relative);
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentError(relative + ": cannot read the file");
+    ContentWatch::Note(relative);
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();

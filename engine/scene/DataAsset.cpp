@@ -5,6 +5,8 @@
 
 #include "engine/core/StaticResets.h"
 #include "engine/scene/ContentPath.h"
+#include "engine/scene/ContentWatch.h"
+#include "engine/scene/JsonTextPatch.h"
 #include "engine/scene/ObjectBuilder.h"
 
 namespace gh {
@@ -44,8 +46,11 @@ const DataAssetType* Assets::FindType(std::type_index type) {
 
 std::shared_ptr<DataAsset> Assets::LoadAny(const std::string& path) {
     auto& s = State();
-    if (auto it = s.loaded.find(path); it != s.loaded.end()) return it->second;
     std::string file = path + ".json";
+    if (auto it = s.loaded.find(path); it != s.loaded.end()) {
+        ContentWatch::Note(file);
+        return it->second;
+    }
     for (auto& l : s.loading)
         if (l == path) throw ContentError(file + ": the asset refers back to itself");
     if (!ContentPath::Exists(file))
@@ -84,8 +89,17 @@ Json Assets::ToJson(const DataAsset& asset) {
 }
 
 void Assets::Save(const DataAsset& asset) {
-    std::string text = ToJson(asset).dump(2) + "\n";
+    Json value = ToJson(asset);
+    std::string text = value.dump(2) + "\n";
     auto file = ContentPath::Resolve(asset.assetPath + ".json");
+    // Authors comment their asset files; what the save leaves unchanged keeps its text.
+    if (std::error_code exists; std::filesystem::is_regular_file(file, exists)) {
+        try {
+            text = PatchJsonText(ContentPath::ReadText(asset.assetPath + ".json"), value);
+        } catch (const ContentError&) {
+            // A file that does not read as JSON is written anew.
+        }
+    }
     auto tmp = file;
     tmp += ".tmp";
     {

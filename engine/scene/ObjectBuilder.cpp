@@ -4,6 +4,7 @@
 #include "engine/object/World.h"
 #include "engine/scene/ContentJson.h"
 #include "engine/scene/ContentPath.h"
+#include "engine/scene/Coverage.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 
@@ -50,9 +51,10 @@ void ObjectBuilder::Cleanup() {
     finished_ = true;
 }
 
-GameObject* ObjectBuilder::Build(const Json& object, Transform* parent, Scene* scene) {
+GameObject* ObjectBuilder::Build(const Json& object, Transform* parent, Scene* scene,
+                                 const std::string& pointer) {
     try {
-        GameObject* go = BuildObject(object, parent, scene, top_, "", 0);
+        GameObject* go = BuildObject(object, parent, scene, top_, "", 0, pointer);
         roots_.push_back(go);
         return go;
     } catch (...) {
@@ -62,7 +64,7 @@ GameObject* ObjectBuilder::Build(const Json& object, Transform* parent, Scene* s
 }
 
 GameObject* ObjectBuilder::BuildObject(const Json& object, Transform* parent, Scene* scene, Scope* scope,
-                                       const std::string& parentPath, int depth) {
+                                       const std::string& parentPath, int depth, const std::string& pointer) {
     ReadContext ctx;
     ctx.file = scope->file;
     ctx.objectPath = parentPath;
@@ -90,7 +92,8 @@ GameObject* ObjectBuilder::BuildObject(const Json& object, Transform* parent, Sc
     if (object.contains("components")) {
         const Json& comps = object["components"];
         if (!comps.is_array()) ctx.Fail("\"components\" must be a list");
-        for (const Json& cj : comps) {
+        for (size_t index = 0; index < comps.size(); ++index) {
+            const Json& cj = comps[index];
             if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
                 ctx.Fail("a component needs a \"type\"");
             std::string type = cj["type"].get<std::string>();
@@ -100,6 +103,8 @@ GameObject* ObjectBuilder::BuildObject(const Json& object, Transform* parent, Sc
                 ctx.Fail("unknown component type \"" + type + "\"");
             }
             Component* c = go->AddComponent(ct->create());
+            if (Coverage::Recording())
+                Coverage::NoteOrigin(*c, scope->file, pointer + "/components/" + std::to_string(index));
             Json fields = cj;
             fields.erase("type");
             pending_.push_back({c, std::move(fields), scope, path});
@@ -108,7 +113,10 @@ GameObject* ObjectBuilder::BuildObject(const Json& object, Transform* parent, Sc
     if (object.contains("children")) {
         const Json& kids = object["children"];
         if (!kids.is_array()) ctx.Fail("\"children\" must be a list");
-        for (const Json& kid : kids) BuildObject(kid, go->transform(), scene, scope, path, depth + 1);
+        for (size_t index = 0; index < kids.size(); ++index)
+            BuildObject(
+                kids[index], go->transform(), scene, scope, path, depth + 1,
+                Coverage::Recording() ? pointer + "/children/" + std::to_string(index) : std::string());
     }
     return go;
 }
@@ -186,7 +194,7 @@ GameObject* ObjectBuilder::BuildTemplateInstance(const Json& object, Transform* 
         ctx.Fail(e.what());
     }
     Scope* inner = NewScope(tmpl->path + ".json", scope);
-    GameObject* go = BuildObject(tmpl->root, parent, scene, inner, "", depth + 1);
+    GameObject* go = BuildObject(tmpl->root, parent, scene, inner, "", depth + 1, "");
     std::string path = parentPath.empty() ? go->name : parentPath + "/" + go->name;
     Json common = object;
     common.erase("template");

@@ -22,8 +22,9 @@ class ObjectBuilder {
     explicit ObjectBuilder(std::string file);
     ~ObjectBuilder();
 
-    // Builds one tree under `parent` (or as a root of `scene`).
-    GameObject* Build(const Json& object, Transform* parent, Scene* scene);
+    // Builds one tree under `parent` (or as a root of `scene`). `pointer` is where `object` stands
+    // in its file (the JSON pointer), so that what a run reaches can be named by its place.
+    GameObject* Build(const Json& object, Transform* parent, Scene* scene, const std::string& pointer = "");
     // Reads the fields, then wakes the roots (Awake, OnEnable). Throws on the first error.
     void Finish(bool wake = true);
 
@@ -46,7 +47,7 @@ class ObjectBuilder {
     };
 
     GameObject* BuildObject(const Json& object, Transform* parent, Scene* scene, Scope* scope,
-                            const std::string& parentPath, int depth);
+                            const std::string& parentPath, int depth, const std::string& pointer);
     GameObject* BuildTemplateInstance(const Json& object, Transform* parent, Scene* scene, Scope* scope,
                                       const std::string& parentPath, int depth);
     void ApplyCommon(GameObject* go, const Json& object, Scope* scope, const std::string& path);

@@ -6,6 +6,7 @@
 #include "engine/core/StaticResets.h"
 #include "engine/object/World.h"
 #include "engine/scene/ContentPath.h"
+#include "engine/scene/ContentWatch.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/time/FrameLoop.h"
 
@@ -106,6 +107,20 @@ void SceneManager::UnloadSceneAsync(const std::string& name) {
 }
 
 Scene* SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
+    if (mode != LoadSceneMode::Single) return Build(name, mode);
+    // A single scene replaces the watched files with its own (see ContentWatch).
+    ContentWatch::BeginScene();
+    try {
+        Scene* scene = Build(name, mode);
+        ContentWatch::EndScene(true);
+        return scene;
+    } catch (...) {
+        ContentWatch::EndScene(false);
+        throw;
+    }
+}
+
+Scene* SceneManager::Build(const std::string& name, LoadSceneMode mode) {
     EnsureHook();
     std::string file = "scenes/" + name + ".json";
     if (!ContentPath::Exists(file)) throw ContentError("scene \"" + name + "\" not found (" + file + ")");
@@ -122,7 +137,8 @@ Scene* SceneManager::LoadNow(const std::string& name, LoadSceneMode mode) {
     {
         ObjectBuilder builder(file);
         try {
-            for (auto& o : j["objects"]) builder.Build(o, nullptr, scene);
+            for (size_t i = 0; i < j["objects"].size(); ++i)
+                builder.Build(j["objects"][i], nullptr, scene, "/objects/" + std::to_string(i));
             builder.Finish(/*wake=*/false);
         } catch (...) {
             world.UnloadScene(scene);

@@ -56,6 +56,9 @@ class SceneManager {
 
     // Runs queued loads; called by the frame loop at the end of each frame.
     static void ProcessPending();
+
+  private:
+    static Scene* Build(const std::string& name, LoadSceneMode mode);
 };
 
 }  // namespace gh

@@ -5,6 +5,7 @@
 #include "engine/core/StaticResets.h"
 #include "engine/object/Registry.h"
 #include "engine/scene/ContentPath.h"
+#include "engine/scene/ContentWatch.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ObjectBuilder.h"
 
@@ -20,8 +21,11 @@ GH_STATIC_RESET([] { Cache().clear(); });
 
 std::shared_ptr<Template> Template::Load(const std::string& path) {
     auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::string file = path + ".json";
+    if (auto it = cache.find(path); it != cache.end()) {
+        ContentWatch::Note(file);
+        return it->second;
+    }
     if (!ContentPath::Exists(file)) throw ContentError("template \"" + path + "\" not found (" + file + ")");
     auto t = std::make_shared<Template>();
     t->path = path;

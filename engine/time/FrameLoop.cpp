@@ -48,6 +48,7 @@ constexpr SlotPlace kFrame[] = {
     {FrameSlot::Tweens, FramePhase::Tweens, 0},               // tweens
     {FrameSlot::LabelCleanup, FramePhase::LateUpdate, 0},     // label clean-up after every update
     {FrameSlot::Mixer, FramePhase::LateUpdate, 1000},         // sound advances by the frame's time
+    {FrameSlot::LiveReload, FramePhase::EndOfFrame, -200},    // the scene again when its files changed
     {FrameSlot::SceneChanges, FramePhase::EndOfFrame, -100},  // pending scene loads and unloads
     {FrameSlot::PrefsSave, FramePhase::EndOfFrame, 1000},     // late, so end-of-frame changes are saved
     {FrameSlot::Drawing, FramePhase::Draw, 0},                // the frame is drawn

@@ -21,6 +21,7 @@ enum class FrameSlot {
     Tweens,
     LabelCleanup,
     Mixer,
+    LiveReload,
     SceneChanges,
     PrefsSave,
     Drawing,

@@ -28,9 +28,15 @@ struct InputState {
     PointerEventData data;
     Ref<GameObject> press, click, drag;
     int64_t downFrame = -1, upFrame = -1;
+    // the secondary button and the wheel
+    bool secondaryDown = false;
+    int64_t secondaryDownFrame = -1, secondaryUpFrame = -1;
+    Vec2 scroll;
+    int64_t scrollFrame = -1;
     // keys, by lower-case name
     std::unordered_map<std::string, int64_t> keyDownFrame, keyUpFrame;
     std::unordered_set<std::string> held;
+    std::unordered_set<std::string> takenByField;  // keys whose last press an input field used
     Ref<InputField> focused;
     // frame boundaries
     bool inFrame = false;
@@ -256,6 +262,7 @@ void Input::KeyDown(std::string_view name) {
     std::string key = KeyName(name);
     s.keyDownFrame[key] = EventFrame();
     s.held.insert(key);
+    s.takenByField.erase(key);
     InputField* field = s.focused.get();
     if (!field) return;
     if (key == "backspace")
@@ -264,7 +271,12 @@ void Input::KeyDown(std::string_view name) {
         field->Submit();
     else if (key == "escape")
         field->Cancel();
+    else
+        return;
+    s.takenByField.insert(key);
 }
+
+bool Input::KeyTakenByField(std::string_view name) { return State().takenByField.count(KeyName(name)) > 0; }
 
 void Input::KeyUp(std::string_view name) {
     AttachToFrameLoop();
@@ -304,9 +316,49 @@ bool Input::TypeText(InputField* field, std::string_view text, std::string* reas
 }
 
 Vec3 Input::mousePosition() { return {State().position.x, State().position.y, 0}; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && ThisFrame(State().downFrame); }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && ThisFrame(State().upFrame); }
-bool Input::GetMouseButton(int button) { return button == 0 && State().down; }
+
+bool Input::GetMouseButtonDown(int button) {
+    if (button == 1) return ThisFrame(State().secondaryDownFrame);
+    return button == 0 && ThisFrame(State().downFrame);
+}
+
+bool Input::GetMouseButtonUp(int button) {
+    if (button == 1) return ThisFrame(State().secondaryUpFrame);
+    return button == 0 && ThisFrame(State().upFrame);
+}
+
+bool Input::GetMouseButton(int button) {
+    if (button == 1) return State().secondaryDown;
+    return button == 0 && State().down;
+}
+
+void Input::PressSecondary(Vec2 point) {
+    AttachToFrameLoop();
+    auto& s = State();
+    if (!s.down) s.position = point;
+    s.secondaryDown = true;
+    s.secondaryDownFrame = EventFrame();
+}
+
+void Input::ReleaseSecondary(Vec2 point) {
+    AttachToFrameLoop();
+    auto& s = State();
+    if (!s.down) s.position = point;
+    if (!s.secondaryDown) return;
+    s.secondaryDown = false;
+    s.secondaryUpFrame = EventFrame();
+}
+
+void Input::Scroll(Vec2 notches) {
+    AttachToFrameLoop();
+    auto& s = State();
+    const int64_t frame = EventFrame();
+    if (s.scrollFrame != frame) s.scroll = Vec2();
+    s.scroll = s.scroll + notches;
+    s.scrollFrame = frame;
+}
+
+Vec2 Input::mouseScrollDelta() { return ThisFrame(State().scrollFrame) ? State().scroll : Vec2(); }
 
 InputField* Input::focusedField() {
     InputField* f = State().focused.get();

@@ -41,6 +41,9 @@ class Input {
     static bool GetKeyDown(std::string_view name);  // went down this frame
     static bool GetKeyUp(std::string_view name);    // was released this frame
     static bool GetKey(std::string_view name);      // is held
+    // The key's last press went to the input field being edited (Escape cancelled the edit,
+    // Return ended it), so it should not also act on the screen.
+    static bool KeyTakenByField(std::string_view name);
 
     // Characters typed in the window: they go to the input field being edited.
     static void TypeCharacters(std::string_view utf8);
@@ -51,6 +54,15 @@ class Input {
     static bool GetMouseButtonDown(int button);  // the primary pointer (0) went down this frame
     static bool GetMouseButtonUp(int button);    // ... was released this frame
     static bool GetMouseButton(int button);      // ... is down
+
+    // The secondary (right) mouse button: no press reaches the objects; GetMouseButtonDown(1)
+    // and friends report it.
+    static void PressSecondary(Vec2 point);
+    static void ReleaseSecondary(Vec2 point);
+    // The mouse wheel, in notches (y > 0: turned away from the player, "up"). The turns given
+    // for one frame add up; mouseScrollDelta() reads them in that frame and is zero otherwise.
+    static void Scroll(Vec2 notches);
+    static Vec2 mouseScrollDelta();
 
     // The input field being edited (the window turns on text input while there is one).
     static InputField* focusedField();

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/object/Find.h"
+#include "engine/scene/Coverage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "escape/events/DelayTool.h"
@@ -138,6 +139,7 @@ void ExcuteGameEventUseCase::ExcuteNormalEvent(GameEvent& gameEvent) {
 
 void ExcuteGameEventUseCase::ExcuteInputEvent(InputGameEvent& inputEvent, std::string value) {
     if (value.empty()) return;
+    gh::Coverage::Reached("event", inputEvent);
     if (value.find('\n') != std::string::npos) {
         std::erase(value, '\n');
         if (gh::InputField* field = inputEvent.TargetInput()) field->SetText(value);

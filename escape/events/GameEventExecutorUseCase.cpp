@@ -3,6 +3,7 @@
 #include "core/EscapeFrameworkCore.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Coverage.h"
 #include "engine/ui/Image.h"
 #include "escape/audio/EscapeGameAudioPlayer.h"
 #include "escape/events/GameEvent.h"
@@ -40,7 +41,9 @@ GameEventExecutorUseCase::GameEventExecutorUseCase(
       judgeIgnitionOverTheLimitUseCase(this->escapeGameUserDataStore, this->itemSelectUseCase) {}
 
 bool GameEventExecutorUseCase::Judge(GameEvent& gameEvent) {
-    return judgeIgnitionOverTheLimitUseCase.JudgeEventIgnitionOverTheLimit(gameEvent);
+    bool fires = judgeIgnitionOverTheLimitUseCase.JudgeEventIgnitionOverTheLimit(gameEvent);
+    if (fires) gh::Coverage::Reached("event", gameEvent);
+    return fires;
 }
 
 bool GameEventExecutorUseCase::ExcuteSceneTransitionEvent(GameEvent& gameEvent) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/PlayerComforts.h"
 #include "engine/object/Registry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -32,7 +33,9 @@ void TextAnimation::SetNextLine(const std::string& text) {
     }
     currentText = text;
     currentLength = gh::text::Utf16Length(text);
-    timeUntilDisplay = intervalForCharacterDisplay * static_cast<double>(currentLength);
+    // The player's text speed scales the authored interval (the default keeps it as authored).
+    float interval = Orvo::Comfort::Current().ScaleCharacterInterval(intervalForCharacterDisplay);
+    timeUntilDisplay = interval * static_cast<double>(currentLength);
     timeElapsed = gh::Time::time();
     ++currentLine;
     lastUpdateCharacter = -1;

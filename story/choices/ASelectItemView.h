@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/task/Task.h"
-#include "macro_story/ICommandWrapVO.h"
+#include "macro_story/cuts/ICommandWrapVO.h"
 #include "story/views/ADVGameView.h"
 
 namespace Orvo::ADVGame {

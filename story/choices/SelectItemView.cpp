@@ -6,7 +6,7 @@
 #include "engine/task/Awaitables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "macro_story/CommandWrapVO.h"
+#include "macro_story/cuts/CommandWrapVO.h"
 
 GH_COMPONENT(Orvo::ADVGame::SelectItemView, "SelectItemView");
 

@@ -4,7 +4,7 @@
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
 #include "engine/ui/UiEvent.h"
-#include "outgame/StageQuest.h"
+#include "outgame/quests/StageQuest.h"
 
 GH_COMPONENT(Orvo::ADVGame::HintView, "HintView");
 GH_METHOD(Orvo::ADVGame::HintView, "Open", &Orvo::ADVGame::HintView::Open);

@@ -5,9 +5,11 @@
 
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/object/JsonRecord.h"
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
 #include "engine/rx/FirstValue.h"
+#include "engine/scene/Coverage.h"
 #include "engine/task/Awaitables.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
@@ -21,6 +23,8 @@
 #include "escape/events/GameEvent.h"
 #include "escape/items/ItemDataStore.h"
 #include "story/choices/NewChoiceSelectView.h"
+#include "story/comforts/ReadLines.h"
+#include "story/comforts/StoryComforts.h"
 #include "story/scenario/ScenarioNumber.h"
 #include "story/scenario/VocabularyParser.h"
 #include "story/stage/NewCharactersWrapView.h"
@@ -80,6 +84,23 @@ void NewAdvView::Initialize(const std::vector<NewCutVO>& rows, esc::EscapeGameAu
         advCanvas->DriveRect();
     }
     if (windowView) windowView->Hide();
+    if (StoryComforts* comforts = Comforts()) {
+        gh::Ref<NewAdvView> self = this;
+        comforts->Attach({[self] { return self && self->windowView && self->windowView->IsTyping(); },
+                          [self] {
+                              return self && self->windowView &&
+                                     self->windowView->gameObject()->activeInHierarchy();
+                          },
+                          [self] {
+                              if (self && self->windowView) self->windowView->ShowAllText();
+                          },
+                          [self] {
+                              if (self) self->onClickTrigger.OnNext();
+                          }});
+        std::string text;
+        for (const NewCutVO& row : rows) text += gh::JsonRecord::ToJson(row) + "\n";
+        comforts->BeginScenario(ReadLinesRecord::ScenarioKey("row", text));
+    }
     showing = gh::Run(ShowAdv(), this);
     playing = gh::Run(Play(this), this);
 }
@@ -197,15 +218,21 @@ gh::Task<ExcuteCommandResult> NewAdvView::ExcuteCutCommand(NewCutVO row) {
 // the skip button and the window. Jumps that do not come round again still run in one frame.
 gh::Task<void> NewAdvView::RunRows(gh::Ref<NewAdvView> self, std::vector<NewCutVO> data) {
     std::vector<NewCutVO> rows = std::move(data);
+    std::ptrdiff_t first = 0;
     int64_t frame = -1;
     std::set<std::ptrdiff_t> reachedThisFrame;
     for (;;) {
         bool jumped = false;
         std::string label;
-        for (const NewCutVO& row : rows) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const NewCutVO& row = rows[i];
+            self->currentRow = first + static_cast<std::ptrdiff_t>(i);
+            self->RecordReached(static_cast<size_t>(self->currentRow), "");
             gh::Task<ExcuteCommandResult> step = RunRow(self, row);
             ExcuteCommandResult result = co_await step;
             if (result.IsBreak) {
+                if (self && row.Command() == NewCommand::SELECT)
+                    self->RecordReached(static_cast<size_t>(first) + i, result.JumpValue);
                 jumped = true;
                 label = std::move(result.JumpValue);
                 break;
@@ -219,6 +246,7 @@ gh::Task<void> NewAdvView::RunRows(gh::Ref<NewAdvView> self, std::vector<NewCutV
         rows.assign(target, all.end());
         if (rows.empty()) co_return;
         const std::ptrdiff_t reached = target - all.begin();
+        first = reached;
         if (gh::Time::frameCount() != frame) reachedThisFrame.clear();
         if (!reachedThisFrame.insert(reached).second) {
             auto next = gh::NextFrame();
@@ -342,6 +370,12 @@ gh::Task<void> NewAdvView::ShowText(gh::Ref<NewAdvView> self, NewCutVO row) {
         entity->SetFaceSprite(
             self->aDVSpriteDataStore->FindFaceSprite(row.Character(), row.FaceExpression()));
     if (self->characterView) self->characterView->SetView(entity);
+    if (StoryComforts* comforts = self->Comforts()) {
+        const auto vo = row.WindowVO();
+        const std::string speaker =
+            row.PrimaryValue().empty() ? vo.WindowCharacterName() : row.PrimaryValue();
+        comforts->LineShown(static_cast<int>(self->currentRow), speaker, vo.WindowText());
+    }
 
     gh::Task<void> tap = WaitForTap(self);
     co_await tap;
@@ -350,6 +384,8 @@ gh::Task<void> NewAdvView::ShowText(gh::Ref<NewAdvView> self, NewCutVO row) {
         gh::Task<void> again = WaitForTap(self);
         co_await again;
     }
+    if (!self) co_return;
+    if (StoryComforts* comforts = self->Comforts()) comforts->LineLeft();
 }
 
 gh::Task<void> NewAdvView::WaitForTap(gh::Ref<NewAdvView> self) {
@@ -367,6 +403,7 @@ gh::Task<std::string> NewAdvView::Choose(gh::Ref<NewAdvView> self, NewCutVO row)
             self->newChoiceSelectViewTemplate, emitter);
     if (!created) throw gh::ContentError("選択肢のテンプレートに NewChoiceSelectView がありません");
     gh::Ref<NewChoiceSelectView> panel = created;
+    if (StoryComforts* comforts = self->Comforts()) comforts->ChoiceShown();
     panel->Initialize({row.ChoiceOne(), row.ChoiceTwo(), row.ChoiceThree()},
                       {row.ChoiceOneJumpTarget(), row.ChoiceTwoJumpTarget(), row.ChoiceThreeJumpTarget()},
                       row.PrimaryValue());
@@ -385,9 +422,29 @@ gh::Task<std::string> NewAdvView::Choose(gh::Ref<NewAdvView> self, NewCutVO row)
 
 // ---- helpers ----
 
+// For the coverage record: a row by its place in the scenario's asset file, and a choice by the
+// options whose label the story went on at.
+void NewAdvView::RecordReached(size_t row, const std::string& choiceLabel) const {
+    if (!gh::Coverage::Recording() || !gameEvent || !gameEvent->AdvData() || row >= advScenarioData.size())
+        return;
+    const std::string file = gameEvent->AdvData()->assetPath + ".json";
+    const std::string pointer = "/fields/advScenarioData/" + std::to_string(row);
+    if (choiceLabel.empty()) return gh::Coverage::ReachedAt("row", file, pointer);
+    const NewCutVO& cut = advScenarioData[row];
+    const std::pair<const std::string*, const std::string*> options[] = {
+        {&cut.ChoiceOne(), &cut.ChoiceOneJumpTarget()},
+        {&cut.ChoiceTwo(), &cut.ChoiceTwoJumpTarget()},
+        {&cut.ChoiceThree(), &cut.ChoiceThreeJumpTarget()}};
+    for (size_t k = 0; k < 3; ++k)
+        if (!options[k].first->empty() && *options[k].second == choiceLabel)
+            gh::Coverage::ReachedAt("choice", file, pointer + "/選択肢" + std::to_string(k + 1));
+}
+
 NewCharacterEntity* NewAdvView::EntityOf(Character character) const {
     return aDVSpriteDataStore ? aDVSpriteDataStore->FindCharacterEntity(character) : nullptr;
 }
+
+StoryComforts* NewAdvView::Comforts() const { return gameObject()->GetComponent<StoryComforts>(); }
 
 esc::EscapeGameController* NewAdvView::Controller() const {
     return esc::ViewExtensions::GetController<esc::EscapeGameController>(nullptr);

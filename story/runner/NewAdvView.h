@@ -40,6 +40,7 @@ class ImageView;
 class NewCharactersWrapView;
 class NewChoiceSelectView;
 class NewEffectView;
+class StoryComforts;
 class WindowView;
 
 // Plays one scenario over the escape room: rows one after another, text rows waiting for taps,
@@ -122,11 +123,14 @@ class NewAdvView : public ADVGameView, public EscapeFramework::INewAdvView {
 
     // Calls the close callback unless it has been called.
     void Close();
+    void RecordReached(size_t row, const std::string& choiceLabel) const;
     void PlayClip(const std::string& name, bool music);
     void ShowImageNamed(const std::string& name);
     void ChangeCount(const NewCutVO& row, bool up);
     NewCharacterEntity* EntityOf(Character character) const;
     EscapeFramework::EscapeGameController* Controller() const;
+    // The screen's back-log, auto mode and the rest, when the screen has them.
+    StoryComforts* Comforts() const;
 
     std::vector<NewCutVO> advScenarioData;
     gh::Ref<EscapeFramework::EscapeGameAudioPlayer> audioPlayer;
@@ -136,6 +140,8 @@ class NewAdvView : public ADVGameView, public EscapeFramework::INewAdvView {
     bool isDEstroyed = false;
     bool closed = false;
     bool skipped = false;
+    // The row running now, counted in the whole scenario: how its lines are known as read.
+    std::ptrdiff_t currentRow = 0;
     gh::TaskHandle playing;
     gh::TaskHandle showing;
     std::vector<gh::tween::Tween> fades;

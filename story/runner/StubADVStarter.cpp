@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
-#include "macro_story/ADVGameController.h"
+#include "macro_story/runner/ADVGameController.h"
 
 GH_COMPONENT(Orvo::ADVGame::StubADVStarter, "StubADVStarter");
 

@@ -11,7 +11,11 @@ class BaseDialog : public gh::Component {
     void Close();
 
     void Start() override;
+    void OnDestroy() override;
 
   private:
+    void StopAnsweringBack();
+
     std::function<void()> closeAction;
+    int backHandler_ = 0;  // while open, the back key closes it
 };

@@ -23,10 +23,13 @@ class Dialog : public gh::Component, public IOpenable, public IClosable {
 
     gh::rx::Observable<DialogSelect> DealogResult() const { return onSelect.AsObservable(); }
 
+    void OnEnable() override;
     void Open() override;
     // Zooms out and deactivates the dialog a second later.
     void Close() override;
     void SetBodyText(const std::string& text);
+    void OnDisable() override;
+    void OnDestroy() override;
     void SelectPostive() { onSelect.OnNext(DialogSelect::POSTIVE); }
     void SelectNegative() { onSelect.OnNext(DialogSelect::NEGATIVE); }
 
@@ -37,7 +40,9 @@ class Dialog : public gh::Component, public IOpenable, public IClosable {
 
   private:
     static gh::Task<void> DeactivateLater(gh::Ref<Dialog> self);
+    void StopAnsweringBack();
 
     gh::rx::Subject<DialogSelect> onSelect;
     gh::TaskHandle closing;
+    int backHandler_ = 0;  // while open, the back key answers no and closes it
 };

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "macro_story/ICommandWrapVO.h"
+#include "macro_story/cuts/ICommandWrapVO.h"
 #include "story/stage/IADVImageVO.h"
 #include "story/views/ADVGameView.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "macro_story/ICutVO.h"
+#include "macro_story/cuts/ICutVO.h"
 #include "story/views/ADVGameView.h"
 
 namespace Orvo::ADVGame {

@@ -2,7 +2,7 @@
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Image.h"
-#include "macro_story/ICutVO.h"
+#include "macro_story/cuts/ICutVO.h"
 #include "story/views/ADVGameView.h"
 #include "story/views/FilterType.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/PlayerComforts.h"
 #include "engine/object/Registry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,9 @@ namespace Orvo::ADVGame {
 void TextAnimation::SetNextLine(const std::string& text) {
     currentText = text;
     currentLength = gh::text::Utf16Length(text);
-    timeUntilDisplay = intervalForCharacterDisplay * static_cast<double>(currentLength);
+    // The player's text speed scales the authored interval (at the default speed it is unchanged).
+    const double interval = Orvo::Comfort::Current().ScaleCharacterInterval(intervalForCharacterDisplay);
+    timeUntilDisplay = interval * static_cast<double>(currentLength);
     timeElapsed = gh::Time::time();
     ++currentLine;
     lastUpdateCharacter = -1;

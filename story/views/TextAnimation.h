@@ -9,7 +9,8 @@
 namespace Orvo::ADVGame {
 
 // Types a line into a label, one character (16-bit text unit) every intervalForCharacterDisplay
-// seconds of game time. The label is rewritten only when the visible length changes.
+// seconds of game time, scaled by the player's text speed. The label is rewritten only when the visible
+// length changes.
 class TextAnimation : public gh::Component {
   public:
     gh::Ref<gh::Text> uiText;

@@ -5,8 +5,8 @@
 #include "core/EscapeFrameworkCore.h"
 #include "engine/object/Registry.h"
 #include "engine/scene/Resources.h"
-#include "outgame/EscapeOutController.h"
-#include "outgame/EscapeOutRepository.h"
+#include "outgame/controller/EscapeOutController.h"
+#include "outgame/controller/EscapeOutRepository.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "macro_story/OrvoADVMacroParseUtil.h"
+#include "macro_story/parser/OrvoADVMacroParseUtil.h"
 #include "tests/fuzz/FuzzEngine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

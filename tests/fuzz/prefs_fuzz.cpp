@@ -101,7 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     if (KeptAside(engine.data()) != kept) Crash("a save after reading disturbed the kept-aside file");
     Json reread;
-    if (!Readable(gh::Folders::ReadFile(file), reread)) Crash("a save wrote a file the store cannot read");
+    if (!Readable(gh::Folders::ReadFile(gh::Prefs::FilePath()), reread))
+        Crash("a save wrote a file the store cannot read");
     expected["fuzz"] = value;
     if (reread.size() != expected.size()) Crash("a save changed the number of texts");
     if (!Utf8(value)) {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "macro_story/CharacterVO.h"
-#include "macro_story/CommandWrapVO.h"
-#include "macro_story/CutVO.h"
+#include "macro_story/cuts/CharacterVO.h"
+#include "macro_story/cuts/CommandWrapVO.h"
+#include "macro_story/cuts/CutVO.h"
 #include "story/audio/ADVAudioDataStore.h"
 #include "story/stage/ADVSpriteDataStore.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/ContentError.h"
-#include "macro_story/OrvoADVMacroParseUtil.h"
-#include "macro_story/ParseCommandList.h"
+#include "macro_story/parser/OrvoADVMacroParseUtil.h"
+#include "macro_story/parser/ParseCommandList.h"
 
 using namespace Orvo::ADVGame;
 using namespace Orvo::ADVGame::ParseUtil;
@@ -81,6 +81,24 @@ TEST(MacroLines, GroupingKeepsEmptySetsAsNumbersAndDropsTheUnclosedTail) {
     auto last = Parse("【ミナト】\n一行目\n【アカリ】\n二行目\n\n");
     EXPECT_EQ(last[0]->WindowVO().WindowText(), "二行目");
     EXPECT_EQ(last[0]->WindowVO().WindowCharacterName(), "アカリ");
+}
+
+// Places name cuts by file and line: each cut's first line that is no comment and its [seladd]
+// lines, by the numbers the parser gives (empty groups included, the unclosed tail left out).
+TEST(MacroLines, CutPlacesFollowTheParsersNumbers) {
+    const std::string macro =
+        ";メモだけ\n\n【ミナト】\nどこへ？\n\n;選ぶ前の注\n[select value=何を？]\n[seladd text=灯台 "
+        "target=a]\n"
+        "[seladd text=港 target=b]\n\n\n閉じていない最後";
+    auto places = OrvoADVMacroParseUtil::CutPlaces(macro);
+    ASSERT_EQ(places.size(), 4u);
+    EXPECT_EQ(places[0].line, 0);
+    EXPECT_EQ(places[1].line, 3);
+    EXPECT_TRUE(places[1].choiceLines.empty());
+    EXPECT_EQ(places[2].line, 7);
+    EXPECT_EQ(places[2].choiceLines, (std::vector<int>{8, 9}));
+    EXPECT_EQ(places[3].line, 0);
+    EXPECT_EQ(Numbers(Parse(macro)), (std::vector<int>{1, 2}));
 }
 
 // CR stays in its line: the commands become text, and only the final empty piece splits.

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "data/NtpServerDateGatter.h"
-#include "outgame/EscapeOutController.h"
-#include "outgame/OutGameController.h"
+#include "outgame/controller/EscapeOutController.h"
+#include "outgame/controller/OutGameController.h"
 #include "tests/support/Harness.h"
 
 namespace outgametest {

@@ -7,8 +7,8 @@
 #include "engine/services/SimulatedAdvertising.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "outgame/DiamondExchangeRecepter.h"
-#include "outgame/GetOneDayRewardDiamond.h"
+#include "outgame/economy/DiamondExchangeRecepter.h"
+#include "outgame/economy/GetOneDayRewardDiamond.h"
 #include "tests/outgame/OutGameFixture.h"
 
 namespace {

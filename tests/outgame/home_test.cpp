@@ -8,9 +8,9 @@
 #include "engine/object/Find.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "outgame/EscapeOutRepository.h"
-#include "outgame/HomeCharacterCommentView.h"
-#include "outgame/HomeCharacterDataStore.h"
+#include "outgame/controller/EscapeOutRepository.h"
+#include "outgame/home/HomeCharacterCommentView.h"
+#include "outgame/home/HomeCharacterDataStore.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "outgame/CanvasEpisodeView.h"
-#include "outgame/OutGameDataStore.h"
+#include "outgame/controller/OutGameDataStore.h"
+#include "outgame/quests/CanvasEpisodeView.h"
 #include "tests/outgame/OutGameFixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "engine/io/DamagedRecords.h"
 #include "engine/io/Prefs.h"
-#include "outgame/EscapeOutRepository.h"
-#include "outgame/EscapeUserSaveDataStore.h"
-#include "outgame/OutGameUserSaveDataStore.h"
+#include "outgame/controller/EscapeOutRepository.h"
+#include "outgame/records/EscapeUserSaveDataStore.h"
+#include "outgame/records/OutGameUserSaveDataStore.h"
 #include "tests/outgame/OutGameFixture.h"
 
 namespace {

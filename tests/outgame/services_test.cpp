@@ -11,9 +11,9 @@
 #include "engine/services/DebugPanel.h"
 #include "engine/services/SimulatedAdvertising.h"
 #include "engine/ui/Input.h"
-#include "outgame/OrvoDebugManager.h"
-#include "outgame/OrvoReviewSystem.h"
-#include "outgame/ShareController.h"
+#include "outgame/shop/OrvoDebugManager.h"
+#include "outgame/shop/OrvoReviewSystem.h"
+#include "outgame/shop/ShareController.h"
 #include "tests/outgame/OutGameFixture.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "engine/services/SimulatedStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "outgame/OrvoIAPStoreListener.h"
-#include "outgame/ShopScene.h"
-#include "outgame/StoreProductRowView.h"
+#include "outgame/shop/OrvoIAPStoreListener.h"
+#include "outgame/shop/ShopScene.h"
+#include "outgame/shop/StoreProductRowView.h"
 #include "tests/outgame/OutGameFixture.h"
 
 namespace {

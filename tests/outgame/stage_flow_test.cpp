@@ -6,9 +6,9 @@
 #include "engine/object/Find.h"
 #include "engine/scene/SceneManager.h"
 #include "escape/controller/EscapeGameController.h"
-#include "outgame/EpisodeButton.h"
-#include "outgame/EscapeOutController.h"
-#include "outgame/RetryModuleRecepter.h"
+#include "outgame/controller/EscapeOutController.h"
+#include "outgame/flow/RetryModuleRecepter.h"
+#include "outgame/quests/EpisodeButton.h"
 #include "tests/support/Harness.h"
 
 namespace {

@@ -176,11 +176,52 @@ bool IconButton(const fs::path& file, int glyph) {
             p.RoundedRect(64, 106, 76, 24, 8, kAmber, Darker(kAmber, 0.55f), 4);
             p.Polygon({{70, 88}, {32, 118}, {70, 148}}, kAmber, Darker(kAmber, 0.55f), 4);
             break;
+        case 6:  // settings: a gear, teeth around a ring
+            for (int i = 0; i < 8; ++i) {
+                float a = static_cast<float>(i) * 3.14159265f / 4, c = std::cos(a), d = std::sin(a);
+                Vec2 n{-d, c};
+                Vec2 in{90 + c * 34, 90 + d * 34}, out{90 + c * 58, 90 + d * 58};
+                p.Polygon({{in.x + n.x * 13, in.y + n.y * 13},
+                           {out.x + n.x * 10, out.y + n.y * 10},
+                           {out.x - n.x * 10, out.y - n.y * 10},
+                           {in.x - n.x * 13, in.y - n.y * 13}},
+                          kPaper, kPaper, 0);
+            }
+            p.Circle(90, 90, 42, kPaper, Darker(kPaper, 0.6f), 4);
+            p.Circle(90, 90, 16, kTeal, Darker(kTeal, 0.55f), 4);
+            break;
         default:  // back: an arrow
             p.Polygon({{44, 90}, {96, 46}, {96, 134}}, kPaper, Darker(kPaper, 0.6f));
             p.RoundedRect(90, 74, 50, 32, 8, kPaper, Darker(kPaper, 0.6f), 4);
             break;
     }
+    return Save(p, file);
+}
+
+// The settings screen's controls: a slider's track, its filled part and knob, and a switch.
+bool SliderTrack(const fs::path& file, Color fill) {
+    Painter p(560, 40);
+    p.RoundedRect(3, 3, 554, 34, 17, fill, Darker(fill, 0.55f));
+    return Save(p, file);
+}
+
+bool Knob(const fs::path& file) {
+    Painter p(84, 84);
+    p.Circle(42, 42, 38, kPaper, Darker(kPaper, 0.55f));
+    p.Circle(42, 42, 14, kAmber, kAmber, 0);
+    return Save(p, file);
+}
+
+bool RoundButton(const fs::path& file) {
+    Painter p(110, 110);
+    p.Circle(55, 55, 50, kTeal, Darker(kTeal, 0.55f));
+    return Save(p, file);
+}
+
+bool Switch(const fs::path& file, bool on) {
+    Painter p(200, 100);
+    p.RoundedRect(3, 3, 194, 94, 47, on ? kAmber : kSlate, Darker(on ? kAmber : kSlate, 0.55f));
+    p.Circle(on ? 150.f : 50.f, 50, 36, kPaper, Darker(kPaper, 0.55f), 4);
     return Save(p, file);
 }
 
@@ -414,6 +455,15 @@ bool GenerateOutGameAssets(const fs::path& content) {
     ok &= IconButton(images / "icon_hint.png", 3);
     ok &= IconButton(images / "icon_back.png", 4);
     ok &= IconButton(images / "icon_exchange.png", 5);
+    ok &= IconButton(images / "icon_settings.png", 6);
+    ok &= SliderTrack(images / "slider_track.png", kSlate);
+    ok &= SliderTrack(images / "slider_fill.png", kTeal);
+    ok &= Knob(images / "slider_knob.png");
+    ok &= RoundButton(images / "round_button.png");
+    ok &= Panel(images / "panel_confirm.png", 860, 620);
+    ok &= Switch(images / "switch_off.png", false);
+    ok &= Switch(images / "switch_on.png", true);
+    ok &= Panel(images / "panel_settings.png", 940, 1360);
     ok &= Balloon(images / "balloon.png");
     ok &= Lock(images / "lock.png");
     ok &= Badge(images / "badge.png");

@@ -104,7 +104,7 @@ bool SdlMixer::OnStart(Voice& voice, AudioClip& clip) {
         Log::Warning("no free sound channel for " + clip.name);
         return true;
     }
-    Mix().Volume(channel, MixVolume(voice.volume));
+    Mix().Volume(channel, MixVolume(voice.heard));
     channelVoice_[channel] = voice.id;
     return true;
 }
@@ -119,7 +119,7 @@ void SdlMixer::OnStop(const Voice& voice) {
 
 void SdlMixer::OnVolume(const Voice& voice) {
     for (int ch = 0; ch < kChannels; ++ch)
-        if (channelVoice_[ch] == voice.id) Mix().Volume(ch, MixVolume(voice.volume));
+        if (channelVoice_[ch] == voice.id) Mix().Volume(ch, MixVolume(voice.heard));
 }
 
 }  // namespace gh

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 namespace gh {
 
@@ -53,6 +55,15 @@ bool SdlWindow::Open(int width, int height, const std::string& title, std::strin
 
 void SdlWindow::Present() { SDL_RenderPresent(renderer_); }
 
+bool SdlWindow::SetFullScreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("cannot change full screen: ") + SDL_GetError());
+        return false;
+    }
+    redraw_ = true;
+    return true;
+}
+
 Vec2 SdlWindow::ToReference(float x, float y) { return {x, RectTransform::kReferenceSize.y - y}; }
 
 bool SdlWindow::Pump() {
@@ -67,6 +78,8 @@ bool SdlWindow::Pump() {
                 quit = true;
                 break;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    Screen::SetSize(e.window.data1, e.window.data2);
                 redraw_ = true;
                 break;
             case SDL_RENDER_TARGETS_RESET:
@@ -75,10 +88,21 @@ bool SdlWindow::Pump() {
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) Input::Press(ToReference(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_RIGHT)
+                    Input::PressSecondary(ToReference(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) Input::Release(ToReference(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_RIGHT)
+                    Input::ReleaseSecondary(ToReference(e.button.x, e.button.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                // Natural scrolling reports the wheel the other way round.
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                Input::Scroll(
+                    Vec2(flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)));
+                break;
+            }
             case SDL_MOUSEMOTION:
                 Input::Move(ToReference(e.motion.x, e.motion.y));
                 break;

@@ -10,7 +10,8 @@ namespace gh {
 
 // The player's window: the 1080 x 1920 reference screen scaled to fit, letterboxed, drawn with
 // vsync. Its events go to Input: the left button (and touch) as the pointer, keys by name, and
-// typed text while an input field is being edited.
+// typed text while an input field is being edited. A change of its size (full screen included)
+// keeps the letterbox: the logical size is kept by the renderer at every size.
 class SdlWindow {
   public:
     SdlWindow() = default;
@@ -21,6 +22,8 @@ class SdlWindow {
     bool Open(int width, int height, const std::string& title, std::string* error);
     SDL_Renderer* renderer() const { return renderer_; }
     void Present();
+    // Desktop-sized full screen or the window; false (logged) when the window system refuses.
+    bool SetFullScreen(bool on);
     // Hands pending events to Input; true when the window was asked to close.
     bool Pump();
     // True once after the window was uncovered, resized or shown again: its frame must be drawn

@@ -101,6 +101,50 @@ TEST(ImportTool, AReimportKeepsPicturesOfRemainingIdsAndDropsThoseOfDeletedOnes)
     ExpectStagesAndSummary(byPath, "rows read: 2, pictures kept: 1, pictures lost: 0, recipes built: 0");
 }
 
+// Authors note things in the asset file; the import replaces the rows and leaves the rest as written.
+TEST(ImportTool, AReimportKeepsTheFilesCommentsAndItsOtherFieldsAsWritten) {
+    ToolFolder folder;
+    folder.Write("content/images/items/rope.png", tooltest::TinyPng());
+    folder.Write("content/assets/Items.json",
+                 R"(// The harbour's items: rows from sheets/Items.csv, pictures set by hand.
+{
+  "type": "ItemDataStore",
+  "fields": {
+    /* the sheet's editing address; the import fetches its CSV export */
+    "loadingServerUrl": "https://sheets.example/d/1/edit#gid=7",
+    "items": [
+      {"id": 1, "itemName": "紐", "fileName": "rope", "sprite": "items/rope"}, // picture by hand
+      {"id": 2, "itemName": "棒", "fileName": "stick"}
+    ]
+  }
+}
+)");
+    std::string csv = folder.Write(
+        "Items.csv", std::string(kHeader) + "1,紐,rope,0,,長い紐\r\n3,箱,box,0,,\r\n4,竿,rod,1,3,\r\n");
+    ToolRun run = folder.Tool("import assets/Items --csv " + csv + " --content " + folder.content().string());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const std::string text = folder.Read("content/assets/Items.json");
+    for (const char* kept :
+         {"// The harbour's items: rows from sheets/Items.csv, pictures set by hand.\n{",
+          "/* the sheet's editing address; the import fetches its CSV export */",
+          "\"loadingServerUrl\": \"https://sheets.example/d/1/edit#gid=7\",", "// picture by hand"})
+        EXPECT_NE(text.find(kept), std::string::npos) << kept << " lost:\n" << text;
+    json items = json::parse(text, nullptr, true, true)["fields"]["items"];
+    ASSERT_EQ(items.size(), 3u) << text;
+    EXPECT_EQ(items[0]["sprite"], "items/rope");
+    EXPECT_EQ(items[0]["itemDescription"], "長い紐");
+    EXPECT_EQ(items[1]["itemName"], "箱");
+    EXPECT_EQ(items[2]["itemCompostionInfos"], json::parse(R"([{"itemA":"紐","itemB":"箱"}])"));
+    EXPECT_EQ(text.find("stick"), std::string::npos) << text;
+
+    // The file as the import left it loads and imports again to the same text.
+    ToolRun again =
+        folder.Tool("import assets/Items --csv " + csv + " --content " + folder.content().string());
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_EQ(folder.Read("content/assets/Items.json"), text);
+}
+
 TEST(ImportTool, BadInputExitsOneWithOneLineReasonAndLeavesTheAsset) {
     ToolFolder folder;
     WriteCatalogue(folder);

@@ -54,6 +54,15 @@ std::string Row(const std::string& command, const std::string& value) {
     return "      {\"コマンド\": \"" + command + "\", \"値1\": \"" + value + "\"}";
 }
 
+// A data asset of `type` whose fields start on line 4.
+std::string Asset(const std::string& type, const std::string& fields) {
+    return "{\n  \"type\": \"" + type + "\",\n  \"fields\": {\n" + fields + "\n  }\n}\n";
+}
+
+// The string table: its asset and its CSV (CR LF rows).
+const std::string kStrings = Asset("StringDataStore", "    \"stringCSV\": \"strings.csv\"");
+const std::string kStringRows = "japaneseText,englishText,chineseText\r\nはじめる,Start,开始\r\n";
+
 const std::string kItems =
     "{\n  \"type\": \"ItemDataStore\",\n  \"fields\": {\n    \"items\": [\n"
     "      {\"id\": 1, \"itemName\": \"ロープ\", \"fileName\": \"rope\"},\n"
@@ -144,7 +153,182 @@ INSTANTIATE_TEST_SUITE_P(
             {{"assets/ItemDataStore.json", kItems},
              {"sheets/ItemDataStore.csv",
               "id,itemName,fileName,合成1,合成2,itemDescription\r\n1,ロープ,rope,0,0,\r\n2,鉤,hook,0,0,"}},
-            "sheets/ItemDataStore.csv:3: error: assets/ItemDataStore.json is not what this sheet imports"}),
+            "sheets/ItemDataStore.csv:3: error: assets/ItemDataStore.json is not what this sheet imports"},
+        LintCase{
+            "UnknownEnumerator",
+            {{"scenes/Start.json",
+              Scene("{\"type\": \"Image\"},\n{\"type\": \"GameEvent\", \"EventType\": \"踊るイベント\"}")}},
+            "scenes/Start.json:8: error: Canvas/Go: EventType: unknown enumerator \"踊るイベント\""},
+        LintCase{"DanglingReference",
+                 {{"scenes/Start.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"GameEvent\", "
+                                              "\"chainEvent\": {\"ref\": \"nobody\"}}")}},
+                 "scenes/Start.json:8: error: Canvas/Go: chainEvent: dangling reference"},
+        LintCase{"AssetWithAnUnknownField",
+                 {{"assets/HintDataStore.json", Asset("HintDataStore", "    \"hints\": []")}},
+                 "assets/HintDataStore.json:4: error: "},
+        LintCase{"ScenarioUnknownFilterWord",
+                 {{"assets/Talk.json", Scenario(Row("WAIT", "1") + ",\n" + Row("SHOW_FILTER", "SEPIAA"))}},
+                 "assets/Talk.json:6: warning: row 2 (SHOW_FILTER) names no filter",
+                 0},
+        LintCase{
+            "SceneTransitionEventOutsideTheBuildList",
+            {{"scenes/Start.json",
+              Scene(
+                  "{\"type\": \"Image\"},\n{\"type\": \"GameEvent\", \"EventType\": \"シーン遷移イベント\",\n"
+                  " \"SceneName\": \"2_1_Quest\"}")}},
+            "scenes/Start.json:9: error: scene \"2_1_Quest\" is not in the build list"},
+        LintCase{
+            "RestrictionItemNotInTheCatalogue",
+            {{"assets/ItemDataStore.json", kItems},
+             {"scenes/Start.json",
+              Scene("{\"type\": \"Image\"},\n{\"type\": \"GameEvent\", \"UseItemRestrictedSetting\": true,\n"
+                    " \"ItemIGnitions\": [{\"ItemName\": \"梯子\"}]}")}},
+            "scenes/Start.json:9: error: item \"梯子\" is not in the item catalogue"},
+        LintCase{
+            "QuestSceneOutsideTheBuildList",
+            {{"assets/OutGameDataStore.json",
+              Asset("OutGameDataStore",
+                    "    \"questList\": [\n      {\"id\": 1, \"quest\": 1, \"episode\": 2}\n    ]")}},
+            "assets/OutGameDataStore.json:5: error: quest 1 is played in scene \"1_2_Quest\", which is not "
+            "in the build list"},
+        LintCase{"StageScreenSceneOutsideTheBuildList",
+                 {{"scenes/Start.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"SplashScene\"}")}},
+                 "scenes/Start.json:8: error: SplashScene loads scene \"23_Title\" after the splash, which "
+                 "is not in "
+                 "the build list"},
+        LintCase{"SplashScreenNotWhereTheGameStarts",
+                 {{"settings/build.json", "{\"scenes\": [\"Start\",\n  \"Splash\"]}\n"},
+                  {"scenes/Splash.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"SplashScene\"}")}},
+                 "settings/build.json:1: error: the game starts at scene \"Start\", but the splash screen "
+                 "(SplashScene) is in \"Splash\""},
+        LintCase{
+            "TransitionToNoStageTitle",
+            {{"scenes/Start.json",
+              Scene(
+                  "{\"type\": \"Image\"},\n{\"type\": \"GameEvent\", \"EventType\": \"ステージ遷移先追加\",\n"
+                  " \"AddTransitionSceneName\": \"倉庫\"}")}},
+            "scenes/Start.json:9: error: no stage of the stage scenes' table (assets/GameSceneDataStore) has "
+            "the title \"倉庫\""},
+        LintCase{"FlagThatNoEventSets",
+                 {{"scenes/Start.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"GameEvent\", "
+                                              "\"UseEventFlagRestrictedSetting\": true,\n"
+                                              " \"EventFlagIGnitions\": [{\"EventType\": \"扉が開いた\"}]},\n"
+                                              "{\"type\": \"GameEvent\", \"EventType\": \"フラグイベント\", "
+                                              "\"EventName\": \"扉を開けた\"}")}},
+                 "scenes/Start.json:9: warning: flag \"扉が開いた\" is tested but no flag event sets it",
+                 0},
+        LintCase{
+            "CounterThatNothingChanges",
+            {{"assets/Talk.json", Scenario(Row("COUNTUP", "来た回数"))},
+             {"macros/talk.txt",
+              "【ミナト】\nこんにちは。\n\n[term more_than target=来た数 value=2]\n"
+              "【ミナト】\nまた来たね。\n"}},
+            "macros/talk.txt:4: warning: counter \"来た数\" is tested but no count event, story row or macro "
+            "changes it",
+            0},
+        LintCase{
+            "HeldBackChoiceThatIsNotOffered",
+            {{"assets/Talk.json",
+              Scenario(Row("DESTINATION", "a") +
+                       ",\n      {\"コマンド\": \"SELECT\", \"値1\": \"どうする？\", \"値2\": \"3-2sec\", "
+                       "\"選択肢1\": \"行く\", \"選択肢1飛び先\": \"a\", \"選択肢2\": \"戻る\", "
+                       "\"選択肢2飛び先\": \"a\"}")}},
+            "assets/Talk.json:6: error: row 2 (SELECT) holds back \"3-2sec\": the row offers no choice 3"},
+        LintCase{"SpeakerWithoutStageEntry",
+                 {{"assets/Talk.json", Scenario("      {\"コマンド\": \"TEXT\",\n       \"キャラクター\": "
+                                                "\"アカリ\", \"文章\": \"やあ\"}")}},
+                 "assets/Talk.json:6: error: row 1 (TEXT): アカリ has no stage entry"},
+        LintCase{"ScenarioMusicNotInTheStore",
+                 {{"assets/Talk.json", Scenario(Row("WAIT", "1") + ",\n" + Row("BGM", "bgm/none"))}},
+                 "assets/Talk.json:6: error: row 2 (BGM): no music clip is named \"bgm/none\""},
+        LintCase{"RepeatedDestinationLabel",
+                 {{"assets/Talk.json", Scenario(Row("DESTINATION", "a") + ",\n" + Row("DESTINATION", "a"))}},
+                 "assets/Talk.json:6: warning: row 2 (DESTINATION) repeats the label \"a\" of row 1",
+                 0},
+        LintCase{"RepeatedMacroTag",
+                 {{"macros/talk.txt",
+                   "【ミナト】\nまず。\n\n[seltag target=a]\n【ミナト】\nひとつ。\n\n[seltag "
+                   "target=a]\n【ミナト】\nふたつ。\n"}},
+                 "macros/talk.txt:8: warning: the tag \"a\" is marked again (first at line 4)",
+                 0},
+        LintCase{"MacroBackgroundNotInTheStore",
+                 {{"assets/ADVSpriteDataStore.json", Asset("ADVSpriteDataStore", "")},
+                  {"macros/talk.txt", "【ミナト】\nまず。\n\n[bg file=nowhere]\n【ミナト】\nここは？\n"}},
+                 "macros/talk.txt:4: error: no background picture (backgroundSpriteList of "
+                 "assets/ADVSpriteDataStore) is named \"nowhere\""},
+        LintCase{"ItemIdSaidTwice",
+                 {{"assets/ItemDataStore.json",
+                   "{\n  \"type\": \"ItemDataStore\",\n  \"fields\": {\n    \"items\": [\n"
+                   "      {\"id\": 1, \"itemName\": \"ロープ\", \"fileName\": \"rope\"},\n"
+                   "      {\"id\": 1, \"itemName\": \"フック\", \"fileName\": \"hook\"}\n    ]\n  }\n}\n"}},
+                 "assets/ItemDataStore.json:6: error: item id \"1\" is said again (first at line 5)"},
+        LintCase{"StringKeySaidTwice",
+                 {{"assets/StringDataStore.json", kStrings},
+                  {"strings.csv", kStringRows + "つづき,Continue,继续\r\nはじめる,Begin,开始\r\n"}},
+                 "strings.csv:4: error: string key \"はじめる\" is said again (first at strings.csv:2)"},
+        LintCase{"StringTableWithLineFeedsAlone",
+                 {{"assets/StringDataStore.json", kStrings},
+                  {"strings.csv", kStringRows + "つづき,Continue,继续\nもどる,Back,返回\r\n"}},
+                 "strings.csv:3: error: the line ends in LF alone"},
+        LintCase{
+            "LocalizedLabelWithoutStringRow",
+            {{"assets/StringDataStore.json", kStrings},
+             {"strings.csv", kStringRows},
+             {"scenes/Start.json",
+              Scene("{\"type\": \"LocalizeText\", \"useLocalize\": true,\n \"text\": \"つづきから\"},\n"
+                    "{\"type\": \"SceneLoadButton\", \"scene\": \"Start\"}")}},
+            "scenes/Start.json:8: error: label \"つづきから\" is marked useLocalize but the string table"},
+        LintCase{"FontNotFound",
+                 {{"assets/StringDataStore.json",
+                   Asset("StringDataStore",
+                         "    \"stringCSV\": \"strings.csv\",\n    \"englishFont\": \"fonts/none.ttf\"")},
+                  {"strings.csv", kStringRows}},
+                 "assets/StringDataStore.json:5: error: englishFont \"fonts/none.ttf\" not found"},
+        LintCase{"RecipeItemNotInTheCatalogue",
+                 {{"assets/ItemDataStore.json",
+                   "{\n  \"type\": \"ItemDataStore\",\n  \"fields\": {\n    \"items\": [\n"
+                   "      {\"id\": 1, \"itemName\": \"ロープ\", \"fileName\": \"rope\"},\n"
+                   "      {\"id\": 2, \"itemName\": \"鉤縄\", \"fileName\": \"hook\",\n"
+                   "       \"itemCompostionInfos\": [{\"itemA\": \"ロープ\", \"itemB\": \"フック\"}]}\n    "
+                   "]\n  }\n}\n"}},
+                 "assets/ItemDataStore.json:7: error: item \"フック\" is not in the item catalogue"},
+        LintCase{
+            "MacroItemNotInTheCatalogue",
+            {{"assets/ItemDataStore.json", kItems},
+             {"macros/talk.txt", "【ミナト】\nこれだ。\n\n[itemget target=梯子]\n【ミナト】\n梯子だ。\n"}},
+            "macros/talk.txt:4: error: item \"梯子\" is not in the item catalogue"},
+        LintCase{
+            "HintOfNoQuest",
+            {{"assets/OutGameDataStore.json",
+              Asset("OutGameDataStore", "    \"questList\": [{\"id\": 1, \"quest\": 1, \"episode\": 1}]")},
+             {"assets/HintDataStore.json",
+              Asset("HintDataStore",
+                    "    \"hintData\": [\n      {\"id\": 7, \"章\": 1, \"エピソード\": 2, "
+                    "\"番号\": \"1\", \"url\": \"http://localhost/hint\"}\n    ]")}},
+            "assets/HintDataStore.json:5: error: hint 7 belongs to chapter 1 episode 2, which no quest"},
+        LintCase{
+            "ProductTheStoreDoesNotSell",
+            {{"settings/store.json",
+              "{\"products\": [\n  {\"id\": \"gem.10\", \"type\": \"Consumable\", \"price\": \"120\"}]}\n"},
+             {"scenes/Start.json",
+              Scene("{\"type\": \"Image\"},\n{\"type\": \"DemoBoard\",\n \"productId\": \"gem.100\"}")}},
+            "scenes/Start.json:9: error: product \"gem.100\" is not sold by the store"},
+        LintCase{
+            "HomeCommentWithoutFacePicture",
+            {{"assets/ADVSpriteDataStore.json",
+              Asset("ADVSpriteDataStore",
+                    "    \"bodySpriteList\": [{\"character\": \"ミナト\"}],\n"
+                    "    \"characterEntities\": [{\"character\": \"ミナト\",\n"
+                    "      \"characterBodyPostion\": {\"character\": \"ミナト\"},\n"
+                    "      \"characterFacePostion\": {\"character\": \"ミナト\"}}]")},
+             {"assets/HomeCharacterDataStore.json",
+              Asset("HomeCharacterDataStore",
+                    "    \"homeCharacterCommentVOs\": [\n"
+                    "      {\"章\": 1, \"開始エピソード\": 1, \"終了エピソード\": 1, \"キャラクター\": "
+                    "\"ミナト\",\n"
+                    "       \"表情\": \"笑顔\", \"コメント\": \"やあ\"}\n    ]")}},
+            "assets/HomeCharacterDataStore.json:6: error: home comment 1: ミナト has no face picture for "
+            "\"笑顔\""}),
     Describe);
 
 TEST(Lint, TheSampleGameLintsClean) {

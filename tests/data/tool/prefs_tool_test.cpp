@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/io/Folders.h"
+#include "engine/io/Prefs.h"
 #include "tests/data/tool/ToolProcess.h"
 #include "tests/support/PlayerProcess.h"
 
@@ -17,7 +19,12 @@ class PrefsTool : public ::testing::Test {
     tooltest::ToolRun Prefs(const std::string& args) const {
         return folder.Tool("prefs " + args + " --data-dir " + DataDir());
     }
-    std::string StoredFile() const { return folder.Read("data/prefs.json"); }
+    // The file holding the newest save, as the store picks it.
+    std::string StoredFile() const {
+        gh::Folders::SetDataDir(DataDir());
+        gh::Prefs::Reload();
+        return gh::Folders::ReadFile(gh::Prefs::FilePath());
+    }
 
     tooltest::ToolFolder folder;
 };

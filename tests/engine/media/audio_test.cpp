@@ -188,4 +188,27 @@ TEST(Sprites, DecodeThroughTheImageLibraryAndRefuseMissingFiles) {
     EXPECT_EQ(static_cast<uint32_t*>(made->Pixels()->pixels)[1], 0x8000FF00u);
 }
 
+TEST(MixerGroups, AGroupsVolumeScalesWhatIsHeardInItOnlyAndOutlastsAChangeOfMixer) {
+    Sound s;
+    s.h.Write("scenes/Groups.json", R"({"objects": [
+      {"name": "BGM", "components": [{"type": "AudioSource", "clip": "bgm/pad", "loop": true, "volume": 0.8,
+                                        "mixerGroup": "Music"}]},
+      {"name": "SE", "components": [{"type": "AudioSource", "clip": "bgm/pad", "loop": true}]}]})");
+    s.h.Load("Groups");
+    gh::Mixer::SetGroupVolume("Music", 0.5f);
+    auto playing = s.mixer().Playing();
+    EXPECT_FLOAT_EQ(playing[0].heard, 0.4f) << "a playing voice follows its group";
+    EXPECT_FLOAT_EQ(playing[0].volume, 0.8f) << "its own volume is kept";
+    EXPECT_FLOAT_EQ(playing[1].heard, 1.0f) << "another group is untouched";
+    gh::Mixer::SetGroupVolume("Music", 0);
+    EXPECT_FLOAT_EQ(s.mixer().Playing()[0].heard, 0.0f) << "0 is silent";
+    gh::Mixer::SetGroupVolume("Music", 7);
+    EXPECT_FLOAT_EQ(gh::Mixer::GroupVolume("Music"), 1.0f) << "clamped";
+
+    gh::Mixer::SetGroupVolume("Music", 0.25f);
+    gh::Mixer::UseSilent();
+    s.h.FindPath("BGM")->GetComponent<gh::AudioSource>()->Play();
+    EXPECT_FLOAT_EQ(s.mixer().Playing()[0].heard, 0.2f) << "the group's volume outlasts the mixer";
+}
+
 }  // namespace

@@ -188,6 +188,10 @@ struct InputProbe : gh::Component {
         if (gh::Input::GetKeyUp("S")) s += "S-up ";
         if (gh::Input::GetMouseButtonDown(0)) s += "down ";
         if (gh::Input::GetMouseButtonUp(0)) s += "up ";
+        if (gh::Input::GetMouseButtonDown(1)) s += "right-down ";
+        if (gh::Input::GetMouseButtonUp(1)) s += "right-up ";
+        if (float y = gh::Input::mouseScrollDelta().y; y != 0)
+            s += "wheel " + std::to_string(static_cast<int>(y)) + " ";
         seen.push_back(s);
     }
 };
@@ -209,6 +213,24 @@ TEST(Keys, EventsBetweenFramesBelongToTheNextFrameAndLastOneFrame) {
     gh::RemoveFrameHook(hook);
     h.Frames(1);
     EXPECT_EQ(probe->seen, (Journal{"S-up ", ""}));
+}
+
+// The secondary button and the wheel count for a frame like the primary button; the wheel's
+// turns within one frame add up, and neither presses what lies under the pointer.
+TEST(Keys, TheRightButtonAndTheWheelLastOneFrameAndPressNothing) {
+    gh::test::Harness h;
+    auto* probe = gh::GameObject::Create("Probe")->AddComponent<InputProbe>();
+    h.Frames(1);
+    gh::Input::Scroll({0, 1});
+    gh::Input::Scroll({0, 2});
+    gh::Input::PressSecondary({20, 30});
+    gh::Input::ReleaseSecondary({20, 30});
+    h.Frames(1);
+    gh::Input::Scroll({0, -1});
+    h.Frames(2);
+    EXPECT_EQ(probe->seen, (Journal{"", "right-down right-up wheel 3 ", "wheel -1 ", ""}));
+    EXPECT_FALSE(gh::Input::GetMouseButton(0));
+    EXPECT_EQ(gh::Input::mousePosition(), gh::Vec3(20, 30, 0));
 }
 
 }  // namespace

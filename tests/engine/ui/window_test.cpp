@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -91,6 +92,37 @@ TEST(Window, ScalesTheReferenceScreenAndRoutesItsEventsToInput) {
     SDL_PushEvent(&quit);
     h.Frames(1);
     EXPECT_TRUE(gh::FrameLoop::QuitRequested());
+    gh::Renderer::Shutdown();
+}
+
+// Full screen on the display-less driver's 1024 x 768 display: the reference screen is scaled to
+// the height (0.4) and centred, and pointer events still land where it is drawn.
+TEST(Window, FullScreenKeepsTheLetterboxedAspect) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    gh::test::Harness h;
+    h.Write("scenes/Win.json", R"({"objects": [
+      {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+        {"name": "Go", "position": [0, 480, 0], "rect": {"size": [200, 200]},
+         "components": [{"type": "Image"}, {"type": "Button"}]}]}]})");
+    h.Load("Win");
+    ASSERT_TRUE(gh::Renderer::InitWindow(540, 960, "test"));
+    gh::Renderer::AttachToFrameLoop();
+    int clicks = 0;
+    h.FindPath("Canvas/Go")->GetComponent<gh::Button>()->onClick.AddListener([&] { ++clicks; });
+    gh::Renderer::SetFullScreen(true);
+    h.Frames(1);
+    EXPECT_TRUE(gh::Renderer::IsFullScreen());
+    int w = 0, h2 = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(TheWindow()), &w, &h2);
+    float scale = std::min(w / 1080.0f, h2 / 1920.0f);
+    int x = static_cast<int>((w - 1080 * scale) / 2 + 540 * scale),
+        y = static_cast<int>((h2 - 1920 * scale) / 2 + 480 * scale);
+    Push(SDL_MOUSEBUTTONDOWN, x, y);
+    Push(SDL_MOUSEBUTTONUP, x, y);
+    h.Frames(1);
+    EXPECT_EQ(clicks, 1) << "a click at the button's centre in the " << w << " x " << h2 << " screen";
+    gh::Renderer::SetFullScreen(false);
+    EXPECT_FALSE(gh::Renderer::IsFullScreen());
     gh::Renderer::Shutdown();
 }
 

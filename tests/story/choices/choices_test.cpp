@@ -9,7 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "macro_story/CommandVO.h"
+#include "macro_story/parser/CommandVO.h"
 #include "tests/story/support/StoryScreen.h"
 
 using namespace storytest;
@@ -46,9 +46,13 @@ class Choices : public ::testing::Test {
 };
 
 struct SetupCase {
+    const char* name;
     std::vector<std::string> titles, jumps;
     std::vector<std::string> shown;
 };
+void PrintTo(const SetupCase& c, std::ostream* out) {
+    for (size_t i = 0; i < c.titles.size(); ++i) *out << '"' << c.titles[i] << "\">\"" << c.jumps[i] << "\" ";
+}
 
 class ChoiceSetup : public Choices, public ::testing::WithParamInterface<SetupCase> {};
 
@@ -59,11 +63,13 @@ TEST_P(ChoiceSetup, ShowsTheTitledChoicesWithJumpLabelsFromTheFront) {
     EXPECT_TRUE(panel->background->gameObject()->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ChoiceSetup,
-                         ::testing::Values(SetupCase{{"A", "B", ""}, {"a", "b", "c"}, {"A>a", "B>b", "-"}},
-                                           SetupCase{{"A", "", "C"}, {"a", "b", "c"}, {"A>a", "C>c", "-"}},
-                                           SetupCase{{"A", "B", "C"}, {"a", "", "c"}, {"A>a", "-", "C>c"}},
-                                           SetupCase{{"", "", ""}, {"a", "b", "c"}, {"-", "-", "-"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ChoiceSetup,
+    ::testing::Values(SetupCase{"LastUntitled", {"A", "B", ""}, {"a", "b", "c"}, {"A>a", "B>b", "-"}},
+                      SetupCase{"MiddleUntitled", {"A", "", "C"}, {"a", "b", "c"}, {"A>a", "C>c", "-"}},
+                      SetupCase{"MiddleWithoutJump", {"A", "B", "C"}, {"a", "", "c"}, {"A>a", "-", "C>c"}},
+                      SetupCase{"NoneTitled", {"", "", ""}, {"a", "b", "c"}, {"-", "-", "-"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Choices, ThePanelTitleFrameShowsOnlyWithATitle) {
     NewChoiceSelectView* panel = Panel();
@@ -122,10 +128,16 @@ TEST_F(Choices, AHeldBackChoiceFadesInAfterItsSecondsByAFiftiethEachFrame) {
 }
 
 struct HeldBackCase {
+    const char* name;
     std::vector<std::string> choices;  // label, jump, ...
     std::string delay;                 // the row's 値2
     size_t hidden;                     // the button that must stay hidden, from 1
 };
+
+void PrintTo(const HeldBackCase& c, std::ostream* out) {
+    for (const std::string& cell : c.choices) *out << '"' << cell << "\" ";
+    *out << c.delay << ", button " << c.hidden;
+}
 
 class HeldBackNotOffered : public Choices, public ::testing::WithParamInterface<HeldBackCase> {};
 
@@ -139,10 +151,11 @@ TEST_P(HeldBackNotOffered, StaysHiddenAfterItsSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HeldBackNotOffered,
-                         ::testing::Values(HeldBackCase{{"A", "a", "B", ""}, "2-1sec", 2},  // no jump label
-                                           HeldBackCase{{"A", "a", "", "b"}, "2-1sec", 2},  // no title
+                         ::testing::Values(HeldBackCase{"NoJumpLabel", {"A", "a", "B", ""}, "2-1sec", 2},
+                                           HeldBackCase{"NoTitle", {"A", "a", "", "b"}, "2-1sec", 2},
                                            HeldBackCase{
-                                               {"A", "a", "", "", "C", "c"}, "3-1sec", 3}));  // button unused
+                                               "ButtonUnused", {"A", "a", "", "", "C", "c"}, "3-1sec", 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Choices, AChoiceStillHeldBackNeverAppearsOnceAnotherIsChosen) {
     s.Play({{"SELECT", "", "2-3sec", "", "", "", {"A", "a", "B", "b"}}, {"DESTINATION", "a"}});

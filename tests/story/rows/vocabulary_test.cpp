@@ -14,9 +14,11 @@ using namespace Orvo::ADVGame;
 namespace {
 
 struct CommandCase {
+    const char* name;
     const char* cell;
     NewCommand expected;
 };
+void PrintTo(const CommandCase& c, std::ostream* out) { *out << "cell \"" << c.cell << '"'; }
 
 class CommandCell : public ::testing::TestWithParam<CommandCase> {};
 
@@ -26,17 +28,25 @@ TEST_P(CommandCell, ReadsAsTheVocabularySays) {
     EXPECT_EQ(row.Command(), GetParam().expected) << "cell \"" << GetParam().cell << "\"";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, CommandCell,
-    ::testing::Values(CommandCase{"TEXT", NewCommand::TEXT}, CommandCase{"text", NewCommand::NONE},
-                      CommandCase{"TEX", NewCommand::NONE}, CommandCase{"TEXT ", NewCommand::TEXT},
-                      CommandCase{"\tJUMP\r\n", NewCommand::JUMP},
-                      CommandCase{"\xE3\x80\x80WAIT\xE3\x80\x80", NewCommand::WAIT},  // ideographic spaces
-                      CommandCase{"1", NewCommand::TEXT}, CommandCase{" 23 ", NewCommand::COUNTDOWN},
-                      CommandCase{"24", NewCommand::NONE}, CommandCase{"-1", NewCommand::NONE},
-                      CommandCase{"--13", NewCommand::NONE}, CommandCase{"1.0", NewCommand::NONE},
-                      CommandCase{"1x", NewCommand::NONE}, CommandCase{"", NewCommand::NONE},
-                      CommandCase{"TEXT BGM", NewCommand::NONE}, CommandCase{"NONE", NewCommand::NONE}));
+INSTANTIATE_TEST_SUITE_P(Cells, CommandCell,
+                         ::testing::Values(CommandCase{"Name", "TEXT", NewCommand::TEXT},
+                                           CommandCase{"LowerCase", "text", NewCommand::NONE},
+                                           CommandCase{"Prefix", "TEX", NewCommand::NONE},
+                                           CommandCase{"TrailingSpace", "TEXT ", NewCommand::TEXT},
+                                           CommandCase{"TabAndLineEnd", "\tJUMP\r\n", NewCommand::JUMP},
+                                           CommandCase{"IdeographicSpaces", "\xE3\x80\x80WAIT\xE3\x80\x80",
+                                                       NewCommand::WAIT},
+                                           CommandCase{"Number", "1", NewCommand::TEXT},
+                                           CommandCase{"SpacedNumber", " 23 ", NewCommand::COUNTDOWN},
+                                           CommandCase{"NumberPastTheLast", "24", NewCommand::NONE},
+                                           CommandCase{"Negative", "-1", NewCommand::NONE},
+                                           CommandCase{"DoubleMinus", "--13", NewCommand::NONE},
+                                           CommandCase{"Decimal", "1.0", NewCommand::NONE},
+                                           CommandCase{"NumberThenLetter", "1x", NewCommand::NONE},
+                                           CommandCase{"Empty", "", NewCommand::NONE},
+                                           CommandCase{"TwoWords", "TEXT BGM", NewCommand::NONE},
+                                           CommandCase{"NoneWord", "NONE", NewCommand::NONE}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VocabularyCells, CharacterExpressionAndFilterFollowTheSameRule) {
     NewCutVO row;
@@ -53,10 +63,12 @@ TEST(VocabularyCells, CharacterExpressionAndFilterFollowTheSameRule) {
 }
 
 struct TimingCase {
+    const char* name;
     const char* value2;
     const char* one;
     const char* two;
 };
+void PrintTo(const TimingCase& c, std::ostream* out) { *out << "値2 \"" << c.value2 << '"'; }
 
 class HeldBackChoiceCell : public ::testing::TestWithParam<TimingCase> {};
 
@@ -68,16 +80,23 @@ TEST_P(HeldBackChoiceCell, SplitsOnlyTimedValues) {
     EXPECT_EQ(row.SecondaryValue(), GetParam().value2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, HeldBackChoiceCell,
-                         ::testing::Values(TimingCase{"2-3sec", "2", "3"}, TimingCase{"5-10sec", "5", "10"},
-                                           TimingCase{"1-2-3sec", "1", "2"}, TimingCase{"1-3", "", ""},
-                                           TimingCase{"", "", ""}, TimingCase{"3-5secsec", "3", "5"},
-                                           TimingCase{"3sec", "", ""}, TimingCase{"3-sec", "3", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Cells, HeldBackChoiceCell,
+    ::testing::Values(TimingCase{"Timed", "2-3sec", "2", "3"}, TimingCase{"TwoDigits", "5-10sec", "5", "10"},
+                      TimingCase{"ThreeParts", "1-2-3sec", "1", "2"}, TimingCase{"NoSec", "1-3", "", ""},
+                      TimingCase{"Empty", "", "", ""}, TimingCase{"SecTwice", "3-5secsec", "3", "5"},
+                      TimingCase{"OneNumber", "3sec", "", ""},
+                      TimingCase{"SecondNumberMissing", "3-sec", "3", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SpeakerCase {
+    const char* caseName;
     const char* cell;
     const char* name;
 };
+void PrintTo(const SpeakerCase& c, std::ostream* out) {
+    *out << "cell \"" << c.cell << "\" -> \"" << c.name << '"';
+}
 
 class SpeakerName : public ::testing::TestWithParam<SpeakerCase> {};
 
@@ -92,10 +111,12 @@ TEST_P(SpeakerName, IsTheEnumeratorNameExceptForNone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, SpeakerName,
-                         ::testing::Values(SpeakerCase{"", ""}, SpeakerCase{"NONE", ""},
-                                           SpeakerCase{"誰か", ""}, SpeakerCase{"ミナト", "ミナト"},
-                                           SpeakerCase{"3", "トウマ"},
-                                           SpeakerCase{"ナレーション", "ナレーション"},
-                                           SpeakerCase{"表示なし", "表示なし"}));
+                         ::testing::Values(SpeakerCase{"Empty", "", ""}, SpeakerCase{"NoneWord", "NONE", ""},
+                                           SpeakerCase{"NoSuchCharacter", "誰か", ""},
+                                           SpeakerCase{"Character", "ミナト", "ミナト"},
+                                           SpeakerCase{"CharacterNumber", "3", "トウマ"},
+                                           SpeakerCase{"Narration", "ナレーション", "ナレーション"},
+                                           SpeakerCase{"Hidden", "表示なし", "表示なし"}),
+                         [](const auto& info) { return std::string(info.param.caseName); });
 
 }  // namespace

@@ -152,9 +152,11 @@ TEST_F(Runner, TapsBeforeTheWaitAreNotRemembered) {
 }
 
 struct WaitCase {
+    const char* name;
     const char* seconds;
     int64_t ms;
 };
+void PrintTo(const WaitCase& c, std::ostream* out) { *out << '"' << c.seconds << "\" -> " << c.ms << " ms"; }
 
 class WaitDuration : public ::testing::TestWithParam<WaitCase> {};
 
@@ -163,10 +165,14 @@ TEST_P(WaitDuration, IsTheDecimalSecondsTruncatedToMilliseconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, WaitDuration,
-                         ::testing::Values(WaitCase{"0.5", 500}, WaitCase{"1.2345", 1234},
-                                           WaitCase{"1.001", 1001}, WaitCase{"2", 2000},
-                                           WaitCase{" 3 ", 3000}, WaitCase{".25", 250}, WaitCase{"0", 0},
-                                           WaitCase{"-0.5", -500}, WaitCase{"0.0009", 0}));
+                         ::testing::Values(WaitCase{"Half", "0.5", 500},
+                                           WaitCase{"FourDecimals", "1.2345", 1234},
+                                           WaitCase{"OneMillisecondOver", "1.001", 1001},
+                                           WaitCase{"Whole", "2", 2000}, WaitCase{"Spaced", " 3 ", 3000},
+                                           WaitCase{"NoLeadingZero", ".25", 250}, WaitCase{"Zero", "0", 0},
+                                           WaitCase{"Negative", "-0.5", -500},
+                                           WaitCase{"BelowAMillisecond", "0.0009", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WaitDurationCell, MalformedNumbersAreContentErrors) {
     for (const char* bad : {"", "abc", "1,5", "1.2.3", "1e3", "."})

@@ -30,9 +30,14 @@ class Stage : public ::testing::Test {
 };
 
 struct CapacityCase {
+    const char* name;
     std::vector<std::string> steps;  // a name puts that character on the stage; "-name" removes it
     bool full;
 };
+void PrintTo(const CapacityCase& c, std::ostream* out) {
+    for (const std::string& step : c.steps) *out << step << ' ';
+    *out << (c.full ? "(full)" : "(room left)");
+}
 
 class StageCapacity : public Stage, public ::testing::WithParamInterface<CapacityCase> {};
 
@@ -59,11 +64,14 @@ TEST_P(StageCapacity, ThreeSlotsHoldThreeCharactersAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Speakers, StageCapacity,
-    ::testing::Values(CapacityCase{{"ミナト", "アカリ", "トウマ"}, false},
-                      CapacityCase{{"ミナト", "アカリ", "トウマ", "シオン"}, true},
-                      CapacityCase{{"ミナト", "ミナト", "アカリ", "アカリ", "トウマ", "ミナト"}, false},
-                      CapacityCase{{"ミナト", "アカリ", "トウマ", "-アカリ", "シオン"}, false},
-                      CapacityCase{{"ミナト", "アカリ", "トウマ", "-アカリ", "シオン", "アカリ"}, true}));
+    ::testing::Values(
+        CapacityCase{"Three", {"ミナト", "アカリ", "トウマ"}, false},
+        CapacityCase{"Four", {"ミナト", "アカリ", "トウマ", "シオン"}, true},
+        CapacityCase{"ThreeShownAgain", {"ミナト", "ミナト", "アカリ", "アカリ", "トウマ", "ミナト"}, false},
+        CapacityCase{"FourthAfterOneLeft", {"ミナト", "アカリ", "トウマ", "-アカリ", "シオン"}, false},
+        CapacityCase{
+            "LeaverBackWhenFull", {"ミナト", "アカリ", "トウマ", "-アカリ", "シオン", "アカリ"}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Stage, ASpeakerFadesInAndTheStageSlidesItsSlotToTheCentreAndFront) {
     stage().SetView(Entity(Character::ミナト));  // slot 1 sits at x = -350

@@ -1,5 +1,0 @@
-#include "outgame/Header.h"
-
-#include "engine/object/Registry.h"
-
-GH_COMPONENT(Orvo::WVRNEscape::Header, "Header");

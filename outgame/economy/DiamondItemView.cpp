@@ -1,0 +1,37 @@
+#include "outgame/economy/DiamondItemView.h"
+
+#include "engine/object/Registry.h"
+
+GH_COMPONENT(Orvo::WVRNEscape::DiamondItemView, "DiamondItemView");
+
+namespace Orvo::WVRNEscape {
+
+namespace {
+// Imported texts mark a line break with "¥n".
+std::string WithLineBreaks(std::string text) {
+    const std::string mark = "¥n";
+    for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
+        text.replace(at, mark.size(), "\n");
+    return text;
+}
+}  // namespace
+
+void DiamondItemView::SetProduct(const ShopItemVO& row,
+                                 std::function<void(const ShopItemVO&)> purchaseCallBack) {
+    shopItemVO = row;
+    if (titleText) titleText->text = WithLineBreaks(row.Name());
+    if (priceText) priceText->text = std::to_string(row.ExchangeDiamondCount()) + "個";
+    if (descriptionText) descriptionText->text = WithLineBreaks(row.Discription());
+    if (!purchaseButton) return;
+    if (listener) purchaseButton->onClick.RemoveListener(listener);
+    gh::Ref<DiamondItemView> self = this;
+    listener = purchaseButton->onClick.AddListener([self, purchaseCallBack] {
+        if (self && purchaseCallBack) purchaseCallBack(self->shopItemVO);
+    });
+}
+
+void DiamondItemView::SetDisableButton() {
+    if (purchaseButton) purchaseButton->interactable = false;
+}
+
+}  // namespace Orvo::WVRNEscape

@@ -1,0 +1,41 @@
+#include "outgame/quests/EpisodeButton.h"
+
+#include "engine/object/Registry.h"
+#include "outgame/controller/EscapeOutInterfaces.h"
+#include "story/ui/SceneLoaderWithTween.h"
+
+GH_COMPONENT(Orvo::WVRNEscape::EpisodeButton, "EpisodeButton");
+
+namespace Orvo::WVRNEscape {
+
+void EpisodeButton::Initialize(const IQuestVO& quest, std::function<void()> onShort) {
+    questVO = QuestVO(quest.ID(), quest.Title(), quest.Chapter(), quest.Episode(), quest.Text(),
+                      quest.NesessaryTicket());
+    errorCallback = std::move(onShort);
+    const int32_t need = questVO.NesessaryTicket();
+    if (nesessaryTicketDisplay) nesessaryTicketDisplay->SetActive(need != 0);
+    if (nesessaryTicketCount) nesessaryTicketCount->text = std::to_string(need);
+    if (!sceneLoadButton) return;
+    if (listener) sceneLoadButton->onClick.RemoveListener(listener);
+    gh::Ref<EpisodeButton> self = this;
+    listener = sceneLoadButton->onClick.AddListener([self] {
+        if (self) self->StartQuest();
+    });
+}
+
+bool EpisodeButton::StartQuest() {
+    WVRNEscapeOut::IEscapeOutController* controller = Controller();
+    // A second press while the stage start loads would pay the quest twice.
+    if (!controller || SceneLoaderWithTween::loading) return false;
+    const int32_t tickets = controller->GetTicketCount();
+    if (tickets < questVO.NesessaryTicket()) {
+        if (errorCallback) errorCallback();
+        return false;
+    }
+    controller->SetSelectedChapterID(questVO.ID());
+    controller->SetTicketCount(tickets - questVO.NesessaryTicket());
+    SceneLoaderWithTween::LoadScene(STAGE_START_SCENE, SceneLoadTweenType::CenterScale);
+    return true;
+}
+
+}  // namespace Orvo::WVRNEscape

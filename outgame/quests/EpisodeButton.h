@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+
+#include "core/OutGameBase.h"
+#include "engine/object/Fields.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "outgame/quests/QuestVO.h"
+
+namespace Orvo::WVRNEscape {
+
+// A button that starts one quest: it pays the quest's tickets, records it as the current quest
+// and goes to the stage start; with too few tickets it calls the error callback instead.
+class EpisodeButton : public WVRNEscapeOut::BaseRecepter {
+  public:
+    static constexpr const char* STAGE_START_SCENE = "02_StageStart";
+
+    gh::Ref<gh::Button> sceneLoadButton;
+    gh::Ref<gh::GameObject> nesessaryTicketDisplay;
+    gh::Ref<gh::Text> nesessaryTicketCount;
+
+    void Initialize(const IQuestVO& questVO, std::function<void()> errorCallback);
+
+    gh::Button* Button() const { return sceneLoadButton.get(); }
+    int32_t QuestNumber() const { return questVO.ID(); }
+
+    // Pays and starts the quest (as a press does); false when the tickets were short or a
+    // scene change already runs.
+    bool StartQuest();
+
+    static void Fields(gh::FieldSet<EpisodeButton>& f) {
+        f("sceneLoadButton", &EpisodeButton::sceneLoadButton);
+        f("nesessaryTicketDisplay", &EpisodeButton::nesessaryTicketDisplay);
+        f("nesessaryTicketCount", &EpisodeButton::nesessaryTicketCount);
+    }
+
+  private:
+    QuestVO questVO;
+    std::function<void()> errorCallback;
+    int listener = 0;
+};
+
+}  // namespace Orvo::WVRNEscape

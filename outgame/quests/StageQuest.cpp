@@ -1,0 +1,52 @@
+#include "outgame/quests/StageQuest.h"
+
+#include "engine/core/Log.h"
+#include "engine/object/Find.h"
+#include "outgame/controller/EscapeOutController.h"
+#include "outgame/controller/OutGameController.h"
+#include "story/ui/SceneLoaderWithTween.h"
+
+namespace WVRNEscapeOut {
+
+namespace {
+StageQuest From(const Orvo::WVRNEscape::IQuestVO& vo) {
+    return StageQuest{vo.ID(), vo.Chapter(), vo.Episode(), vo.Title(), &vo};
+}
+}  // namespace
+
+std::string StageQuest::SceneName() const {
+    return std::to_string(chapter) + "_" + std::to_string(episode) + "_Quest";
+}
+
+std::string StageQuest::Label() const {
+    return "第" + std::to_string(chapter) + "章" + std::to_string(episode) + "節";
+}
+
+std::vector<StageQuest> StageQuest::All() {
+    std::vector<StageQuest> quests;
+    auto* controller = gh::FindFirst<Orvo::OuteGame::OutGameController>();
+    if (!controller) return quests;
+    for (const Orvo::WVRNEscape::IQuestVO* vo : controller->GetQuestVOs())
+        if (vo) quests.push_back(From(*vo));
+    return quests;
+}
+
+std::optional<StageQuest> StageQuest::Find(int id) {
+    for (const StageQuest& quest : All())
+        if (quest.id == id) return quest;
+    return std::nullopt;
+}
+
+int StageQuest::CurrentID() {
+    auto* controller = gh::FindFirst<EscapeOutController>();
+    return controller ? controller->GetSelectedChapterID() : 0;
+}
+
+std::optional<StageQuest> StageQuest::Current() { return Find(CurrentID()); }
+
+void StageQuest::ReturnToEpisodes() {
+    gh::Log::Error("対象のクエストデータがありませんID=" + std::to_string(CurrentID()));
+    SceneLoaderWithTween::LoadScene("10_Episode", SceneLoadTweenType::CenterScale);
+}
+
+}  // namespace WVRNEscapeOut

@@ -1,0 +1,35 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "outgame/quests/IQuestVO.h"
+
+namespace WVRNEscapeOut {
+
+// A quest as the stage screens need it: what the quest table says about one row.
+struct StageQuest {
+    int id = 0;
+    int chapter = 0;
+    int episode = 0;
+    std::string title;
+    // The table's row, for the screens that hand a quest on (the stage clear's next-quest button).
+    const Orvo::WVRNEscape::IQuestVO* vo = nullptr;
+
+    // "{0}_{1}_Quest": the scene a quest is played in.
+    std::string SceneName() const;
+    // "第{0}章{1}節": how the stage screens name a quest above its title.
+    std::string Label() const;
+
+    // Every quest of the out-game controller's table, by ascending id; empty without a controller.
+    static std::vector<StageQuest> All();
+    // The quest with this id, or none when the table has no such row.
+    static std::optional<StageQuest> Find(int id);
+    // The quest the player is playing or about to play (the escape-out controller's current quest).
+    static std::optional<StageQuest> Current();
+    static int CurrentID();
+    // For a current quest the table does not hold: logs it and goes back to the episode screen.
+    static void ReturnToEpisodes();
+};
+
+}  // namespace WVRNEscapeOut

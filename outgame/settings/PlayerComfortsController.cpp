@@ -1,0 +1,37 @@
+#include "outgame/settings/PlayerComfortsController.h"
+
+#include "engine/backend/Renderer.h"
+#include "engine/media/Mixer.h"
+#include "engine/object/Registry.h"
+#include "engine/ui/Input.h"
+#include "outgame/settings/PlayerSettingsRecord.h"
+
+GH_COMPONENT(WVRNEscapeOut::PlayerComfortsController, "PlayerComfortsController");
+
+namespace WVRNEscapeOut {
+
+void PlayerComfortsController::ApplyToPlatform(const Orvo::Comfort::PlayerSettings& settings) {
+    gh::Mixer::SetGroupVolume(kMusicGroup, settings.musicVolume);
+    gh::Mixer::SetGroupVolume(kEffectsGroup, settings.effectsVolume);
+    if (gh::Renderer::IsFullScreen() != settings.fullScreen) gh::Renderer::SetFullScreen(settings.fullScreen);
+}
+
+void PlayerComfortsController::Awake() {
+    subscription_ = Orvo::Comfort::Subscribe(&ApplyToPlatform);
+    Orvo::Comfort::Apply(PlayerSettingsRecord::Load());
+}
+
+void PlayerComfortsController::OnDestroy() { Orvo::Comfort::Unsubscribe(subscription_); }
+
+void PlayerComfortsController::Update() {
+    // Escape that cancelled an edit has done its job.
+    bool escape = gh::Input::GetKeyUp("Escape") && !gh::Input::KeyTakenByField("Escape");
+    if (escape || gh::Input::GetKeyUp("AC Back")) Orvo::Comfort::DispatchBack();
+    if (gh::Input::GetKeyUp("F11")) {
+        Orvo::Comfort::PlayerSettings settings = Orvo::Comfort::Current();
+        settings.fullScreen = !settings.fullScreen;
+        PlayerSettingsRecord::Change(settings);
+    }
+}
+
+}  // namespace WVRNEscapeOut

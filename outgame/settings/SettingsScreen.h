@@ -1,0 +1,60 @@
+#pragma once
+#include "core/PlayerComforts.h"
+#include "engine/media/AudioSource.h"
+#include "engine/object/Component.h"
+#include "engine/object/Fields.h"
+#include "engine/object/Ref.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+
+namespace WVRNEscapeOut {
+
+// The settings screen: one control per setting, each change stored and put in force at once.
+// The sliders count in whole steps: volumes in percent, text speed in characters a second, the
+// auto-advance delay in tenths of a second. The back key returns to the home screen.
+class SettingsScreen : public gh::Component {
+  public:
+    static constexpr const char* kHomeScene = "01_Home";
+
+    gh::Ref<gh::Slider> musicSlider;
+    gh::Ref<gh::Slider> effectsSlider;
+    gh::Ref<gh::Slider> textSpeedSlider;
+    gh::Ref<gh::Slider> autoAdvanceSlider;
+    gh::Ref<gh::Text> musicValue;
+    gh::Ref<gh::Text> effectsValue;
+    gh::Ref<gh::Text> textSpeedValue;
+    gh::Ref<gh::Text> autoAdvanceValue;
+    gh::Ref<gh::Toggle> fullScreenToggle;
+    gh::Ref<gh::GameObject> fullScreenRow;   // shown where the game runs in a window
+    gh::Ref<gh::AudioSource> effectsSample;  // played at each change of the effects volume
+
+    void Start() override;
+    void OnDestroy() override;
+    // Back to the home screen, as the back button and the back key do.
+    void GotoHome();
+
+    static void Fields(gh::FieldSet<SettingsScreen>& f) {
+        f("musicSlider", &SettingsScreen::musicSlider);
+        f("effectsSlider", &SettingsScreen::effectsSlider);
+        f("textSpeedSlider", &SettingsScreen::textSpeedSlider);
+        f("autoAdvanceSlider", &SettingsScreen::autoAdvanceSlider);
+        f("musicValue", &SettingsScreen::musicValue);
+        f("effectsValue", &SettingsScreen::effectsValue);
+        f("textSpeedValue", &SettingsScreen::textSpeedValue);
+        f("autoAdvanceValue", &SettingsScreen::autoAdvanceValue);
+        f("fullScreenToggle", &SettingsScreen::fullScreenToggle);
+        f("fullScreenRow", &SettingsScreen::fullScreenRow);
+        f("effectsSample", &SettingsScreen::effectsSample);
+    }
+
+  private:
+    void Bind(gh::Ref<gh::Slider> slider, float (*toSetting)(float),
+              void (*store)(Orvo::Comfort::PlayerSettings&, float));
+    void Show(const Orvo::Comfort::PlayerSettings& settings);
+
+    int backHandler_ = 0;
+    int subscription_ = 0;
+};
+
+}  // namespace WVRNEscapeOut
