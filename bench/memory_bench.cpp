@@ -1,7 +1,11 @@
 // Peak memory of the player over each play script in tests/e2e: headless with its screenshots
 // taken, and in a window when a display is there (DISPLAY set, e.g. under Xvfb). Each run is its
-// own process, so the peak is the player's alone. Goals: 64 MiB headless, 80 MiB in a window.
+// own process, so the peak is the player's alone. A script's set-up comments are honoured as
+// tests/e2e/run-play reads them (a time server, stored preferences, the exit code it expects, the
+// script run next on the same data folder; the peak of such a chain is its largest run's).
+// Goals: 64 MiB headless, 80 MiB in a window.
 #include <benchmark/benchmark.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,59 +14,193 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Player() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "glassharbor"; }
+fs::path BuildDir() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
+fs::path Player() { return BuildDir() / "glassharbor"; }
+fs::path Tool() { return BuildDir() / "glassharbor-tool"; }
 
 struct Run {
     bool ok = false;
+    int exitCode = -1;
     double peakMiB = 0, seconds = 0, cpuSeconds = 0;
 };
 
-// Runs the player with these arguments (and a fresh data folder), output discarded.
-Run RunPlayer(std::vector<std::string> args) {
-    fs::path work = fs::temp_directory_path() / ("gh-mem-" + std::to_string(::getpid()));
-    fs::remove_all(work);
-    fs::create_directories(work / "data");
-    args.insert(args.begin(), Player().string());
-    for (const char* a : {"--data-dir", "data", "--screenshot-dir", "shots"})
-        args.push_back(a[0] == '-' ? std::string(a) : (work / a).string());
+// Starts `program` with `args` from the repository's root (scripts name content folders from there,
+// as the suite runs them), its output to `output` (or discarded).
+pid_t Spawn(const fs::path& program, std::vector<std::string> args, const fs::path& output = {}) {
+    args.insert(args.begin(), program.string());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    auto start = std::chrono::steady_clock::now();
     pid_t pid = ::fork();
     if (pid == 0) {
-        // Scripts name content folders from the repository's root, as the suite runs them.
         if (::chdir(GH_SOURCE_DIR) != 0) _exit(127);
-        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
+        // Local dates in the scripts (a day's reward, midnight) mean the same on every machine.
+        ::setenv("TZ", "Asia/Tokyo", 1);
+        const char* out = output.empty() ? "/dev/null" : output.c_str();
+        if (!std::freopen(out, "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
         ::execv(argv[0], argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+// Runs the player with these arguments on the data folder `data`, output discarded.
+Run RunPlayer(std::vector<std::string> args, const fs::path& data, const fs::path& shots) {
+    for (const std::string& a :
+         {std::string("--data-dir"), data.string(), std::string("--screenshot-dir"), shots.string()})
+        args.push_back(a);
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid = Spawn(Player(), args);
     Run run;
     int status = 0;
     rusage usage{};
     if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return run;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    fs::remove_all(work);
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.exitCode = WIFEXITED(status)     ? WEXITSTATUS(status)
+                   : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
+                                         : -1;
+    run.ok = run.exitCode == 0;
     run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
     auto secs = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
     run.cpuSeconds = secs(usage.ru_utime) + secs(usage.ru_stime);
     return run;
 }
 
+// A fresh working folder (data and screenshots) for one measurement, removed afterwards.
+struct Work {
+    fs::path root = fs::temp_directory_path() / ("gh-mem-" + std::to_string(::getpid()));
+    Work() {
+        fs::remove_all(root);
+        fs::create_directories(root / "data");
+    }
+    ~Work() { fs::remove_all(root); }
+};
+
+Run RunPlayer(std::vector<std::string> args) {
+    Work work;
+    return RunPlayer(std::move(args), work.root / "data", work.root / "shots");
+}
+
+// The set-up a script's comment lines ask for, as tests/e2e/run-play reads them.
+struct Setup {
+    int expectExit = 0;
+    std::string ntpArgs;
+    std::vector<std::pair<std::string, std::string>> prefs;
+    fs::path next;
+};
+
+Setup ReadSetup(const fs::path& script) {
+    Setup setup;
+    std::ifstream in(script);
+    auto after = [](const std::string& line, const std::string& head, std::string* rest) {
+        if (line.rfind(head, 0) != 0) return false;
+        *rest = line.substr(head.size());
+        return true;
+    };
+    for (std::string line, rest; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (after(line, "# expect-exit ", &rest)) {
+            setup.expectExit = std::atoi(rest.c_str());
+        } else if (after(line, "# ntp-serve ", &rest)) {
+            setup.ntpArgs = rest;
+        } else if (after(line, "# then ", &rest)) {
+            setup.next = script.parent_path() / rest;
+        } else if (after(line, "# prefs-set ", &rest)) {
+            auto space = rest.find(' ');
+            setup.prefs.emplace_back(rest.substr(0, space),
+                                     space == std::string::npos ? "" : rest.substr(space + 1));
+        }
+    }
+    return setup;
+}
+
+bool Finished(pid_t pid) {
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The loopback time server of a script: started on a free port, its address for --ntp.
+struct TimeServer {
+    pid_t pid = -1;
+    std::string address;
+    TimeServer(const std::string& args, const fs::path& output) {
+        std::vector<std::string> words = {"ntp-serve", "--port", "0"};
+        std::istringstream split(args);
+        for (std::string w; split >> w;) words.push_back(w);
+        fs::remove(output);  // the line looked for must be this server's
+        pid = Spawn(Tool(), words, output);
+        for (int i = 0; i < 200 && pid > 0; ++i) {
+            std::ifstream in(output);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string head = "ntp-serve: listening on ";
+            if (auto at = text.find(head); at != std::string::npos) {
+                auto end = text.find_first_of(", \n", at + head.size());
+                address = text.substr(at + head.size(), end - at - head.size());
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    ~TimeServer() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
+    }
+};
+
+// Runs a script and the scripts it chains to on one data folder, as the suite does; the peak is
+// the largest of the runs'. Not ok when a run ends otherwise than its script expects.
+Run RunScriptChain(fs::path script, bool window) {
+    Work work;
+    fs::path data = work.root / "data";
+    Run total;
+    total.ok = true;
+    while (!script.empty()) {
+        Setup setup = ReadSetup(script);
+        for (const auto& [key, text] : setup.prefs)
+            if (!Finished(Spawn(Tool(), {"prefs", "set", key, text, "--data-dir", data.string()}))) {
+                total.ok = false;
+                return total;
+            }
+        std::optional<TimeServer> ntp;
+        std::vector<std::string> args = {"--script", script.string()};
+        if (!window) args.insert(args.begin(), "--headless");
+        if (!setup.ntpArgs.empty()) {
+            ntp.emplace(setup.ntpArgs, work.root / "ntp.txt");
+            if (ntp->address.empty()) {
+                total.ok = false;
+                return total;
+            }
+            args.push_back("--ntp");
+            args.push_back(ntp->address);
+        }
+        Run run = RunPlayer(args, data, work.root / "shots");
+        total.ok = total.ok && run.exitCode == setup.expectExit;
+        total.seconds += run.seconds;
+        total.cpuSeconds += run.cpuSeconds;
+        total.peakMiB = std::max(total.peakMiB, run.peakMiB);
+        if (!total.ok) break;
+        script = setup.next;
+    }
+    return total;
+}
+
 void BM_PlayScriptPeakMemory(benchmark::State& state, fs::path script, bool window) {
     Run run;
     for (auto _ : state) {
-        std::vector<std::string> args = {"--script", script.string()};
-        if (!window) args.insert(args.begin(), "--headless");
-        run = RunPlayer(args);
+        run = RunScriptChain(script, window);
         state.SetIterationTime(run.seconds);
         if (!run.ok) state.SkipWithError("the player failed over this script");
     }

@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/backend/PostProcess.h"
 #include "engine/backend/headless/SoftwareTarget.h"
@@ -16,6 +18,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/GraphicTree.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
@@ -34,6 +37,15 @@ struct RendererState {
     // The window's last shown frame, so an unchanged one is neither drawn nor shown again, and
     // when the next frame is due.
     std::string shownKey;
+    // What each drawn entry of that frame showed, and where (pictures), so a frame in which only
+    // some pictures changed is drawn again only where they were and are.
+    struct Shown {
+        const Graphic* graphic = nullptr;
+        std::string key;
+        bool image = false;
+        Rect rect;
+    };
+    std::vector<Shown> shown;
     bool fullScreen = false;
     std::chrono::steady_clock::time_point nextFrame{};
 };
@@ -62,6 +74,17 @@ CanvasPainter* HeadlessPainter(std::string* error) {
     if (!s.picture && !MakePicture(error)) return nullptr;
     s.painter = std::make_unique<CanvasPainter>(s.picture->renderer());
     return s.painter.get();
+}
+
+template <class T>
+void Put(std::string& key, const T& v) {
+    key.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    float x1 = std::max(a.xMax(), b.xMax()), y1 = std::max(a.yMax(), b.yMax());
+    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 // Without vsync (a software window, a virtual display) frames would follow each other as fast
@@ -113,6 +136,7 @@ void Renderer::Shutdown() {
     s.headless = false;
     s.fullScreen = false;
     s.shownKey.clear();
+    s.shown.clear();
 }
 
 bool Renderer::IsInitialized() { return State().painter != nullptr || State().headless; }
@@ -146,17 +170,58 @@ void Renderer::DrawFrame() {
     GraphicTree::Prepare();
     auto entries = GraphicTree::Collect();
     Color background = Background();
-    std::string key = CanvasPainter::FrameKey(entries, background);
+    std::string key;
+    Put(key, background);
     float effects[] = {PostProcess::blur(), PostProcess::bloom()};
-    key.append(reinterpret_cast<const char*>(effects), sizeof effects);
-    if (key == s.shownKey && !s.window->TakeRedrawRequest()) {
+    Put(key, effects);
+    std::vector<RendererState::Shown> shown(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        shown[i].graphic = entries[i].graphic;
+        shown[i].key = CanvasPainter::EntryKey(entries[i]);
+        key += shown[i].key;
+        if (auto* image = dynamic_cast<const Image*>(entries[i].graphic)) {
+            shown[i].image = true;
+            shown[i].rect = image->DrawRect();
+        }
+    }
+    bool redraw = s.window->TakeRedrawRequest();
+    if (key == s.shownKey && !redraw) {
         PaceWindowFrame();
         return;
     }
-    s.painter->Paint(entries, background);
+    // Only pictures moved or changed (a bobbing arrow, a blinking light): draw again where they
+    // were and are, when the window's pixels stay between frames and no effect covers the screen.
+    std::optional<Rect> only;
+    if (!redraw && s.painter->drawsInMemory() && effects[0] == 0 && effects[1] == 0 &&
+        shown.size() == s.shown.size() &&
+        s.shownKey.compare(0, sizeof(Color) + sizeof effects, key, 0, sizeof(Color) + sizeof effects) == 0) {
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const auto& before = s.shown[i];
+            const auto& now = shown[i];
+            if (before.graphic != now.graphic) {
+                only.reset();
+                break;
+            }
+            if (before.key == now.key) continue;
+            if (!before.image || !now.image) {
+                only.reset();
+                break;
+            }
+            for (const Rect& r : {before.rect, now.rect}) {
+                if (r.width <= 0 || r.height <= 0) continue;
+                only = only ? Union(*only, r) : r;
+            }
+            if (!only) only = now.rect;
+        }
+        const Vec2 screen = RectTransform::kReferenceSize;
+        // A change over most of the screen is drawn whole.
+        if (only && only->width * only->height > 0.5f * screen.x * screen.y) only.reset();
+    }
+    s.painter->Paint(entries, background, only ? &*only : nullptr);
     PostProcess::Apply(s.window->renderer());
     s.window->Present();
     s.shownKey = std::move(key);
+    s.shown = std::move(shown);
     PaceWindowFrame();
 }
 
@@ -185,10 +250,23 @@ bool PaintPicture(const std::string& what) {
 }
 }  // namespace
 
+namespace {
+// A window run takes a picture now and then (a screenshot, a pixel read): its screen and the
+// textures drawn on it would double what the window holds, so they go once it is read.
+void ReleasePicture() {
+    auto& s = State();
+    if (!s.window) return;
+    s.picturePainter.reset();
+    s.picture.reset();
+}
+}  // namespace
+
 bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
     if (!PaintPicture("screenshot " + file.string())) return false;
     std::string error;
-    if (!State().picture->SavePng(file, &error)) {
+    bool saved = State().picture->SavePng(file, &error);
+    ReleasePicture();
+    if (!saved) {
         Log::Error("screenshot " + file.string() + ": " + error);
         return false;
     }
@@ -203,6 +281,7 @@ bool Renderer::ReadPixel(Vec2 point, Color* color) {
     if (x < 0 || y < 0 || x >= surface->w || y >= surface->h) {
         Log::Error("reading a pixel: (" + std::to_string(point.x) + ", " + std::to_string(point.y) +
                    ") is off the screen");
+        ReleasePicture();
         return false;
     }
     if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
@@ -212,6 +291,7 @@ bool Renderer::ReadPixel(Vec2 point, Color* color) {
     Uint8 r = 0, g = 0, b = 0;
     SDL_GetRGB(pixel, surface->format, &r, &g, &b);
     *color = {r / 255.0f, g / 255.0f, b / 255.0f, 1};
+    ReleasePicture();
     return true;
 }
 

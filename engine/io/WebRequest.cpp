@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "engine/core/AppName.h"
+#include "engine/core/LateLibrary.h"
 #include "engine/io/Folders.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/MainThread.h"
@@ -21,12 +22,61 @@ namespace {
 using Result = WebRequestOperation::Result;
 using Job = std::function<void(const std::atomic<bool>& stopping)>;
 
+// libcurl, opened at the first web transfer: a run that fetches nothing does not map it and the
+// dozens of libraries (TLS, Kerberos, LDAP...) it brings.
+struct CurlLibrary {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_global_cleanup) global_cleanup = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    LateLibrary library{"libcurl.so.4", "libcurl-gnutls.so.4"};
+    bool ready = false;
+    std::string error;
+
+    CurlLibrary() {
+        library.Bind(&global_init, "curl_global_init");
+        library.Bind(&global_cleanup, "curl_global_cleanup");
+        library.Bind(&easy_init, "curl_easy_init");
+        library.Bind(&easy_setopt, "curl_easy_setopt");
+        library.Bind(&easy_perform, "curl_easy_perform");
+        library.Bind(&easy_getinfo, "curl_easy_getinfo");
+        library.Bind(&easy_cleanup, "curl_easy_cleanup");
+        library.Bind(&easy_strerror, "curl_easy_strerror");
+    }
+};
+CurlLibrary& CurlState() {
+    static CurlLibrary curl;
+    return curl;
+}
+// The library ready for transfers (opened and set up once, from any thread), or nullptr with
+// `error` saying why not.
+const CurlLibrary* Curl(std::string* error) {
+    static std::once_flag once;
+    CurlLibrary& curl = CurlState();
+    std::call_once(once, [&] {
+        if (!curl.library.Open()) {
+            curl.error = "the HTTP library cannot be loaded: " + curl.library.error();
+            return;
+        }
+        CURLcode code = curl.global_init(CURL_GLOBAL_DEFAULT);
+        curl.ready = code == CURLE_OK;
+        if (!curl.ready)
+            curl.error = std::string("the HTTP library cannot start: ") + curl.easy_strerror(code);
+    });
+    if (!curl.ready) *error = curl.error;
+    return curl.ready ? &curl : nullptr;
+}
+
 // A few threads for blocking transfers. At exit, transfers in flight are aborted and the
 // threads joined, so no worker touches curl or the posting queue after they are gone.
 class Workers {
   public:
     Workers() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        CurlState();  // destroyed after this object, so it is still there for the clean-up
         // Makes the posting queue exist before this object, so it is destroyed after it.
         MainThread::Post([] {});
     }
@@ -37,7 +87,7 @@ class Workers {
         }
         wake_.notify_all();
         for (auto& thread : threads_) thread.join();
-        curl_global_cleanup();
+        if (CurlState().ready) CurlState().global_cleanup();
     }
 
     void Run(Job job) {
@@ -158,7 +208,12 @@ int AbortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_o
 
 Result Fetch(const std::string& url, const std::atomic<bool>& stopping) {
     Result result;
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* lib = Curl(&result.error);
+    if (!lib) {
+        result.networkError = true;
+        return result;
+    }
+    CURL* curl = lib->easy_init();
     if (!curl) {
         result.networkError = true;
         result.error = "cannot start a transfer";
@@ -166,32 +221,32 @@ Result Fetch(const std::string& url, const std::atomic<bool>& stopping) {
     }
     char message[CURL_ERROR_SIZE] = "";
     std::string statusLine;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
+    lib->easy_setopt(curl, CURLOPT_URL, url.c_str());
+    lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib->easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib->easy_setopt(curl, CURLOPT_MAXREDIRS, 10L);
+    lib->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 15L);
     // No overall limit, so large downloads finish; a stalled one ends after 30 s.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
-    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, AppName::Get().c_str());
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, KeepStatusLine);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &statusLine);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenStopping);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.responseCode);
-    curl_easy_cleanup(curl);
+    lib->easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    lib->easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
+    lib->easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    lib->easy_setopt(curl, CURLOPT_USERAGENT, AppName::Get().c_str());
+    lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
+    lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
+    lib->easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
+    lib->easy_setopt(curl, CURLOPT_HEADERFUNCTION, KeepStatusLine);
+    lib->easy_setopt(curl, CURLOPT_HEADERDATA, &statusLine);
+    lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, AbortWhenStopping);
+    lib->easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
+    CURLcode code = lib->easy_perform(curl);
+    lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.responseCode);
+    lib->easy_cleanup(curl);
     if (code != CURLE_OK) {
         result.networkError = true;
-        result.error = message[0] ? message : curl_easy_strerror(code);
+        result.error = message[0] ? message : lib->easy_strerror(code);
         result.body.clear();  // a partial body must not pass for the resource
     } else if (result.responseCode >= 400) {
         result.error = statusLine.empty() ? "HTTP " + std::to_string(result.responseCode) : statusLine;

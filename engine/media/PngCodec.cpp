@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -28,9 +29,21 @@ void OnError(png_structp png, png_const_charp message) {
 }
 void OnWarning(png_structp, png_const_charp) {}
 
+// Encoded bytes in memory, read in order.
+struct MemorySource {
+    std::string_view bytes;
+    size_t at = 0;
+};
+void ReadMemory(png_structp png, png_bytep out, png_size_t count) {
+    auto* source = static_cast<MemorySource*>(png_get_io_ptr(png));
+    if (source->bytes.size() - source->at < count) png_error(png, "the picture is cut short");
+    std::memcpy(out, source->bytes.data() + source->at, count);
+    source->at += count;
+}
+
 // libpng reports errors by a long jump: nothing in this frame may need a destructor between the
 // setjmp and the end of decoding, so buffers are owned by the caller.
-bool Decode(FILE* in, std::vector<uint32_t>& band, std::vector<png_bytep>& rowPointers,
+bool Decode(FILE* in, MemorySource* memory, std::vector<uint32_t>& band, std::vector<png_bytep>& rowPointers,
             const std::function<bool(int, int)>& begin,
             const std::function<void(int, const uint32_t*, int)>& rows, bool* opaque, std::string* error) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, error, OnError, OnWarning);
@@ -40,7 +53,10 @@ bool Decode(FILE* in, std::vector<uint32_t>& band, std::vector<png_bytep>& rowPo
         png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
         return false;
     }
-    png_init_io(png, in);
+    if (memory)
+        png_set_read_fn(png, memory, ReadMemory);
+    else
+        png_init_io(png, in);
     png_read_info(png, info);
     const int width = static_cast<int>(png_get_image_width(png, info));
     const int height = static_cast<int>(png_get_image_height(png, info));
@@ -120,9 +136,36 @@ bool Read(const std::filesystem::path& file, const std::function<bool(int, int)>
     std::string message;
     std::vector<uint32_t> band;
     std::vector<png_bytep> rowPointers;
-    if (Decode(in.get(), band, rowPointers, begin, rows, opaque, &message)) return true;
+    if (Decode(in.get(), nullptr, band, rowPointers, begin, rows, opaque, &message)) return true;
     if (error) *error = message.empty() ? "not a PNG picture" : message;
     return false;
+}
+
+bool Read(std::string_view bytes, const std::function<bool(int, int)>& begin,
+          const std::function<void(int, const uint32_t*, int)>& rows, bool* opaque, std::string* error) {
+    MemorySource source{bytes};
+    std::string message;
+    std::vector<uint32_t> band;
+    std::vector<png_bytep> rowPointers;
+    if (Decode(nullptr, &source, band, rowPointers, begin, rows, opaque, &message)) return true;
+    if (error) *error = message.empty() ? "not a PNG picture" : message;
+    return false;
+}
+
+bool ReadSize(std::string_view bytes, int* width, int* height) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    // The header chunk (IHDR) follows the signature: its length, its name, then width and height.
+    if (bytes.size() < 24 || std::memcmp(bytes.data(), kSignature, 8) != 0 || bytes.substr(12, 4) != "IHDR")
+        return false;
+    auto be32 = [&](size_t at) {
+        auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+    };
+    uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > 0x7fffffffu || h > 0x7fffffffu) return false;
+    *width = static_cast<int>(w);
+    *height = static_cast<int>(h);
+    return true;
 }
 
 bool Write(const std::filesystem::path& file, const uint32_t* pixels, int width, int height, int pitchPixels,

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace gh {
 
@@ -15,6 +16,13 @@ namespace Png {
 // alpha. False with `error` set when the file cannot be read or decoded.
 bool Read(const std::filesystem::path& file, const std::function<bool(int, int)>& begin,
           const std::function<void(int, const uint32_t*, int)>& rows, bool* opaque, std::string* error);
+
+// The same from the bytes of a PNG file held in memory.
+bool Read(std::string_view bytes, const std::function<bool(int, int)>& begin,
+          const std::function<void(int, const uint32_t*, int)>& rows, bool* opaque, std::string* error);
+
+// Width and height from the header of a PNG file's bytes; false when they are not a PNG picture.
+bool ReadSize(std::string_view bytes, int* width, int* height);
 
 // Writes `height` rows of `width` pixels, row y at pixels + y * pitchPixels, with a fast compression
 // level (screenshots are written often and read rarely).

@@ -1,9 +1,9 @@
 #include "engine/media/Sprite.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <unordered_map>
 
@@ -109,52 +109,57 @@ void Sprite::NoteOpacity() const {
     opaque_ = opaque ? 1 : 0;
 }
 
-bool Sprite::ReadFileRows(const std::function<bool(int, int)>& begin,
-                          const std::function<void(int, const uint32_t*, int)>& rows) const {
-    if (path.empty() || decodeFailed_) return false;
+bool Sprite::ReadRows(const std::function<bool(int, int)>& begin,
+                      const std::function<void(int, const uint32_t*, int)>& rows) const {
+    if ((path.empty() && !encoded_) || decodeFailed_) return false;
     bool opaque = false;
     std::string error;
-    if (Png::Read(ContentPath::Resolve(path), begin, rows, &opaque, &error)) {
+    bool ok = encoded_ ? Png::Read(std::string_view(*encoded_), begin, rows, &opaque, &error)
+                       : Png::Read(ContentPath::Resolve(path), begin, rows, &opaque, &error);
+    if (ok) {
         opaque_ = opaque ? 1 : 0;
         return true;
     }
     decodeFailed_ = true;
-    Log::Error("cannot decode picture " + path + ": " + error);
+    Log::Error("cannot decode picture " + (path.empty() ? name : path) + ": " + error);
     return false;
 }
 
 void Sprite::ReleasePixels() const {
-    if (!path.empty() && pixels_) pixels_.reset();
+    if ((!path.empty() || encoded_) && pixels_) pixels_.reset();
 }
 
 SDL_Surface* Sprite::Pixels() const {
-    if (pixels_ || decodeFailed_ || path.empty()) return pixels_.get();
-    std::string file = ContentPath::Resolve(path).string();
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!argb) {
-        decodeFailed_ = true;
-        Log::Error("cannot decode picture " + path + ": " + IMG_GetError());
+    if (pixels_ || decodeFailed_ || (path.empty() && !encoded_)) return pixels_.get();
+    SDL_Surface* argb = nullptr;
+    bool ok = ReadRows(
+        [&](int w, int h) {
+            argb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            return argb != nullptr;
+        },
+        [&](int y, const uint32_t* pixels, int count) {
+            for (int i = 0; i < count; ++i)
+                std::memcpy(
+                    static_cast<unsigned char*>(argb->pixels) + static_cast<size_t>(y + i) * argb->pitch,
+                    pixels + static_cast<size_t>(i) * argb->w, static_cast<size_t>(argb->w) * 4);
+        });
+    if (!ok) {
+        if (argb) SDL_FreeSurface(argb);
         return nullptr;
     }
     pixels_.reset(argb, SDL_FreeSurface);
-    NoteOpacity();
     return argb;
 }
 
 std::shared_ptr<Sprite> Sprite::FromEncoded(const std::string& name, const std::string& bytes) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* loaded = rw ? IMG_LoadPNG_RW(rw) : nullptr;
-    if (rw) SDL_RWclose(rw);
-    SDL_Surface* argb = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    if (loaded) SDL_FreeSurface(loaded);
-    if (!argb) {
-        Log::Error("cannot decode picture " + name + ": " + IMG_GetError());
+    int w = 0, h = 0;
+    if (!Png::ReadSize(bytes, &w, &h)) {
+        Log::Error("cannot decode picture " + name + ": not a PNG picture");
         return nullptr;
     }
-    auto sprite = Make(name, {static_cast<float>(argb->w), static_cast<float>(argb->h)});
-    sprite->pixels_.reset(argb, SDL_FreeSurface);
+    // Kept encoded (a fraction of the decoded size) and decoded when drawn, like a file.
+    auto sprite = Make(name, {static_cast<float>(w), static_cast<float>(h)});
+    sprite->encoded_ = std::make_shared<const std::string>(bytes);
     return sprite;
 }
 

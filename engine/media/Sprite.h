@@ -31,23 +31,24 @@ class Sprite {
     // B, A), rows from the top.
     static std::shared_ptr<Sprite> FromPixels(const std::string& name, int width, int height,
                                               const unsigned char* rgba);
-    // A sprite decoded from the bytes of a PNG file (an asset package's entry); nullptr when the
-    // bytes are not a picture (logged).
+    // A sprite from the bytes of a PNG file (an asset package's entry), held encoded and decoded
+    // when drawn, as a file is; nullptr when the bytes are not a PNG picture (logged).
     static std::shared_ptr<Sprite> FromEncoded(const std::string& name, const std::string& bytes);
     static void ClearCache();
 
-    // The decoded picture (32-bit ARGB), loaded from the file on first use; nullptr when the
-    // sprite has no pixels or the file cannot be decoded (logged once).
+    // The decoded picture (32-bit ARGB), decoded from the file or the encoded bytes on first use;
+    // nullptr when the sprite has no pixels or they cannot be decoded (logged once).
     SDL_Surface* Pixels() const;
-    // True when the pixels come from the file and are not held decoded: ReadFileRows can then
-    // fill the drawing side's copy directly.
-    bool decodesFromFile() const { return !path.empty() && !pixels_ && !decodeFailed_; }
-    // Decodes the file band by band: `begin(width, height)`, then `rows(firstRow, pixels, count)`
-    // with 32-bit ARGB rows from the top. False when it cannot be decoded (logged once).
-    bool ReadFileRows(const std::function<bool(int, int)>& begin,
-                      const std::function<void(int, const uint32_t*, int)>& rows) const;
-    // Lets the decoded copy go when it can be decoded again from its file (the drawing side has
-    // its own); pixels made in code stay.
+    // True when the pixels come from a file or encoded bytes and are not held decoded: ReadRows
+    // can then fill the drawing side's copy directly.
+    bool decodesInBands() const { return (!path.empty() || encoded_) && !pixels_ && !decodeFailed_; }
+    // Decodes the file or the bytes band by band: `begin(width, height)`, then
+    // `rows(firstRow, pixels, count)` with 32-bit ARGB rows from the top. False when it cannot be
+    // decoded (logged once).
+    bool ReadRows(const std::function<bool(int, int)>& begin,
+                  const std::function<void(int, const uint32_t*, int)>& rows) const;
+    // Lets the decoded copy go when it can be decoded again from its file or bytes (the drawing
+    // side has its own); pixels made in code stay.
     void ReleasePixels() const;
     // True when every pixel is fully opaque (known once decoded), so it can be drawn without
     // blending.
@@ -55,6 +56,7 @@ class Sprite {
 
   private:
     mutable std::shared_ptr<SDL_Surface> pixels_;
+    std::shared_ptr<const std::string> encoded_;  // a package's PNG bytes
     mutable bool decodeFailed_ = false;
     mutable signed char opaque_ = -1;  // unknown until decoded
     void NoteOpacity() const;

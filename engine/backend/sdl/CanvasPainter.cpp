@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
 #include "engine/media/Font.h"
 #include "engine/media/Sprite.h"
@@ -53,11 +54,8 @@ std::string LabelKey(const Text& text, const TextSettings& s) {
     return key;
 }
 
-SDL_Surface* RenderBlock(const TextBlock& block, TextAnchor alignment) {
-    int w = static_cast<int>(std::ceil(block.width)), h = static_cast<int>(std::ceil(block.height));
-    if (w <= 0 || h <= 0) return nullptr;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
+// Draws the block's runs on `out` (ARGB, the block's size), cleared first.
+void RenderBlock(const TextBlock& block, TextAnchor alignment, SDL_Surface* out) {
     SDL_FillRect(out, nullptr, 0);
     for (const TextLine& line : block.lines) {
         float lineX = (block.width - line.width) * AnchorAlongX(alignment);
@@ -77,16 +75,17 @@ SDL_Surface* RenderBlock(const TextBlock& block, TextAnchor alignment) {
             SDL_FreeSurface(glyphs);
         }
     }
-    return out;
 }
 }  // namespace
 
 CanvasPainter::CanvasPainter(SDL_Renderer* renderer, bool letterboxed)
     : renderer_(renderer), letterboxed_(letterboxed) {
     SDL_RendererInfo info{};
-    // A letterboxed window scales every draw to its size anyway: copies at reference sizes do not help.
-    if (renderer_ && !letterboxed_ && SDL_GetRendererInfo(renderer_, &info) == 0)
-        software_ = (info.flags & SDL_RENDERER_SOFTWARE) && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+        inMemory_ = info.flags & SDL_RENDERER_SOFTWARE;
+        // A letterboxed window scales every draw to its size anyway: copies at reference sizes do not help.
+        software_ = !letterboxed_ && inMemory_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    }
 }
 
 void CanvasPainter::SpriteTexture::Destroy() {
@@ -103,31 +102,35 @@ CanvasPainter::~CanvasPainter() {
         if (label.texture) SDL_DestroyTexture(label.texture);
 }
 
+std::string CanvasPainter::EntryKey(const GraphicEntry& e) {
+    std::string key;
+    Put(key, e.graphic);
+    Put(key, e.alpha);
+    if (auto* image = dynamic_cast<const Image*>(e.graphic)) {
+        Put(key, image->drawColor());
+        Put(key, image->DrawRect());
+        Put(key, image->activeSprite().get());
+        Put(key, image->transform()->lossyScale());
+    } else if (auto* text = dynamic_cast<const Text*>(e.graphic)) {
+        auto* rt = text->rectTransform();
+        if (!rt) return key;
+        Put(key, text->tint);
+        Put(key, text->color.a);
+        Put(key, rt->position());
+        Put(key, rt->lossyScale());
+        Put(key, rt->rect());
+        Put(key, text->alignment);
+        key += LabelKey(*text, text->Settings());
+        key += '\0';
+    }
+    return key;
+}
+
 std::string CanvasPainter::FrameKey(const std::vector<GraphicEntry>& entries, Color background) {
     std::string key;
     key.reserve(entries.size() * 64);
     Put(key, background);
-    for (const GraphicEntry& e : entries) {
-        Put(key, e.graphic);
-        Put(key, e.alpha);
-        if (auto* image = dynamic_cast<const Image*>(e.graphic)) {
-            Put(key, image->drawColor());
-            Put(key, image->DrawRect());
-            Put(key, image->activeSprite().get());
-            Put(key, image->transform()->lossyScale());
-        } else if (auto* text = dynamic_cast<const Text*>(e.graphic)) {
-            auto* rt = text->rectTransform();
-            if (!rt) continue;
-            Put(key, text->tint);
-            Put(key, text->color.a);
-            Put(key, rt->position());
-            Put(key, rt->lossyScale());
-            Put(key, rt->rect());
-            Put(key, text->alignment);
-            key += LabelKey(*text, text->Settings());
-            key += '\0';
-        }
-    }
+    for (const GraphicEntry& e : entries) key += EntryKey(e);
     return key;
 }
 
@@ -145,15 +148,24 @@ bool CanvasPainter::CoversScreen(const GraphicEntry& e) {
     return entry && entry->texture && entry->opaque;
 }
 
-void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color background) {
+void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color background, const Rect* only) {
+    if (!letterboxed_) DropPicturesNotIn(entries);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (only) {
+        // Whole pixels around the rectangle, one more each way for filtered edges.
+        SDL_FRect r = ToScreen(only->x, only->y, only->xMax(), only->yMax());
+        int x0 = static_cast<int>(std::floor(r.x)) - 1, y0 = static_cast<int>(std::floor(r.y)) - 1;
+        int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 1, y1 = static_cast<int>(std::ceil(r.y + r.h)) + 1;
+        SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
     // Nothing under the topmost opaque full-screen picture shows (a story screen over a room):
     // drawing starts there, and the background is filled only when no such picture exists.
     size_t first = entries.size();
     while (first > 0 && !CoversScreen(entries[first - 1])) --first;
     bool covered = first > 0;
     if (covered) --first;
-    if (letterboxed_) {
+    if (letterboxed_ && !only) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);  // the letterbox bars
     }
@@ -169,9 +181,28 @@ void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color backgr
         else if (auto* text = dynamic_cast<const Text*>(e.graphic))
             DrawText(*text, e.alpha);
     }
+    if (only) SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
     ++stats_.frames;
     Sweep();
+}
+
+void CanvasPainter::DropPicturesNotIn(const std::vector<GraphicEntry>& entries) {
+    // A screen painted only now and then (screenshots) keeps what is on it and nothing else: the
+    // last picture's sprites that this one does not show go before its own are decoded, so two
+    // scenes' pictures are never held at once.
+    std::unordered_set<const Sprite*> shown;
+    for (const GraphicEntry& e : entries)
+        if (auto* image = dynamic_cast<const Image*>(e.graphic))
+            if (image->activeSprite()) shown.insert(image->activeSprite().get());
+    for (auto it = sprites_.begin(); it != sprites_.end();) {
+        if (shown.count(it->first)) {
+            ++it;
+            continue;
+        }
+        it->second.Destroy();
+        it = sprites_.erase(it);
+    }
 }
 
 void CanvasPainter::DrawImage(const Image& image, float alpha) {
@@ -240,10 +271,10 @@ CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sp
     entry.Destroy();
     entry.sprite = sprite;
     entry.opaque = false;
-    if (sprite->decodesFromFile()) {
+    if (sprite->decodesInBands()) {
         // Decoded straight into the texture, a band at a time: no whole decoded copy besides it.
         SDL_Texture* texture = nullptr;
-        bool ok = sprite->ReadFileRows(
+        bool ok = sprite->ReadRows(
             [&](int w, int h) {
                 texture =
                     SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -319,11 +350,29 @@ CanvasPainter::Label& CanvasPainter::LabelFor(const Text& text) {
     label.texture = nullptr;
     label.size = {};
     TextBlock block = TextLayout::Layout(text.text, settings);
-    if (SDL_Surface* surface = RenderBlock(block, text.alignment)) {
-        label.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        label.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
-        SDL_FreeSurface(surface);
+    int w = static_cast<int>(std::ceil(block.width)), h = static_cast<int>(std::ceil(block.height));
+    if (w > 0 && h > 0) {
+        if (inMemory_) {
+            // A software renderer's texture is a picture in memory: the runs are drawn straight
+            // into it, with no second copy of a long block (a credits roll) made on the way.
+            label.texture =
+                SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            SDL_Surface* surface = nullptr;
+            if (label.texture && SDL_LockTextureToSurface(label.texture, nullptr, &surface) == 0) {
+                RenderBlock(block, text.alignment, surface);
+                SDL_UnlockTexture(label.texture);
+            } else if (label.texture) {
+                SDL_DestroyTexture(label.texture);
+                label.texture = nullptr;
+            }
+        } else if (SDL_Surface* surface =
+                       SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+            RenderBlock(block, text.alignment, surface);
+            label.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            SDL_FreeSurface(surface);
+        }
         if (label.texture) {
+            label.size = {static_cast<float>(w), static_cast<float>(h)};
             SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(label.texture, SDL_ScaleModeLinear);
         }

@@ -8,6 +8,7 @@
 #include "engine/backend/RenderStats.h"
 #include "engine/core/Math.h"
 #include "engine/ui/GraphicTree.h"
+#include "engine/ui/RectTransform.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -32,11 +33,17 @@ class CanvasPainter {
     CanvasPainter(const CanvasPainter&) = delete;
     CanvasPainter& operator=(const CanvasPainter&) = delete;
 
-    // Clears to `background` and draws the entries in order.
-    void Paint(const std::vector<GraphicEntry>& entries, Color background);
+    // Clears to `background` and draws the entries in order. With `only` (a rectangle of the
+    // reference screen), just the pixels inside it are drawn again and the rest is left as it is.
+    void Paint(const std::vector<GraphicEntry>& entries, Color background, const Rect* only = nullptr);
     // Everything the entries would put on screen (pictures, places, colours, label contents):
     // equal keys draw equal frames.
     static std::string FrameKey(const std::vector<GraphicEntry>& entries, Color background);
+    // The same for one entry.
+    static std::string EntryKey(const GraphicEntry& e);
+    // True when the renderer draws into memory that stays between frames (software drawing),
+    // so a frame can be drawn again in part.
+    bool drawsInMemory() const { return inMemory_; }
     const RenderStats& stats() const { return stats_; }
 
   private:
@@ -64,6 +71,7 @@ class CanvasPainter {
     };
 
     void DrawImage(const Image& image, float alpha);
+    void DropPicturesNotIn(const std::vector<GraphicEntry>& entries);
     // True when the entry paints every pixel of the screen with opaque colour.
     bool CoversScreen(const GraphicEntry& e);
     void DrawText(const Text& text, float alpha);
@@ -75,6 +83,7 @@ class CanvasPainter {
     SDL_Renderer* renderer_;
     bool letterboxed_;
     bool software_ = false;  // the renderer draws in software: scaling costs, culling pays
+    bool inMemory_ = false;  // the renderer's textures are pictures in memory (software drawing)
     std::unordered_map<const Sprite*, SpriteTexture> sprites_;
     std::unordered_map<uint64_t, Label> labels_;
     RenderStats stats_;

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -123,6 +124,52 @@ TEST(Window, FullScreenKeepsTheLetterboxedAspect) {
     EXPECT_EQ(clicks, 1) << "a click at the button's centre in the " << w << " x " << h2 << " screen";
     gh::Renderer::SetFullScreen(false);
     EXPECT_FALSE(gh::Renderer::IsFullScreen());
+    gh::Renderer::Shutdown();
+}
+
+// The window's own pixels at a point of the reference screen (the 540 x 960 window is half size).
+Uint32 WindowPixel(float x, float y) {
+    SDL_Surface* surface = SDL_GetWindowSurface(SDL_GetWindowFromID(TheWindow()));
+    int wx = static_cast<int>(x / 2), wy = static_cast<int>((1920 - y) / 2);
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                           wy * surface->pitch)[wx] &
+           0xFFFFFF;
+}
+
+// A frame in which only a picture moved is drawn again only where it was and is: the place it
+// left shows what is under it, the place it went shows it, and a label changing after that is
+// drawn whole again.
+TEST(Window, APictureMovingIsDrawnAgainWhereItWasAndIs) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    gh::test::Harness h;
+    h.Write("scenes/Win.json", R"({"objects": [
+      {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+        {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+         "components": [{"type": "Image", "color": "#2040C0"}]},
+        {"name": "Mover", "position": [-300, 0, 0], "rect": {"size": [200, 200]},
+         "components": [{"type": "Image", "color": "#E02020"}]},
+        {"name": "Label", "position": [0, -600, 0], "rect": {"size": [800, 200]},
+         "components": [{"type": "Text", "text": "x", "fontSize": 120, "color": "#FFFFFF"}]}]}]})");
+    h.Load("Win");
+    ASSERT_TRUE(gh::Renderer::InitWindow(540, 960, "test"));
+    gh::Renderer::AttachToFrameLoop();
+    h.Frames(2);
+    const Uint32 back = 0x2040C0, red = 0xE02020;
+    EXPECT_EQ(WindowPixel(240, 960), red);
+    EXPECT_EQ(WindowPixel(840, 960), back);
+
+    h.FindPath("Canvas/Mover")->transform()->localPosition = {300, 0, 0};
+    h.Frames(1);
+    EXPECT_EQ(WindowPixel(240, 960), back);
+    EXPECT_EQ(WindowPixel(840, 960), red);
+    EXPECT_EQ(WindowPixel(540, 1700), back);  // untouched
+
+    // A picture and a label changing together: the whole frame again, both right.
+    h.FindPath("Canvas/Mover")->transform()->localPosition = {-300, 0, 0};
+    h.FindPath("Canvas/Label")->GetComponent<gh::Text>()->text = "";
+    h.Frames(1);
+    EXPECT_EQ(WindowPixel(240, 960), red);
+    EXPECT_EQ(WindowPixel(840, 960), back);
     gh::Renderer::Shutdown();
 }
 
