@@ -276,6 +276,13 @@ void WebRequestOperation::Complete(Result result) {
 namespace {
 std::shared_ptr<WebRequestOperation> Start(const std::string& url, bool readLocal) {
     auto op = std::make_shared<WebRequestOperation>(url);
+    // libcurl's global set-up is not thread-safe and leaves per-thread state in the TLS library:
+    // it is done here, on the frame loop's thread, before the first transfer; a failure to open
+    // the library is reported by the transfer itself.
+    if (IsWeb(url)) {
+        std::string unused;
+        Curl(&unused);
+    }
     // The worker hands the operation back rather than dropping it, so the callbacks it holds
     // are always destroyed on the frame loop.
     Pool().Run([op, url, readLocal](const std::atomic<bool>& stopping) mutable {
