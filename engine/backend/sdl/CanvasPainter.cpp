@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <unordered_set>
@@ -85,6 +86,7 @@ CanvasPainter::CanvasPainter(SDL_Renderer* renderer, bool letterboxed)
         inMemory_ = info.flags & SDL_RENDERER_SOFTWARE;
         // A letterboxed window scales every draw to its size anyway: copies at reference sizes do not help.
         software_ = !letterboxed_ && inMemory_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+        windowScaled_ = letterboxed_ && inMemory_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
     }
 }
 
@@ -150,6 +152,7 @@ bool CanvasPainter::CoversScreen(const GraphicEntry& e) {
 
 void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color background, const Rect* only) {
     if (!letterboxed_) DropPicturesNotIn(entries);
+    if (windowScaled_) FollowWindowScale();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     if (only) {
         // Whole pixels around the rectangle, one more each way for filtered edges.
@@ -290,6 +293,16 @@ CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sp
     } else if (SDL_Surface* pixels = sprite->Pixels()) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
     }
+    if (entry.texture && windowScaled_ && (heldScaleX_ < 1 || heldScaleY_ < 1)) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(entry.texture, nullptr, nullptr, &tw, &th);
+        int w = std::max(1, static_cast<int>(tw * heldScaleX_)),
+            h = std::max(1, static_cast<int>(th * heldScaleY_));
+        if (SDL_Texture* reduced = Resized(entry.texture, w, h)) {
+            SDL_DestroyTexture(entry.texture);
+            entry.texture = reduced;
+        }
+    }
     if (entry.texture) {
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
@@ -310,6 +323,14 @@ SDL_Texture* CanvasPainter::ScaledFor(SpriteTexture& entry, int w, int h) {
             s.lastUsed = stats_.frames;
             return s.texture;
         }
+    SDL_Texture* made = Resized(entry.texture, w, h);
+    if (!made) return nullptr;
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    entry.scaled.push_back({w, h, made, stats_.frames});
+    return made;
+}
+
+SDL_Texture* CanvasPainter::Resized(SDL_Texture* texture, int w, int h) {
     // Made by the renderer itself, a plain linear-filtered copy: the same pixels a scaled draw
     // would blend from.
     SDL_Texture* made =
@@ -318,24 +339,41 @@ SDL_Texture* CanvasPainter::ScaledFor(SpriteTexture& entry, int w, int h) {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
     bool ok = SDL_SetRenderTarget(renderer_, made) == 0;
     if (ok) {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
-        SDL_SetTextureColorMod(entry.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(entry.texture, 255);
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_NONE);
-        ok = SDL_RenderCopy(renderer_, entry.texture, nullptr, nullptr) == 0;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        ok = SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0;
         SDL_SetRenderTarget(renderer_, previous);
     }
+    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     if (!ok) {
         SDL_DestroyTexture(made);
         return nullptr;
     }
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    entry.scaled.push_back({w, h, made, stats_.frames});
     return made;
+}
+
+void CanvasPainter::FollowWindowScale() {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    if (sx == heldScaleX_ && sy == heldScaleY_) return;
+    // Made again from their sprites at the new scale as they are next drawn.
+    for (auto& [sprite, entry] : sprites_) entry.Destroy();
+    sprites_.clear();
+    for (auto& [id, label] : labels_)
+        if (label.texture) SDL_DestroyTexture(label.texture);
+    labels_.clear();
+    heldScaleX_ = sx;
+    heldScaleY_ = sy;
 }
 
 CanvasPainter::Label& CanvasPainter::LabelFor(const Text& text) {
@@ -370,6 +408,15 @@ CanvasPainter::Label& CanvasPainter::LabelFor(const Text& text) {
             RenderBlock(block, text.alignment, surface);
             label.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             SDL_FreeSurface(surface);
+        }
+        if (label.texture && windowScaled_ && (heldScaleX_ < 1 || heldScaleY_ < 1)) {
+            // Held at the window's scale like the pictures; its laid-out size still places it.
+            int rw = std::max(1, static_cast<int>(w * heldScaleX_)),
+                rh = std::max(1, static_cast<int>(h * heldScaleY_));
+            if (SDL_Texture* reduced = Resized(label.texture, rw, rh)) {
+                SDL_DestroyTexture(label.texture);
+                label.texture = reduced;
+            }
         }
         if (label.texture) {
             label.size = {static_cast<float>(w), static_cast<float>(h)};

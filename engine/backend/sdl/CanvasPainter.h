@@ -77,6 +77,10 @@ class CanvasPainter {
     void DrawText(const Text& text, float alpha);
     SpriteTexture* TextureFor(const std::shared_ptr<Sprite>& sprite);
     SDL_Texture* ScaledFor(SpriteTexture& entry, int w, int h);
+    // The renderer's picture of `texture` at w x h (linear filtering), or nullptr.
+    SDL_Texture* Resized(SDL_Texture* texture, int w, int h);
+    // For a window: drops the held pictures when the window's scale has changed since they were made.
+    void FollowWindowScale();
     Label& LabelFor(const Text& text);
     void Sweep();
 
@@ -84,6 +88,10 @@ class CanvasPainter {
     bool letterboxed_;
     bool software_ = false;  // the renderer draws in software: scaling costs, culling pays
     bool inMemory_ = false;  // the renderer's textures are pictures in memory (software drawing)
+    // A software window smaller than the reference screen: pictures are held at the window's
+    // scale, so each is a quarter of the memory at half size and most draws are plain copies.
+    bool windowScaled_ = false;
+    float heldScaleX_ = 1, heldScaleY_ = 1;  // the scale the held pictures were made at
     std::unordered_map<const Sprite*, SpriteTexture> sprites_;
     std::unordered_map<uint64_t, Label> labels_;
     RenderStats stats_;
