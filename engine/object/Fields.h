@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Math.h"
 #include "engine/object/Ref.h"
 
@@ -28,6 +29,10 @@ class GameObject;
 class Component;
 template <class T>
 class FieldSet;
+// Appends a field value's JSON text as the value's Write and dump() would give it; false when a
+// text in it is not UTF-8 (dump() refuses such a text). Defined below the value types.
+template <class V>
+bool AppendFieldText(std::string& out, const V& v);
 
 // Where a value is being read from, for messages that name the file, the object and the field.
 struct ReadContext {
@@ -97,6 +102,7 @@ class FieldSet {
         std::string name;
         std::function<void(T&, const Json&, ReadContext&)> read;
         std::function<Json(const T&, WriteContext&)> write;
+        std::function<bool(const T&, std::string&)> text;  // the written value as JSON text
     };
 
     template <class V, class Owner>
@@ -104,7 +110,8 @@ class FieldSet {
         entries_.push_back(
             {name,
              [member](T& obj, const Json& j, ReadContext& ctx) { FieldTraits<V>::Read(j, obj.*member, ctx); },
-             [member](const T& obj, WriteContext& ctx) { return FieldTraits<V>::Write(obj.*member, ctx); }});
+             [member](const T& obj, WriteContext& ctx) { return FieldTraits<V>::Write(obj.*member, ctx); },
+             [member](const T& obj, std::string& out) { return AppendFieldText(out, obj.*member); }});
         return *this;
     }
 
@@ -123,7 +130,8 @@ class FieldSet {
                               ", not " + std::to_string(value));
                  obj.*member = value;
              },
-             [member](const T& obj, WriteContext& ctx) { return FieldTraits<V>::Write(obj.*member, ctx); }});
+             [member](const T& obj, WriteContext& ctx) { return FieldTraits<V>::Write(obj.*member, ctx); },
+             [member](const T& obj, std::string& out) { return AppendFieldText(out, obj.*member); }});
         return *this;
     }
 
@@ -135,9 +143,11 @@ class FieldSet {
         for (auto& e : base.entries()) {
             auto read = e.read;
             auto write = e.write;
+            auto text = e.text;
             entries_.push_back({e.name,
                                 [read](T& obj, const Json& j, ReadContext& ctx) { read(obj, j, ctx); },
-                                [write](const T& obj, WriteContext& ctx) { return write(obj, ctx); }});
+                                [write](const T& obj, WriteContext& ctx) { return write(obj, ctx); },
+                                [text](const T& obj, std::string& out) { return text(obj, out); }});
         }
         return *this;
     }
@@ -186,6 +196,22 @@ Json WriteFields(const T& obj, WriteContext& ctx) {
     Json out = Json::object();
     for (auto& e : FieldSet<T>::Of().entries()) out[e.name] = e.write(obj, ctx);
     return out;
+}
+
+// The text WriteFields(obj).dump() gives, appended without building the tree.
+template <HasFields T>
+bool WriteFieldsText(const T& obj, std::string& out) {
+    out += '{';
+    bool first = true;
+    for (auto& e : FieldSet<T>::Of().entries()) {
+        if (!first) out += ',';
+        first = false;
+        if (!JsonText::String(out, e.name)) return false;
+        out += ':';
+        if (!e.text(obj, out)) return false;
+    }
+    out += '}';
+    return true;
 }
 
 // ---- value types ----
@@ -377,6 +403,37 @@ struct FieldTraits<Ref<C>> {
     // Generic so that GameObject need only be complete where a reference is read.
     static Component* FirstComponentOf(auto* go) { return go->template GetComponent<C>(); }
 };
+
+template <class V>
+struct IsVector : std::false_type {};
+template <class V>
+struct IsVector<std::vector<V>> : std::true_type {};
+
+template <class V>
+bool AppendFieldText(std::string& out, const V& v) {
+    if constexpr (std::is_same_v<V, bool>) {
+        JsonText::Bool(out, v);
+    } else if constexpr (std::is_integral_v<V>) {
+        JsonText::Int(out, v);
+    } else if constexpr (std::is_floating_point_v<V>) {
+        JsonText::Double(out, static_cast<double>(v));
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        return JsonText::String(out, v);
+    } else if constexpr (IsVector<V>::value) {
+        out += '[';
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i > 0) out += ',';
+            if (!AppendFieldText(out, v[i])) return false;
+        }
+        out += ']';
+    } else if constexpr (HasFields<V> && !std::is_base_of_v<Component, V>) {
+        return WriteFieldsText(v, out);
+    } else {
+        WriteContext ctx;  // everything else through its tree value (vectors of numbers, names, colours)
+        out += FieldTraits<V>::Write(v, ctx).dump();
+    }
+    return true;
+}
 
 }  // namespace gh
 

@@ -18,6 +18,14 @@ std::string ToJson(const T& record) {
     return ToJsonValue(record).dump();
 }
 
+// The same text as ToJson, written into `out` (cleared first) without building a JSON tree, for
+// records saved at every change. False when a text in the record is not UTF-8: ToJson refuses it.
+template <HasFields T>
+bool WriteText(const T& record, std::string& out) {
+    out.clear();
+    return WriteFieldsText(record, out);
+}
+
 // Throws ContentError (naming `what` and the field) when the text is not a readable record.
 template <HasFields T>
 void FromJsonValue(const Json& j, T& record, const std::string& what = "record") {

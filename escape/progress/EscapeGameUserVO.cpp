@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/object/JsonRecord.h"
-#include "escape/progress/RecordText.h"
 
 namespace Orvo::EscapeFramework {
 
@@ -145,65 +144,7 @@ void EscapeGameUserVO::AddTransitionScene(const std::string& name) {
         transitionScenes.push_back(name);
 }
 
-bool EscapeGameUserVO::WriteJson(std::string& out) const {
-    namespace T = RecordText;
-    out.clear();
-    bool ok = true;
-    out += '{';
-    T::Key(out, "items");
-    out += '[';
-    for (size_t i = 0; i < items.size() && ok; ++i) {
-        if (i > 0) out += ',';
-        out += '{';
-        T::Key(out, "itemName");
-        ok = T::String(out, items[i].ItemName());
-        out += '}';
-    }
-    out += "],";
-    T::Key(out, "eventFlags");
-    out += '[';
-    for (size_t i = 0; i < eventFlags.size() && ok; ++i) {
-        if (i > 0) out += ',';
-        out += '{';
-        T::Key(out, "eventType");
-        ok = T::String(out, eventFlags[i].EventType());
-        out += ',';
-        T::Key(out, "isOn");
-        T::Bool(out, eventFlags[i].IsOn());
-        out += '}';
-    }
-    out += "],";
-    T::Key(out, "countEvents");
-    out += '[';
-    for (size_t i = 0; i < countEvents.size() && ok; ++i) {
-        if (i > 0) out += ',';
-        out += '{';
-        T::Key(out, "countEventType");
-        ok = T::String(out, countEvents[i].CountEventType());
-        out += ',';
-        T::Key(out, "count");
-        T::Int(out, countEvents[i].Count());
-        out += '}';
-    }
-    out += "],";
-    T::Key(out, "userOrderEvents");
-    out += '[';
-    for (size_t i = 0; i < userOrderEvents.size() && ok; ++i) {
-        if (i > 0) out += ',';
-        out += '{';
-        T::Key(out, "eventName");
-        ok = T::String(out, userOrderEvents[i].eventName);
-        out += ',';
-        T::Key(out, "orders");
-        ok = ok && T::Strings(out, userOrderEvents[i].orders);
-        out += '}';
-    }
-    out += "],";
-    T::Key(out, "transitionScenes");
-    ok = ok && T::Strings(out, transitionScenes);
-    out += '}';
-    return ok;
-}
+bool EscapeGameUserVO::WriteJson(std::string& out) const { return gh::JsonRecord::WriteText(*this, out); }
 
 std::string EscapeGameUserVO::ToJson() const {
     std::string text;

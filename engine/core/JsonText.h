@@ -1,19 +1,17 @@
 #pragma once
-// Stored records written straight as JSON text into a buffer kept from save to save, in the exact
-// form the field-declaration writer (gh::JsonRecord::ToJson) gives: compact, keys in declaration
-// order, UTF-8 kept as it is, the same escapes and number forms. A record is saved at every change,
-// and building a JSON tree for each save cost more than writing the file.
+// JSON text written straight into a buffer, in the form nlohmann's dump() gives: compact, UTF-8
+// kept as it is, the same escapes and number forms. Used where a text is made often (the stored
+// records, saved at every change) and building a JSON tree for it would cost more than the write.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/core/JsonEscape.h"
 
-namespace Orvo::EscapeFramework::RecordText {
+namespace gh::JsonText {
 
 // Length of the well-formed UTF-8 sequence (no overlong form, no surrogate, nothing beyond
 // U+10FFFF) starting at `p`, or 0.
@@ -60,15 +58,10 @@ inline bool String(std::string& out, std::string_view text) {
     return true;
 }
 
-inline void Key(std::string& out, std::string_view key) {
-    out += '"';
-    out += key;  // the record's own key names: plain ASCII
-    out += "\":";
-}
-
 inline void Bool(std::string& out, bool v) { out += v ? "true" : "false"; }
 
-inline void Int(std::string& out, int64_t v) {
+template <class I>
+inline void Int(std::string& out, I v) {
     char digits[24];
     auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
     out.append(digits, static_cast<size_t>(end - digits));
@@ -85,23 +78,4 @@ inline void Double(std::string& out, double v) {
     out.append(digits, static_cast<size_t>(end - digits));
 }
 
-inline bool Strings(std::string& out, const std::vector<std::string>& list) {
-    out += '[';
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (i > 0) out += ',';
-        if (!String(out, list[i])) return false;
-    }
-    out += ']';
-    return true;
-}
-
-inline void Ints(std::string& out, const std::vector<int32_t>& list) {
-    out += '[';
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (i > 0) out += ',';
-        Int(out, list[i]);
-    }
-    out += ']';
-}
-
-}  // namespace Orvo::EscapeFramework::RecordText
+}  // namespace gh::JsonText
