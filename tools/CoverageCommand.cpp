@@ -23,6 +23,7 @@
 #include "story/cuts/CommandValueType.h"
 #include "story/cuts/ICommandWrapVO.h"
 #include "story/cuts/ICutVO.h"
+#include "tools/Lint.h"
 #include "tools/ToolCommands.h"
 
 namespace tool {
@@ -54,19 +55,7 @@ std::string TextOf(const gh::Json& j, const char* key) {
     return j.is_object() && j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string();
 }
 
-// The content files of one folder, as content paths, sorted.
-std::vector<std::string> FilesIn(const fs::path& root, const std::string& folder,
-                                 const std::string& extension) {
-    std::vector<std::string> out;
-    std::error_code ec;
-    if (!fs::is_directory(root / folder, ec)) return out;
-    for (auto it = fs::recursive_directory_iterator(root / folder, ec);
-         it != fs::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == extension)
-            out.push_back(it->path().lexically_relative(root).generic_string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
+using tool::FilesIn;
 
 class Inventory {
   public:

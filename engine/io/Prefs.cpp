@@ -222,18 +222,24 @@ struct Read {
     Seal seal;            // of a good slot
 };
 
-Read ReadLegacy(const fs::path& file) {
-    Read r;
-    std::string bytes;
+// The file's bytes; false, with `r` saying missing or damaged, when it cannot be read.
+bool ReadBytes(const fs::path& file, Read& r, std::string& bytes) {
     try {
         bytes = Folders::ReadFile(file);
     } catch (const std::system_error& e) {
-        if (e.code() == std::errc::no_such_file_or_directory) return r;
+        if (e.code() == std::errc::no_such_file_or_directory) return false;
         r.found = Found::Damaged;
         r.problem = e.what();
-        return r;
+        return false;
     }
     r.size = bytes.size();
+    return true;
+}
+
+Read ReadLegacy(const fs::path& file) {
+    Read r;
+    std::string bytes;
+    if (!ReadBytes(file, r, bytes)) return r;
     r.problem = Check(bytes, r.values);
     r.found = r.problem.empty() ? Found::Good : Found::Damaged;
     return r;
@@ -242,15 +248,7 @@ Read ReadLegacy(const fs::path& file) {
 Read ReadSlot(const fs::path& file) {
     Read r;
     std::string bytes;
-    try {
-        bytes = Folders::ReadFile(file);
-    } catch (const std::system_error& e) {
-        if (e.code() == std::errc::no_such_file_or_directory) return r;
-        r.found = Found::Damaged;
-        r.problem = e.what();
-        return r;
-    }
-    r.size = bytes.size();
+    if (!ReadBytes(file, r, bytes)) return r;
     r.found = Found::Damaged;
     std::string_view body(bytes);
     if (body.size() < kSealSize || !ReadSeal(body.substr(body.size() - kSealSize), r.seal)) {
