@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -37,17 +38,17 @@ struct RendererState {
     // The window's last shown frame, so an unchanged one is neither drawn nor shown again, and
     // when the next frame is due.
     std::string shownKey;
-    // What each drawn entry of that frame showed, and where (pictures), so a frame in which only
-    // some pictures changed is drawn again only where they were and are.
+    // What each drawn entry of that frame showed, and where, so a frame in which only some
+    // entries changed is drawn again only where they were and are.
     struct Shown {
-        const Graphic* graphic = nullptr;
         std::string key;
-        bool image = false;
         Rect rect;
     };
     std::vector<Shown> shown;
     bool fullScreen = false;
     std::chrono::steady_clock::time_point nextFrame{};
+    // Window frames counted, the last with the player's activity and the last painted.
+    int64_t frame = 0, activeFrame = 0, paintedFrame = 0;
 };
 RendererState& State() {
     static RendererState s;
@@ -85,6 +86,51 @@ Rect Union(const Rect& a, const Rect& b) {
     float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     float x1 = std::max(a.xMax(), b.xMax()), y1 = std::max(a.yMax(), b.yMax());
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Frames without the player's activity after which a window rests at half the frame rate.
+constexpr int64_t kRestAfterFrames = 180;
+
+// The rectangles to draw again, fewer and larger: overlapping or nearly touching ones are
+// joined, and past a handful the pair whose join adds least is joined, so one frame draws a few
+// regions (each a pass over the entries) rather than many.
+std::vector<Rect> MergeAreas(std::vector<Rect> areas) {
+    constexpr size_t kMostAreas = 6;
+    constexpr float kNear = 16;  // reference units
+    auto area = [](const Rect& r) { return r.width * r.height; };
+    if (areas.size() > 64) {
+        Rect all = areas.front();
+        for (const Rect& r : areas) all = Union(all, r);
+        return {all};
+    }
+    auto near = [&](const Rect& a, const Rect& b) {
+        return a.x <= b.xMax() + kNear && b.x <= a.xMax() + kNear && a.y <= b.yMax() + kNear &&
+               b.y <= a.yMax() + kNear;
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t i = 0; i < areas.size() && !joined; ++i)
+            for (size_t j = i + 1; j < areas.size() && !joined; ++j) {
+                Rect u = Union(areas[i], areas[j]);
+                if (near(areas[i], areas[j]) || area(u) <= area(areas[i]) + area(areas[j])) {
+                    areas[i] = u;
+                    areas.erase(areas.begin() + static_cast<long>(j));
+                    joined = true;
+                }
+            }
+    }
+    while (areas.size() > kMostAreas) {
+        size_t bi = 0, bj = 1;
+        float best = std::numeric_limits<float>::max();
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                float added = area(Union(areas[i], areas[j])) - area(areas[i]) - area(areas[j]);
+                if (added < best) best = added, bi = i, bj = j;
+            }
+        areas[bi] = Union(areas[bi], areas[bj]);
+        areas.erase(areas.begin() + static_cast<long>(bj));
+    }
+    return areas;
 }
 
 // Without vsync (a software window, a virtual display) frames would follow each other as fast
@@ -137,6 +183,7 @@ void Renderer::Shutdown() {
     s.fullScreen = false;
     s.shownKey.clear();
     s.shown.clear();
+    s.frame = s.activeFrame = s.paintedFrame = 0;
 }
 
 bool Renderer::IsInitialized() { return State().painter != nullptr || State().headless; }
@@ -161,14 +208,21 @@ void Renderer::DrawFrame() {
             Log::Error("cannot make the headless screen: " + error);
             return;
         }
-        GraphicTree::Prepare();
-        painter->Paint(GraphicTree::Collect(), Background());
+        painter->Paint(GraphicTree::Collect(GraphicTree::Prepare()), Background());
         PostProcess::Apply(s.picture->renderer(), s.picture->surface());
         return;
     }
     if (!s.painter) return;
-    GraphicTree::Prepare();
-    auto entries = GraphicTree::Collect();
+    ++s.frame;
+    if (s.window->TakeActivity()) s.activeFrame = s.frame;
+    // Left alone for a while (no pointer, key or window event), the window rests at half the
+    // frame rate: a menu's twinkling and sweeping go on at thirty pictures a second for a
+    // fraction of the drawing, and the next touch brings the full rate back at once.
+    if (s.frame - s.activeFrame > kRestAfterFrames && s.frame - s.paintedFrame < 2) {
+        PaceWindowFrame();
+        return;
+    }
+    auto entries = GraphicTree::Collect(GraphicTree::Prepare());
     Color background = Background();
     std::string key;
     Put(key, background);
@@ -176,48 +230,45 @@ void Renderer::DrawFrame() {
     Put(key, effects);
     std::vector<RendererState::Shown> shown(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
-        shown[i].graphic = entries[i].graphic;
         shown[i].key = CanvasPainter::EntryKey(entries[i]);
         key += shown[i].key;
-        if (auto* image = dynamic_cast<const Image*>(entries[i].graphic)) {
-            shown[i].image = true;
-            shown[i].rect = image->DrawRect();
-        }
     }
     bool redraw = s.window->TakeRedrawRequest();
     if (key == s.shownKey && !redraw) {
         PaceWindowFrame();
         return;
     }
-    // Only pictures moved or changed (a bobbing arrow, a blinking light): draw again where they
-    // were and are, when the window's pixels stay between frames and no effect covers the screen.
-    std::optional<Rect> only;
-    if (!redraw && s.painter->drawsInMemory() && effects[0] == 0 && effects[1] == 0 &&
-        shown.size() == s.shown.size() &&
-        s.shownKey.compare(0, sizeof(Color) + sizeof effects, key, 0, sizeof(Color) + sizeof effects) == 0) {
-        for (size_t i = 0; i < shown.size(); ++i) {
-            const auto& before = s.shown[i];
-            const auto& now = shown[i];
-            if (before.graphic != now.graphic) {
-                only.reset();
-                break;
-            }
-            if (before.key == now.key) continue;
-            if (!before.image || !now.image) {
-                only.reset();
-                break;
-            }
-            for (const Rect& r : {before.rect, now.rect}) {
-                if (r.width <= 0 || r.height <= 0) continue;
-                only = only ? Union(*only, r) : r;
-            }
-            if (!only) only = now.rect;
-        }
+    // Only some entries moved or changed (a bobbing arrow, twinkling stars, a breathing button,
+    // a list made again as it was): draw again where each was and is, when the window's pixels
+    // stay between frames and no effect covers the screen. Entries are compared by place in the
+    // drawing order, so one coming or going marks those after it.
+    std::vector<Rect> changed;
+    bool whole = redraw || !s.painter->drawsInMemory() || effects[0] != 0 || effects[1] != 0 ||
+                 s.shownKey.compare(0, sizeof(Color) + sizeof effects, key, 0, sizeof(Color) + sizeof effects) != 0;
+    for (size_t i = 0; i < std::max(shown.size(), s.shown.size()) && !whole; ++i) {
+        const bool before = i < s.shown.size(), now = i < shown.size();
+        if (before && now && s.shown[i].key == shown[i].key) continue;
+        if (now) shown[i].rect = s.painter->Bounds(entries[i]);
+        for (const Rect* r : {before ? &s.shown[i].rect : nullptr, now ? &shown[i].rect : nullptr})
+            if (r && r->width > 0 && r->height > 0) changed.push_back(*r);
+    }
+    std::vector<Rect> areas;
+    if (!whole) {
+        areas = MergeAreas(std::move(changed));
+        float drawn = 0;
+        for (const Rect& r : areas) drawn += r.width * r.height;
         const Vec2 screen = RectTransform::kReferenceSize;
         // A change over most of the screen is drawn whole.
-        if (only && only->width * only->height > 0.5f * screen.x * screen.y) only.reset();
+        whole = drawn > 0.5f * screen.x * screen.y;
     }
-    s.painter->Paint(entries, background, only ? &*only : nullptr);
+    s.painter->Paint(entries, background, whole ? nullptr : &areas);
+    s.paintedFrame = s.frame;
+    // Where each entry was drawn, for the next frame's comparison (unchanged entries keep theirs).
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (whole || i >= s.shown.size() || s.shown[i].key != shown[i].key)
+            shown[i].rect = s.painter->Bounds(entries[i]);
+        else
+            shown[i].rect = s.shown[i].rect;
     PostProcess::Apply(s.window->renderer());
     s.window->Present();
     s.shownKey = std::move(key);
@@ -243,8 +294,7 @@ bool PaintPicture(const std::string& what) {
         if (!s.picturePainter) s.picturePainter = std::make_unique<CanvasPainter>(s.picture->renderer());
         painter = s.picturePainter.get();
     }
-    GraphicTree::Prepare();
-    painter->Paint(GraphicTree::Collect(), Background());
+    painter->Paint(GraphicTree::Collect(GraphicTree::Prepare()), Background());
     PostProcess::Apply(s.picture->renderer(), s.picture->surface());
     return true;
 }

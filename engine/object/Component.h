@@ -25,6 +25,8 @@ class Component : public Object {
     void SetEnabled(bool enabled);
     // Active in the hierarchy and enabled.
     bool isActiveAndEnabled() const;
+    // Being destroyed (lookups no longer find it).
+    bool isDestroying() const { return destroying_; }
 
     template <class T>
     T* GetComponent() const;

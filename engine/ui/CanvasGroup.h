@@ -14,6 +14,11 @@ class CanvasGroup : public Component {
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
+    CanvasGroup() { ++live_; }
+    ~CanvasGroup() override { --live_; }
+    CanvasGroup(const CanvasGroup&) = delete;
+    CanvasGroup& operator=(const CanvasGroup&) = delete;
+
     static void Fields(FieldSet<CanvasGroup>& f) {
         f("alpha", &CanvasGroup::alpha);
         f("interactable", &CanvasGroup::interactable);
@@ -30,6 +35,10 @@ class CanvasGroup : public Component {
     static State Effective(const GameObject* go);
     // The first group on or above `go` that makes it not interactable, or nullptr.
     static CanvasGroup* Disabling(const GameObject* go);
+
+  private:
+    // Groups that exist: with none, every control's walk up its parents (each frame) is skipped.
+    static inline int live_ = 0;
 };
 
 }  // namespace gh

@@ -42,14 +42,18 @@ std::vector<Canvas*> GraphicTree::RootCanvases() {
     return roots;
 }
 
-void GraphicTree::Prepare() {
-    for (Canvas* c : RootCanvases()) c->DriveRect();
+std::vector<Canvas*> GraphicTree::Prepare() {
+    std::vector<Canvas*> roots = RootCanvases();
+    for (Canvas* c : roots) c->DriveRect();
     GridLayoutGroup::ApplyAll();
+    return roots;
 }
 
-std::vector<GraphicEntry> GraphicTree::Collect() {
+std::vector<GraphicEntry> GraphicTree::Collect() { return Collect(RootCanvases()); }
+
+std::vector<GraphicEntry> GraphicTree::Collect(const std::vector<Canvas*>& roots) {
     std::vector<GraphicEntry> out;
-    for (Canvas* canvas : RootCanvases()) {
+    for (Canvas* canvas : roots) {
         // Groups above the canvas still count (a canvas under a faded object fades with it).
         GroupState above;
         if (Transform* parent = canvas->transform()->parent()) {

@@ -20,10 +20,12 @@ struct GraphicEntry {
 // raycasts both read it, so what is seen on top is what a press reaches.
 class GraphicTree {
   public:
-    // Brings the tree up to date first: places root canvases and applies grid layouts.
-    static void Prepare();
+    // Brings the tree up to date first: places root canvases and applies grid layouts. Returns
+    // the root canvases, for a Collect straight after it.
+    static std::vector<Canvas*> Prepare();
     // Active, enabled graphics under enabled canvases, bottom first.
     static std::vector<GraphicEntry> Collect();
+    static std::vector<GraphicEntry> Collect(const std::vector<Canvas*>& roots);
     static std::vector<Canvas*> RootCanvases();
 };
 

@@ -23,7 +23,10 @@ constexpr int64_t kLabelIdle = 600;  // paints a label picture may go unused bef
 // where anything not on the last one is let go.
 constexpr int64_t kSpriteIdleWindow = 120;
 constexpr int64_t kSpriteIdleHeadless = 1;
-constexpr size_t kLabelsBeforeSweep = 256;  // more label pictures than this are looked at each paint
+constexpr size_t kLabelsBeforeSweep = 256;
+// Sizes of one picture held in a window besides its own (the beam of a lighthouse sweeping
+// draws at a new width each frame: past these it is scaled as it is drawn).
+constexpr size_t kScaledCopiesInWindow = 4;  // more label pictures than this are looked at each paint
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
@@ -106,15 +109,16 @@ CanvasPainter::~CanvasPainter() {
 
 std::string CanvasPainter::EntryKey(const GraphicEntry& e) {
     std::string key;
-    Put(key, e.graphic);
     Put(key, e.alpha);
     if (auto* image = dynamic_cast<const Image*>(e.graphic)) {
+        key += 'i';
         Put(key, image->drawColor());
         Put(key, image->DrawRect());
         Put(key, image->activeSprite().get());
         Put(key, image->transform()->lossyScale());
     } else if (auto* text = dynamic_cast<const Text*>(e.graphic)) {
         auto* rt = text->rectTransform();
+        key += 't';
         if (!rt) return key;
         Put(key, text->tint);
         Put(key, text->color.a);
@@ -125,14 +129,6 @@ std::string CanvasPainter::EntryKey(const GraphicEntry& e) {
         key += LabelKey(*text, text->Settings());
         key += '\0';
     }
-    return key;
-}
-
-std::string CanvasPainter::FrameKey(const std::vector<GraphicEntry>& entries, Color background) {
-    std::string key;
-    key.reserve(entries.size() * 64);
-    Put(key, background);
-    for (const GraphicEntry& e : entries) key += EntryKey(e);
     return key;
 }
 
@@ -150,44 +146,82 @@ bool CanvasPainter::CoversScreen(const GraphicEntry& e) {
     return entry && entry->texture && entry->opaque;
 }
 
-void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color background, const Rect* only) {
+void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color background,
+                          const std::vector<Rect>* only) {
     if (!letterboxed_) DropPicturesNotIn(entries);
     if (windowScaled_) FollowWindowScale();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (only) {
-        // Whole pixels around the rectangle, one more each way for filtered edges.
-        SDL_FRect r = ToScreen(only->x, only->y, only->xMax(), only->yMax());
-        int x0 = static_cast<int>(std::floor(r.x)) - 1, y0 = static_cast<int>(std::floor(r.y)) - 1;
-        int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 1, y1 = static_cast<int>(std::ceil(r.y + r.h)) + 1;
-        SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderSetClipRect(renderer_, &clip);
-    }
     // Nothing under the topmost opaque full-screen picture shows (a story screen over a room):
     // drawing starts there, and the background is filled only when no such picture exists.
     size_t first = entries.size();
     while (first > 0 && !CoversScreen(entries[first - 1])) --first;
     bool covered = first > 0;
     if (covered) --first;
-    if (letterboxed_ && !only) {
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);  // the letterbox bars
+    auto draw = [&](const Rect* region) {
+        if (!covered) {
+            SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+            SDL_FRect screen{0, 0, RectTransform::kReferenceSize.x, RectTransform::kReferenceSize.y};
+            SDL_RenderFillRectF(renderer_, &screen);
+        }
+        for (size_t i = first; i < entries.size(); ++i) {
+            const GraphicEntry& e = entries[i];
+            if (region) {
+                // Pictures wholly outside the region would only be clipped away.
+                Rect b = Bounds(e);
+                if (b.xMax() < region->x || b.x > region->xMax() || b.yMax() < region->y || b.y > region->yMax())
+                    continue;
+            }
+            if (auto* image = dynamic_cast<const Image*>(e.graphic))
+                DrawImage(*image, e.alpha);
+            else if (auto* text = dynamic_cast<const Text*>(e.graphic))
+                DrawText(*text, e.alpha);
+        }
+    };
+    if (!only) {
+        if (letterboxed_) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);  // the letterbox bars
+        }
+        draw(nullptr);
+    } else {
+        for (const Rect& area : *only) {
+            // Whole pixels around the rectangle, one more each way for filtered edges.
+            SDL_FRect r = ToScreen(area.x, area.y, area.xMax(), area.yMax());
+            int x0 = static_cast<int>(std::floor(r.x)) - 1, y0 = static_cast<int>(std::floor(r.y)) - 1;
+            int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 1, y1 = static_cast<int>(std::ceil(r.y + r.h)) + 1;
+            SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+            SDL_RenderSetClipRect(renderer_, &clip);
+            Rect region{area.x - 2, area.y - 2, area.width + 4, area.height + 4};
+            draw(&region);
+        }
+        SDL_RenderSetClipRect(renderer_, nullptr);
     }
-    if (!covered) {
-        SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
-        SDL_FRect screen{0, 0, RectTransform::kReferenceSize.x, RectTransform::kReferenceSize.y};
-        SDL_RenderFillRectF(renderer_, &screen);
-    }
-    for (size_t i = first; i < entries.size(); ++i) {
-        const GraphicEntry& e = entries[i];
-        if (auto* image = dynamic_cast<const Image*>(e.graphic))
-            DrawImage(*image, e.alpha);
-        else if (auto* text = dynamic_cast<const Text*>(e.graphic))
-            DrawText(*text, e.alpha);
-    }
-    if (only) SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
     ++stats_.frames;
     Sweep();
+}
+
+Rect CanvasPainter::Bounds(const GraphicEntry& e) {
+    if (auto* image = dynamic_cast<const Image*>(e.graphic)) {
+        Rect r = image->DrawRect();
+        return r.width > 0 && r.height > 0 ? r : Rect{};
+    }
+    if (auto* text = dynamic_cast<const Text*>(e.graphic)) {
+        if (text->text.empty() || !text->rectTransform()) return {};
+        Label& label = LabelFor(*text);
+        return label.texture ? LabelBounds(*text, label) : Rect{};
+    }
+    return {};
+}
+
+Rect CanvasPainter::LabelBounds(const Text& text, const Label& label) {
+    Vec2 origin = text.BlockOrigin(label.size);
+    const RectTransform* rt = text.rectTransform();
+    Vec3 pivot = rt->position();
+    Vec3 scale = rt->lossyScale();
+    float x0 = pivot.x + origin.x * scale.x, x1 = pivot.x + (origin.x + label.size.x) * scale.x;
+    float y0 = pivot.y + origin.y * scale.y, y1 = pivot.y + (origin.y + label.size.y) * scale.y;
+    return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
 }
 
 void CanvasPainter::DropPicturesNotIn(const std::vector<GraphicEntry>& entries) {
@@ -226,6 +260,12 @@ void CanvasPainter::DrawImage(const Image& image, float alpha) {
         if (software_ && !flip)
             if (SDL_Texture* scaled = ScaledFor(*entry, static_cast<int>(dst.w), static_cast<int>(dst.h)))
                 texture = scaled;
+        // A window at most the reference size holds a picture drawn at another size also at the
+        // pixels it is drawn at (the sizes the renderer arrives at), a few sizes a picture.
+        if (windowScaled_ && !flip && heldScaleX_ <= 1 && heldScaleY_ <= 1)
+            if (SDL_Texture* scaled = ScaledFor(*entry, static_cast<int>(dst.w * heldScaleX_),
+                                                static_cast<int>(dst.h * heldScaleY_), kScaledCopiesInWindow))
+                texture = scaled;
         SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(texture, Byte(a));
         // An opaque picture drawn unfaded is a plain copy: blending it would change no pixel.
@@ -235,6 +275,8 @@ void CanvasPainter::DrawImage(const Image& image, float alpha) {
         if (flip)
             SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
                               static_cast<SDL_RendererFlip>(flip));
+        else if (windowScaled_)
+            CopyScaled(texture, dst);
         else
             SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     } else {
@@ -249,19 +291,17 @@ void CanvasPainter::DrawText(const Text& text, float alpha) {
     Color tint = text.tint;
     float a = text.color.a * tint.a * alpha;
     if (a <= 0 || text.text.empty()) return;
-    auto* rt = text.rectTransform();
-    if (!rt) return;
+    if (!text.rectTransform()) return;
     Label& label = LabelFor(text);
     if (!label.texture) return;
-    Vec2 origin = text.BlockOrigin(label.size);
-    Vec3 pivot = rt->position();
-    Vec3 scale = rt->lossyScale();
-    SDL_FRect dst = ToScreen(pivot.x + origin.x * scale.x, pivot.y + origin.y * scale.y,
-                             pivot.x + (origin.x + label.size.x) * scale.x,
-                             pivot.y + (origin.y + label.size.y) * scale.y);
+    Rect r = LabelBounds(text, label);
+    SDL_FRect dst = ToScreen(r.x, r.y, r.xMax(), r.yMax());
     SDL_SetTextureColorMod(label.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(label.texture, Byte(a));
-    SDL_RenderCopyF(renderer_, label.texture, nullptr, &dst);
+    if (windowScaled_)
+        CopyScaled(label.texture, dst);
+    else
+        SDL_RenderCopyF(renderer_, label.texture, nullptr, &dst);
     ++stats_.labels;
 }
 
@@ -314,7 +354,32 @@ CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sp
     return &entry;
 }
 
-SDL_Texture* CanvasPainter::ScaledFor(SpriteTexture& entry, int w, int h) {
+void CanvasPainter::CopyScaled(SDL_Texture* texture, const SDL_FRect& dst) {
+    const Vec2 screen = RectTransform::kReferenceSize;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const bool scaled = static_cast<int>(dst.w * heldScaleX_) != tw || static_cast<int>(dst.h * heldScaleY_) != th;
+    const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= screen.x && dst.y + dst.h <= screen.y;
+    if (!scaled || inside || tw <= 0 || th <= 0 || dst.w <= 0 || dst.h <= 0) {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        return;
+    }
+    // The software renderer scales a picture reaching past the screen whole into a temporary
+    // picture before clipping it: scale only the texels on the screen, one more each way for
+    // the filter, placed where they fall in the whole.
+    const float perX = dst.w / static_cast<float>(tw), perY = dst.h / static_cast<float>(th);
+    auto texel = [](float v, float per) { return v / per; };
+    int s0 = std::max(0, static_cast<int>(std::floor(texel(std::max(0.0f, dst.x) - dst.x, perX))) - 1);
+    int s1 = std::min(tw, static_cast<int>(std::ceil(texel(std::min(screen.x, dst.x + dst.w) - dst.x, perX))) + 1);
+    int t0 = std::max(0, static_cast<int>(std::floor(texel(std::max(0.0f, dst.y) - dst.y, perY))) - 1);
+    int t1 = std::min(th, static_cast<int>(std::ceil(texel(std::min(screen.y, dst.y + dst.h) - dst.y, perY))) + 1);
+    if (s1 <= s0 || t1 <= t0) return;
+    SDL_Rect src{s0, t0, s1 - s0, t1 - t0};
+    SDL_FRect part{dst.x + s0 * perX, dst.y + t0 * perY, (s1 - s0) * perX, (t1 - t0) * perY};
+    SDL_RenderCopyF(renderer_, texture, &src, &part);
+}
+
+SDL_Texture* CanvasPainter::ScaledFor(SpriteTexture& entry, int w, int h, size_t most) {
     int tw = 0, th = 0;
     if (w <= 0 || h <= 0 || SDL_QueryTexture(entry.texture, nullptr, nullptr, &tw, &th) != 0) return nullptr;
     if (tw == w && th == h) return nullptr;  // drawn at its own size already
@@ -323,6 +388,8 @@ SDL_Texture* CanvasPainter::ScaledFor(SpriteTexture& entry, int w, int h) {
             s.lastUsed = stats_.frames;
             return s.texture;
         }
+    // A picture whose size keeps changing (an animated scale) is drawn scaled, not copied at each size.
+    if (entry.scaled.size() >= most) return nullptr;
     SDL_Texture* made = Resized(entry.texture, w, h);
     if (!made) return nullptr;
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);

@@ -12,6 +12,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_FRect;
 
 namespace gh {
 
@@ -33,13 +34,15 @@ class CanvasPainter {
     CanvasPainter(const CanvasPainter&) = delete;
     CanvasPainter& operator=(const CanvasPainter&) = delete;
 
-    // Clears to `background` and draws the entries in order. With `only` (a rectangle of the
-    // reference screen), just the pixels inside it are drawn again and the rest is left as it is.
-    void Paint(const std::vector<GraphicEntry>& entries, Color background, const Rect* only = nullptr);
-    // Everything the entries would put on screen (pictures, places, colours, label contents):
-    // equal keys draw equal frames.
-    static std::string FrameKey(const std::vector<GraphicEntry>& entries, Color background);
-    // The same for one entry.
+    // Clears to `background` and draws the entries in order. With `only` (rectangles of the
+    // reference screen), just the pixels inside them are drawn again and the rest is left as it is.
+    void Paint(const std::vector<GraphicEntry>& entries, Color background,
+               const std::vector<Rect>* only = nullptr);
+    // Where the entry draws, in reference units (y up): a picture's rectangle, a label's laid-out
+    // block (its picture made now if it is not yet); empty when it draws nothing.
+    Rect Bounds(const GraphicEntry& e);
+    // Everything an entry would put on screen (its picture, place, colour, a label's contents),
+    // not which object it is: entries with equal keys draw the same pixels.
     static std::string EntryKey(const GraphicEntry& e);
     // True when the renderer draws into memory that stays between frames (software drawing),
     // so a frame can be drawn again in part.
@@ -71,12 +74,19 @@ class CanvasPainter {
     };
 
     void DrawImage(const Image& image, float alpha);
+    // Draws `texture` scaled into `dst` (reference units, y down), only the part on the screen
+    // when it reaches past an edge.
+    void CopyScaled(SDL_Texture* texture, const SDL_FRect& dst);
+    // Where a label with this picture is drawn (reference units, y up).
+    static Rect LabelBounds(const Text& text, const Label& label);
     void DropPicturesNotIn(const std::vector<GraphicEntry>& entries);
     // True when the entry paints every pixel of the screen with opaque colour.
     bool CoversScreen(const GraphicEntry& e);
     void DrawText(const Text& text, float alpha);
     SpriteTexture* TextureFor(const std::shared_ptr<Sprite>& sprite);
-    SDL_Texture* ScaledFor(SpriteTexture& entry, int w, int h);
+    // The entry's copy at w x h, made now when it has fewer than `most` copies; nullptr when it
+    // is drawn at its own size or has no such copy.
+    SDL_Texture* ScaledFor(SpriteTexture& entry, int w, int h, size_t most = SIZE_MAX);
     // The renderer's picture of `texture` at w x h (linear filtering), or nullptr.
     SDL_Texture* Resized(SDL_Texture* texture, int w, int h);
     // For a window: drops the held pictures when the window's scale has changed since they were made.

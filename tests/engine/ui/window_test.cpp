@@ -173,4 +173,136 @@ TEST(Window, APictureMovingIsDrawnAgainWhereItWasAndIs) {
     gh::Renderer::Shutdown();
 }
 
+// Writes a marker straight into the window's pixels, to see whether a frame draws over it.
+void MarkWindowPixel(float x, float y) {
+    SDL_Surface* surface = SDL_GetWindowSurface(SDL_GetWindowFromID(TheWindow()));
+    int wx = static_cast<int>(x / 2), wy = static_cast<int>((1920 - y) / 2);
+    reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + wy * surface->pitch)[wx] = 0x00FF00;
+}
+constexpr Uint32 kMark = 0x00FF00;
+
+// A picture of one colour, `size` pixels square.
+void WriteSquare(const std::filesystem::path& file, int size, Uint32 argb) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, argb);
+    std::filesystem::create_directories(file.parent_path());
+    IMG_SavePNG(s, file.string().c_str());
+    SDL_FreeSurface(s);
+}
+
+// Changes far apart (a picture at the top, one at the bottom, a label growing in the middle) are
+// drawn again each in its own place: the pixels between them are left as they were, while each
+// changed place shows the new frame. A list made again as it was draws nothing at all.
+TEST(Window, ChangesApartAreDrawnAgainEachWhereItWasAndIs) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    gh::test::Harness h;
+    h.Write("scenes/Win.json", R"({"objects": [
+      {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+        {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+         "components": [{"type": "Image", "color": "#2040C0"}]},
+        {"name": "Top", "position": [-300, 700, 0], "rect": {"size": [120, 120]},
+         "components": [{"type": "Image", "color": "#E02020"}]},
+        {"name": "Twin", "active": false, "position": [-300, 700, 0], "rect": {"size": [120, 120]},
+         "components": [{"type": "Image", "color": "#E02020"}]},
+        {"name": "Bottom", "position": [300, -700, 0], "rect": {"size": [120, 120]},
+         "components": [{"type": "Image", "color": "#E0E020"}]},
+        {"name": "Label", "rect": {"size": [400, 200]},
+         "components": [{"type": "Text", "text": "x", "fontSize": 100, "color": "#FFFFFF",
+                         "alignment": "MiddleCenter"}]}]}]})");
+    h.Load("Win");
+    ASSERT_TRUE(gh::Renderer::InitWindow(540, 960, "test"));
+    gh::Renderer::AttachToFrameLoop();
+    h.Frames(2);
+    const Uint32 back = 0x2040C0, red = 0xE02020, yellow = 0xE0E020;
+    ASSERT_EQ(WindowPixel(580, 1060), back);  // above the label's block until it grows
+    ASSERT_EQ(WindowPixel(240, 1660), red);
+
+    MarkWindowPixel(540, 1400);  // between the top picture and the label: nothing changes there
+    MarkWindowPixel(800, 1660);  // where the top picture goes
+    MarkWindowPixel(840, 260);   // where the bottom picture was
+    MarkWindowPixel(580, 1060);  // inside the label's block once it has grown
+    h.FindPath("Canvas/Top")->transform()->localPosition = {260, 700, 0};
+    h.FindPath("Canvas/Bottom")->transform()->localPosition = {-300, -700, 0};
+    h.FindPath("Canvas/Label")->transform()->localScale = {2, 2, 1};
+    h.Frames(1);
+    EXPECT_EQ(WindowPixel(540, 1400), kMark);
+    EXPECT_EQ(WindowPixel(800, 1660), red);
+    EXPECT_EQ(WindowPixel(240, 1660), back);
+    EXPECT_EQ(WindowPixel(840, 260), back);
+    EXPECT_EQ(WindowPixel(240, 260), yellow);
+    EXPECT_NE(WindowPixel(580, 1060), kMark);
+
+    // The top picture's object swapped for an equal one: the same pixels, so no frame is drawn.
+    h.FindPath("Canvas/Twin")->transform()->localPosition = {260, 700, 0};
+    const auto painted = gh::Renderer::stats().frames;
+    h.FindPath("Canvas/Top")->SetActive(false);
+    h.FindPath("Canvas/Twin")->SetActive(true);
+    h.Frames(1);
+    EXPECT_EQ(gh::Renderer::stats().frames, painted);
+    gh::Renderer::Shutdown();
+}
+
+// A picture drawn larger than its file and reaching past the screen's edge shows its colour up to
+// the edge and ends where it should, whether held at the size it is drawn at or (its size
+// changing each frame) scaled as it is drawn, only its part on the screen.
+TEST(Window, ScaledPicturesPastTheEdgeShowUpToIt) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    gh::test::Harness h;
+    WriteSquare(h.contentDir() / "images/square.png", 64, 0xFFE02020);
+    h.Write("scenes/Win.json", R"({"objects": [
+      {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+        {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+         "components": [{"type": "Image", "color": "#2040C0"}]},
+        {"name": "Wide", "position": [-500, 0, 0], "rect": {"size": [900, 300]},
+         "components": [{"type": "Image", "sprite": "square", "color": "#FFFFFFC0"}]}]}]})");
+    h.Load("Win");
+    ASSERT_TRUE(gh::Renderer::InitWindow(540, 960, "test"));
+    gh::Renderer::AttachToFrameLoop();
+    // The first sizes are held as copies; past a few more the picture is scaled as it is drawn.
+    for (float scale : {1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f}) {
+        h.FindPath("Canvas/Wide")->transform()->localScale = {scale, 1, 1};
+        h.Frames(1);
+        // 0xC0 of red over the blue: (0xE0*192 + 0x20*63)/255 red, (0x20*192 + 0xC0*63)/255 blue.
+        Uint32 p = WindowPixel(4, 960);
+        EXPECT_NEAR(static_cast<int>(p >> 16), 176, 3) << "at scale " << scale;
+        EXPECT_NEAR(static_cast<int>(p & 0xFF), 71, 3) << "at scale " << scale;
+        EXPECT_EQ(WindowPixel(4, 1200), 0x2040C0u);
+        const float right = 40 + 450 * scale;
+        EXPECT_EQ(WindowPixel(right + 8, 960), 0x2040C0u) << "right of the picture at scale " << scale;
+        EXPECT_EQ(WindowPixel(right - 8, 960), p) << "inside its right edge at scale " << scale;
+    }
+    gh::Renderer::Shutdown();
+}
+
+// Left alone (no pointer, key or window event) for a few seconds, a window showing a moving
+// picture draws every other frame; the next pointer motion brings back a picture every frame.
+TEST(Window, LeftAloneItRestsAtHalfTheFrameRate) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    gh::test::Harness h;
+    h.Write("scenes/Win.json", R"({"objects": [
+      {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+        {"name": "Mover", "rect": {"size": [100, 100]}, "components": [{"type": "Image", "color": "#E02020"},
+          {"type": "Animator", "defaultState": "Bob", "states": [{"name": "Bob", "loop": true, "tracks": [
+            {"property": "position", "keys": [[0, 0, 0], [1, 0, 300], [2, 0, 0]]}]}]}]}]}]})");
+    h.Load("Win");
+    ASSERT_TRUE(gh::Renderer::InitWindow(540, 960, "test"));
+    gh::Renderer::AttachToFrameLoop();
+    auto paintsOver = [&](int frames) {
+        const auto before = gh::Renderer::stats().frames;
+        h.Frames(frames);
+        return gh::Renderer::stats().frames - before;
+    };
+    EXPECT_EQ(paintsOver(20), 20);
+    h.Frames(200);
+    EXPECT_EQ(paintsOver(20), 10);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = TheWindow();
+    motion.motion.x = 100;
+    motion.motion.y = 100;
+    SDL_PushEvent(&motion);
+    EXPECT_EQ(paintsOver(20), 20);
+    gh::Renderer::Shutdown();
+}
+
 }  // namespace
