@@ -57,12 +57,13 @@ pid_t Spawn(const fs::path& program, std::vector<std::string> args, const fs::pa
 }
 
 // Runs the player with these arguments on the data folder `data`, output discarded.
-Run RunPlayer(std::vector<std::string> args, const fs::path& data, const fs::path& shots) {
+Run RunPlayer(std::vector<std::string> args, const fs::path& data, const fs::path& shots,
+              const fs::path& player = Player()) {
     for (const std::string& a :
          {std::string("--data-dir"), data.string(), std::string("--screenshot-dir"), shots.string()})
         args.push_back(a);
     auto start = std::chrono::steady_clock::now();
-    pid_t pid = Spawn(Player(), args);
+    pid_t pid = Spawn(player, args);
     Run run;
     int status = 0;
     rusage usage{};
@@ -99,6 +100,8 @@ struct Setup {
     std::string ntpArgs;
     std::vector<std::pair<std::string, std::string>> prefs;
     fs::path next;
+    bool headlessOnly = false;  // "# headless-only: why": the script does not hold in a window
+    bool testPlayer = false;    // "# test-player": run by the player with the fixtures' components
 };
 
 Setup ReadSetup(const fs::path& script) {
@@ -115,6 +118,10 @@ Setup ReadSetup(const fs::path& script) {
             setup.expectExit = std::atoi(rest.c_str());
         } else if (after(line, "# ntp-serve ", &rest)) {
             setup.ntpArgs = rest;
+        } else if (line == "# test-player") {
+            setup.testPlayer = true;
+        } else if (after(line, "# headless-only", &rest)) {
+            setup.headlessOnly = true;
         } else if (after(line, "# then ", &rest)) {
             setup.next = script.parent_path() / rest;
         } else if (after(line, "# prefs-set ", &rest)) {
@@ -186,7 +193,8 @@ Run RunScriptChain(fs::path script, bool window) {
             args.push_back("--ntp");
             args.push_back(ntp->address);
         }
-        Run run = RunPlayer(args, data, work.root / "shots");
+        Run run = RunPlayer(args, data, work.root / "shots",
+                            setup.testPlayer ? BuildDir() / "glassharbor-test-player" : Player());
         total.ok = total.ok && run.exitCode == setup.expectExit;
         total.seconds += run.seconds;
         total.cpuSeconds += run.cpuSeconds;
@@ -249,7 +257,7 @@ const bool registered = [] {
     const bool display = std::getenv("DISPLAY") != nullptr;
     for (const fs::path& script : Scripts()) {
         for (bool window : {false, true}) {
-            if (window && !display) continue;
+            if (window && (!display || ReadSetup(script).headlessOnly)) continue;
             std::string name = "PeakMemory/" + script.stem().string() + (window ? "/window" : "/headless");
             benchmark::RegisterBenchmark(name.c_str(), BM_PlayScriptPeakMemory, script, window)
                 ->Iterations(1)

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/backend/Renderer.h"
@@ -98,13 +99,15 @@ double ResidentMiB() {
 }
 
 // Ten rounds of warehouse -> lighthouse -> warehouse, each room drawn: the memory after the
-// last round against that after the first (a room's pictures leave with it).
-void RoomChangesMemory(benchmark::State& state) {
+// last round against that after the first (a room's pictures leave with it). Headless, or in a
+// 540 x 960 window drawing every frame.
+void RoomChangesMemory(benchmark::State& state, bool window) {
     gh::test::Harness h(gh::test::Harness::SampleContent());
-    if (!gh::Renderer::InitHeadless()) {
-        state.SkipWithError("no headless drawing");
+    if (window ? !gh::Renderer::InitWindow(540, 960, "bench") : !gh::Renderer::InitHeadless()) {
+        state.SkipWithError(window ? "no window" : "no headless drawing");
         return;
     }
+    if (window) gh::Renderer::AttachToFrameLoop();
     OpenRoom(h);
     double first = 0, last = 0;
     for (auto _ : state) {
@@ -112,7 +115,7 @@ void RoomChangesMemory(benchmark::State& state) {
             for (const char* room : {"1_1_Lighthouse", "1_1_Quest"}) {
                 gh::SceneManager::LoadNow(room);
                 h.Step(0.5);
-                gh::Renderer::DrawFrame();
+                if (!window) gh::Renderer::DrawFrame();
             }
             (round == 0 ? first : last) = ResidentMiB();
         }
@@ -126,6 +129,11 @@ void RoomChangesMemory(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(StageScreenshot)->Unit(benchmark::kMillisecond);
-BENCHMARK(RoomChangesMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoomChangesMemory, headless, false)->Iterations(1)->Unit(benchmark::kMillisecond);
+// In a window only where there is a display (scripts/bench starts a virtual one).
+const bool kWindowRegistered = std::getenv("DISPLAY") &&
+                               benchmark::RegisterBenchmark("RoomChangesMemory/window", RoomChangesMemory, true)
+                                   ->Iterations(1)
+                                   ->Unit(benchmark::kMillisecond);
 BENCHMARK(StageFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(StageFrameDrawn)->Unit(benchmark::kMillisecond);

@@ -24,9 +24,9 @@ constexpr int64_t kLabelIdle = 600;  // paints a label picture may go unused bef
 constexpr int64_t kSpriteIdleWindow = 120;
 constexpr int64_t kSpriteIdleHeadless = 1;
 constexpr size_t kLabelsBeforeSweep = 256;
-// Sizes of one picture held in a window besides its own (the beam of a lighthouse sweeping
-// draws at a new width each frame: past these it is scaled as it is drawn).
-constexpr size_t kScaledCopiesInWindow = 4;  // more label pictures than this are looked at each paint
+// Sizes of one picture noted in a window as asked for once, waiting to be asked again (the beam
+// of a lighthouse sweeping draws at a new width each frame and gets no copies).
+constexpr size_t kSizesNoted = 8;  // more label pictures than this are looked at each paint
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
@@ -260,11 +260,11 @@ void CanvasPainter::DrawImage(const Image& image, float alpha) {
         if (software_ && !flip)
             if (SDL_Texture* scaled = ScaledFor(*entry, static_cast<int>(dst.w), static_cast<int>(dst.h)))
                 texture = scaled;
-        // A window at most the reference size holds a picture drawn at another size also at the
-        // pixels it is drawn at (the sizes the renderer arrives at), a few sizes a picture.
+        // A window at most the reference size holds a picture drawn at another size again also
+        // at the pixels it is drawn at (the sizes the renderer arrives at).
         if (windowScaled_ && !flip && heldScaleX_ <= 1 && heldScaleY_ <= 1)
             if (SDL_Texture* scaled = ScaledFor(*entry, static_cast<int>(dst.w * heldScaleX_),
-                                                static_cast<int>(dst.h * heldScaleY_), kScaledCopiesInWindow))
+                                                static_cast<int>(dst.h * heldScaleY_), false))
                 texture = scaled;
         SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(texture, Byte(a));
@@ -379,21 +379,35 @@ void CanvasPainter::CopyScaled(SDL_Texture* texture, const SDL_FRect& dst) {
     SDL_RenderCopyF(renderer_, texture, &src, &part);
 }
 
-SDL_Texture* CanvasPainter::ScaledFor(SpriteTexture& entry, int w, int h, size_t most) {
+SDL_Texture* CanvasPainter::ScaledFor(SpriteTexture& entry, int w, int h, bool once) {
     int tw = 0, th = 0;
     if (w <= 0 || h <= 0 || SDL_QueryTexture(entry.texture, nullptr, nullptr, &tw, &th) != 0) return nullptr;
     if (tw == w && th == h) return nullptr;  // drawn at its own size already
+    SpriteTexture::Scaled* found = nullptr;
     for (auto& s : entry.scaled)
-        if (s.w == w && s.h == h) {
-            s.lastUsed = stats_.frames;
-            return s.texture;
-        }
-    // A picture whose size keeps changing (an animated scale) is drawn scaled, not copied at each size.
-    if (entry.scaled.size() >= most) return nullptr;
+        if (s.w == w && s.h == h) found = &s;
+    if (found && (found->texture || found->lastUsed == stats_.frames)) {
+        found->lastUsed = stats_.frames;
+        return found->texture;
+    }
+    if (!found && !once) {
+        // Asked for the first time: noted, drawn scaled. A picture going through sizes (a
+        // transition's zoom, a button's press) would otherwise leave a copy at each.
+        size_t waiting = 0;
+        for (const auto& s : entry.scaled) waiting += s.texture ? 0 : 1;
+        if (waiting >= kSizesNoted) return nullptr;
+        entry.scaled.push_back({w, h, nullptr, stats_.frames});
+        return nullptr;
+    }
     SDL_Texture* made = Resized(entry.texture, w, h);
     if (!made) return nullptr;
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    entry.scaled.push_back({w, h, made, stats_.frames});
+    if (found) {
+        found->texture = made;
+        found->lastUsed = stats_.frames;
+    } else {
+        entry.scaled.push_back({w, h, made, stats_.frames});
+    }
     return made;
 }
 
@@ -508,7 +522,7 @@ void CanvasPainter::Sweep() {
         auto& scaled = it->second.scaled;
         for (size_t i = 0; i < scaled.size();)
             if (stats_.frames - scaled[i].lastUsed > idle) {
-                SDL_DestroyTexture(scaled[i].texture);
+                if (scaled[i].texture) SDL_DestroyTexture(scaled[i].texture);
                 scaled[i] = scaled.back();
                 scaled.pop_back();
             } else {
@@ -516,10 +530,12 @@ void CanvasPainter::Sweep() {
             }
         ++it;
     }
-    if (stats_.frames % kSweepEvery != 0 && labels_.size() < kLabelsBeforeSweep) return;
+    // Labels of destroyed texts go at once too (a screen painted only for screenshots would
+    // otherwise keep every scene's labels); unused ones are looked at less often.
+    const bool idleCheck = stats_.frames % kSweepEvery == 0 || labels_.size() >= kLabelsBeforeSweep;
     for (auto it = labels_.begin(); it != labels_.end();) {
-        bool dead =
-            !it->second.life || !it->second.life->alive || stats_.frames - it->second.lastUsed > kLabelIdle;
+        bool dead = !it->second.life || !it->second.life->alive ||
+                    (idleCheck && stats_.frames - it->second.lastUsed > kLabelIdle);
         if (dead && it->second.texture) SDL_DestroyTexture(it->second.texture);
         it = dead ? labels_.erase(it) : std::next(it);
     }

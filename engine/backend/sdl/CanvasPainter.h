@@ -59,7 +59,7 @@ class CanvasPainter {
         // is an unscaled blit rather than a scale into a temporary picture and a blend.
         struct Scaled {
             int w = 0, h = 0;
-            SDL_Texture* texture = nullptr;
+            SDL_Texture* texture = nullptr;  // none yet: asked for once
             int64_t lastUsed = 0;
         };
         std::vector<Scaled> scaled;
@@ -84,9 +84,9 @@ class CanvasPainter {
     bool CoversScreen(const GraphicEntry& e);
     void DrawText(const Text& text, float alpha);
     SpriteTexture* TextureFor(const std::shared_ptr<Sprite>& sprite);
-    // The entry's copy at w x h, made now when it has fewer than `most` copies; nullptr when it
-    // is drawn at its own size or has no such copy.
-    SDL_Texture* ScaledFor(SpriteTexture& entry, int w, int h, size_t most = SIZE_MAX);
+    // The entry's copy at w x h, or nullptr when it is drawn at its own size or has no such copy:
+    // with `once` made the first time it is asked for, otherwise when asked for in a later paint.
+    SDL_Texture* ScaledFor(SpriteTexture& entry, int w, int h, bool once = true);
     // The renderer's picture of `texture` at w x h (linear filtering), or nullptr.
     SDL_Texture* Resized(SDL_Texture* texture, int w, int h);
     // For a window: drops the held pictures when the window's scale has changed since they were made.

@@ -242,9 +242,9 @@ TEST(Window, ChangesApartAreDrawnAgainEachWhereItWasAndIs) {
     gh::Renderer::Shutdown();
 }
 
-// A picture drawn larger than its file and reaching past the screen's edge shows its colour up to
-// the edge and ends where it should, whether held at the size it is drawn at or (its size
-// changing each frame) scaled as it is drawn, only its part on the screen.
+// A picture drawn larger than its file and reaching past the screen's edge, its size changing
+// each frame, shows its colour up to the edge and ends where it should (only its part on the
+// screen is scaled as it is drawn).
 TEST(Window, ScaledPicturesPastTheEdgeShowUpToIt) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     gh::test::Harness h;
@@ -258,7 +258,6 @@ TEST(Window, ScaledPicturesPastTheEdgeShowUpToIt) {
     h.Load("Win");
     ASSERT_TRUE(gh::Renderer::InitWindow(540, 960, "test"));
     gh::Renderer::AttachToFrameLoop();
-    // The first sizes are held as copies; past a few more the picture is scaled as it is drawn.
     for (float scale : {1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f}) {
         h.FindPath("Canvas/Wide")->transform()->localScale = {scale, 1, 1};
         h.Frames(1);
