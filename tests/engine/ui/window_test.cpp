@@ -36,22 +36,27 @@ void Push(Uint32 type, int x, int y) {
     SDL_PushEvent(&e);
 }
 
+// Writes the scene, loads it and opens the 540 x 960 window on SDL's display-less video driver.
+void OpenWindowOn(gh::test::Harness& h, const std::string& scene) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    h.Write("scenes/Win.json", scene);
+    h.Load("Win");
+    ASSERT_TRUE(gh::Renderer::InitWindow(540, 960, "test"));
+    gh::Renderer::AttachToFrameLoop();
+}
+
 // The window path runs on SDL's display-less video driver: the same window, renderer and event
 // route as on a desktop, with nothing shown.
 TEST(Window, ScalesTheReferenceScreenAndRoutesItsEventsToInput) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     gh::test::Harness h;
-    h.Write("scenes/Win.json", R"({"objects": [
+    OpenWindowOn(h, R"({"objects": [
       {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
         {"name": "Go", "position": [0, 480, 0], "rect": {"size": [200, 200]},
          "components": [{"type": "Image"}, {"type": "Button"}]},
         {"name": "Name", "id": "name", "rect": {"size": [600, 100]},
          "components": [{"type": "Image"}, {"type": "InputField", "textComponent": {"ref": "label"}}],
          "children": [{"name": "Label", "id": "label", "rect": {}, "components": [{"type": "Text"}]}]}]}]})");
-    h.Load("Win");
-    ASSERT_TRUE(gh::Renderer::InitWindow(540, 960, "test"));
     ASSERT_FALSE(gh::Renderer::IsHeadless());
-    gh::Renderer::AttachToFrameLoop();
     int clicks = 0;
     h.FindPath("Canvas/Go")->GetComponent<gh::Button>()->onClick.AddListener([&] { ++clicks; });
 
@@ -99,15 +104,11 @@ TEST(Window, ScalesTheReferenceScreenAndRoutesItsEventsToInput) {
 // Full screen on the display-less driver's 1024 x 768 display: the reference screen is scaled to
 // the height (0.4) and centred, and pointer events still land where it is drawn.
 TEST(Window, FullScreenKeepsTheLetterboxedAspect) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     gh::test::Harness h;
-    h.Write("scenes/Win.json", R"({"objects": [
+    OpenWindowOn(h, R"({"objects": [
       {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
         {"name": "Go", "position": [0, 480, 0], "rect": {"size": [200, 200]},
          "components": [{"type": "Image"}, {"type": "Button"}]}]}]})");
-    h.Load("Win");
-    ASSERT_TRUE(gh::Renderer::InitWindow(540, 960, "test"));
-    gh::Renderer::AttachToFrameLoop();
     int clicks = 0;
     h.FindPath("Canvas/Go")->GetComponent<gh::Button>()->onClick.AddListener([&] { ++clicks; });
     gh::Renderer::SetFullScreen(true);
@@ -140,9 +141,8 @@ Uint32 WindowPixel(float x, float y) {
 // left shows what is under it, the place it went shows it, and a label changing after that is
 // drawn whole again.
 TEST(Window, APictureMovingIsDrawnAgainWhereItWasAndIs) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     gh::test::Harness h;
-    h.Write("scenes/Win.json", R"({"objects": [
+    OpenWindowOn(h, R"({"objects": [
       {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
         {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
          "components": [{"type": "Image", "color": "#2040C0"}]},
@@ -150,9 +150,6 @@ TEST(Window, APictureMovingIsDrawnAgainWhereItWasAndIs) {
          "components": [{"type": "Image", "color": "#E02020"}]},
         {"name": "Label", "position": [0, -600, 0], "rect": {"size": [800, 200]},
          "components": [{"type": "Text", "text": "x", "fontSize": 120, "color": "#FFFFFF"}]}]}]})");
-    h.Load("Win");
-    ASSERT_TRUE(gh::Renderer::InitWindow(540, 960, "test"));
-    gh::Renderer::AttachToFrameLoop();
     h.Frames(2);
     const Uint32 back = 0x2040C0, red = 0xE02020;
     EXPECT_EQ(WindowPixel(240, 960), red);
@@ -194,9 +191,8 @@ void WriteSquare(const std::filesystem::path& file, int size, Uint32 argb) {
 // drawn again each in its own place: the pixels between them are left as they were, while each
 // changed place shows the new frame. A list made again as it was draws nothing at all.
 TEST(Window, ChangesApartAreDrawnAgainEachWhereItWasAndIs) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     gh::test::Harness h;
-    h.Write("scenes/Win.json", R"({"objects": [
+    OpenWindowOn(h, R"({"objects": [
       {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
         {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
          "components": [{"type": "Image", "color": "#2040C0"}]},
@@ -209,9 +205,6 @@ TEST(Window, ChangesApartAreDrawnAgainEachWhereItWasAndIs) {
         {"name": "Label", "rect": {"size": [400, 200]},
          "components": [{"type": "Text", "text": "x", "fontSize": 100, "color": "#FFFFFF",
                          "alignment": "MiddleCenter"}]}]}]})");
-    h.Load("Win");
-    ASSERT_TRUE(gh::Renderer::InitWindow(540, 960, "test"));
-    gh::Renderer::AttachToFrameLoop();
     h.Frames(2);
     const Uint32 back = 0x2040C0, red = 0xE02020, yellow = 0xE0E020;
     ASSERT_EQ(WindowPixel(580, 1060), back);  // above the label's block until it grows
@@ -246,18 +239,14 @@ TEST(Window, ChangesApartAreDrawnAgainEachWhereItWasAndIs) {
 // each frame, shows its colour up to the edge and ends where it should (only its part on the
 // screen is scaled as it is drawn).
 TEST(Window, ScaledPicturesPastTheEdgeShowUpToIt) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     gh::test::Harness h;
     WriteSquare(h.contentDir() / "images/square.png", 64, 0xFFE02020);
-    h.Write("scenes/Win.json", R"({"objects": [
+    OpenWindowOn(h, R"({"objects": [
       {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
         {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
          "components": [{"type": "Image", "color": "#2040C0"}]},
         {"name": "Wide", "position": [-500, 0, 0], "rect": {"size": [900, 300]},
          "components": [{"type": "Image", "sprite": "square", "color": "#FFFFFFC0"}]}]}]})");
-    h.Load("Win");
-    ASSERT_TRUE(gh::Renderer::InitWindow(540, 960, "test"));
-    gh::Renderer::AttachToFrameLoop();
     for (float scale : {1.0f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f}) {
         h.FindPath("Canvas/Wide")->transform()->localScale = {scale, 1, 1};
         h.Frames(1);
@@ -276,16 +265,12 @@ TEST(Window, ScaledPicturesPastTheEdgeShowUpToIt) {
 // Left alone (no pointer, key or window event) for a few seconds, a window showing a moving
 // picture draws every other frame; the next pointer motion brings back a picture every frame.
 TEST(Window, LeftAloneItRestsAtHalfTheFrameRate) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     gh::test::Harness h;
-    h.Write("scenes/Win.json", R"({"objects": [
+    OpenWindowOn(h, R"({"objects": [
       {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
         {"name": "Mover", "rect": {"size": [100, 100]}, "components": [{"type": "Image", "color": "#E02020"},
           {"type": "Animator", "defaultState": "Bob", "states": [{"name": "Bob", "loop": true, "tracks": [
             {"property": "position", "keys": [[0, 0, 0], [1, 0, 300], [2, 0, 0]]}]}]}]}]}]})");
-    h.Load("Win");
-    ASSERT_TRUE(gh::Renderer::InitWindow(540, 960, "test"));
-    gh::Renderer::AttachToFrameLoop();
     auto paintsOver = [&](int frames) {
         const auto before = gh::Renderer::stats().frames;
         h.Frames(frames);
