@@ -59,9 +59,13 @@ pid_t Spawn(const fs::path& program, std::vector<std::string> args, const fs::pa
 // Runs the player with these arguments on the data folder `data`, output discarded.
 Run RunPlayer(std::vector<std::string> args, const fs::path& data, const fs::path& shots,
               const fs::path& player = Player()) {
-    for (const std::string& a :
-         {std::string("--data-dir"), data.string(), std::string("--screenshot-dir"), shots.string()})
-        args.push_back(a);
+    args.push_back("--data-dir");
+    args.push_back(data.string());
+    // With a screenshot folder the player also takes a picture at the start and at the end.
+    if (!shots.empty()) {
+        args.push_back("--screenshot-dir");
+        args.push_back(shots.string());
+    }
     auto start = std::chrono::steady_clock::now();
     pid_t pid = Spawn(player, args);
     Run run;
@@ -89,9 +93,10 @@ struct Work {
     ~Work() { fs::remove_all(root); }
 };
 
+// Without screenshots: what is measured is the run itself.
 Run RunPlayer(std::vector<std::string> args) {
     Work work;
-    return RunPlayer(std::move(args), work.root / "data", work.root / "shots");
+    return RunPlayer(std::move(args), work.root / "data", {});
 }
 
 // The set-up a script's comment lines ask for, as tests/e2e/run-play reads them.
