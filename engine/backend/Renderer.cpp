@@ -47,8 +47,8 @@ struct RendererState {
     std::vector<Shown> shown;
     bool fullScreen = false;
     std::chrono::steady_clock::time_point nextFrame{};
-    // Window frames counted, the last with the player's activity and the last painted.
-    int64_t frame = 0, activeFrame = 0, paintedFrame = 0;
+    // Window frames counted, and the last with the player's activity.
+    int64_t frame = 0, activeFrame = 0;
 };
 RendererState& State() {
     static RendererState s;
@@ -134,16 +134,17 @@ std::vector<Rect> MergeAreas(std::vector<Rect> areas) {
 }
 
 // Without vsync (a software window, a virtual display) frames would follow each other as fast
-// as they can be made; wait for the next sixtieth of a second instead.
+// as they can be made; wait for the next sixtieth of a second instead, or the next thirtieth
+// while the window rests.
 void PaceWindowFrame() {
-    constexpr auto kFrame = std::chrono::microseconds(16667);
     auto& s = State();
+    const auto frame = std::chrono::microseconds(Renderer::IsResting() ? 33333 : 16667);
     auto now = std::chrono::steady_clock::now();
     if (now < s.nextFrame) {
         std::this_thread::sleep_until(s.nextFrame);
-        s.nextFrame += kFrame;
+        s.nextFrame += frame;
     } else {
-        s.nextFrame = now + kFrame;
+        s.nextFrame = now + frame;
     }
 }
 }  // namespace
@@ -183,7 +184,12 @@ void Renderer::Shutdown() {
     s.fullScreen = false;
     s.shownKey.clear();
     s.shown.clear();
-    s.frame = s.activeFrame = s.paintedFrame = 0;
+    s.frame = s.activeFrame = 0;
+}
+
+bool Renderer::IsResting() {
+    auto& s = State();
+    return s.window && s.frame - s.activeFrame > kRestAfterFrames;
 }
 
 bool Renderer::IsInitialized() { return State().painter != nullptr || State().headless; }
@@ -215,13 +221,6 @@ void Renderer::DrawFrame() {
     if (!s.painter) return;
     ++s.frame;
     if (s.window->TakeActivity()) s.activeFrame = s.frame;
-    // Left alone for a while (no pointer, key or window event), the window rests at half the
-    // frame rate: a menu's twinkling and sweeping go on at thirty pictures a second for a
-    // fraction of the drawing, and the next touch brings the full rate back at once.
-    if (s.frame - s.activeFrame > kRestAfterFrames && s.frame - s.paintedFrame < 2) {
-        PaceWindowFrame();
-        return;
-    }
     auto entries = GraphicTree::Collect(GraphicTree::Prepare());
     Color background = Background();
     std::string key;
@@ -262,7 +261,6 @@ void Renderer::DrawFrame() {
         whole = drawn > 0.5f * screen.x * screen.y;
     }
     s.painter->Paint(entries, background, whole ? nullptr : &areas);
-    s.paintedFrame = s.frame;
     // Where each entry was drawn, for the next frame's comparison (unchanged entries keep theirs).
     for (size_t i = 0; i < shown.size(); ++i)
         if (whole || i >= s.shown.size() || s.shown[i].key != shown[i].key)

@@ -48,6 +48,12 @@ class Renderer {
     // is always full).
     static bool CanGoFullScreen();
 
+    // A window left alone for a while (three seconds without a pointer, key or window event)
+    // rests: its frames, updates and drawing alike, come thirty times a second instead of sixty,
+    // so a menu's twinkling and sweeping go on for half the work; the next event brings the full
+    // rate back at once. Game time follows the clock either way.
+    static bool IsResting();
+
     static const RenderStats& stats();
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -263,7 +264,8 @@ TEST(Window, ScaledPicturesPastTheEdgeShowUpToIt) {
 }
 
 // Left alone (no pointer, key or window event) for a few seconds, a window showing a moving
-// picture draws every other frame; the next pointer motion brings back a picture every frame.
+// picture rests: each frame, still drawn, takes a thirtieth of a second; the next pointer
+// motion ends the rest.
 TEST(Window, LeftAloneItRestsAtHalfTheFrameRate) {
     gh::test::Harness h;
     OpenWindowOn(h, R"({"objects": [
@@ -271,21 +273,23 @@ TEST(Window, LeftAloneItRestsAtHalfTheFrameRate) {
         {"name": "Mover", "rect": {"size": [100, 100]}, "components": [{"type": "Image", "color": "#E02020"},
           {"type": "Animator", "defaultState": "Bob", "states": [{"name": "Bob", "loop": true, "tracks": [
             {"property": "position", "keys": [[0, 0, 0], [1, 0, 300], [2, 0, 0]]}]}]}]}]}]})");
-    auto paintsOver = [&](int frames) {
-        const auto before = gh::Renderer::stats().frames;
-        h.Frames(frames);
-        return gh::Renderer::stats().frames - before;
-    };
-    EXPECT_EQ(paintsOver(20), 20);
-    h.Frames(200);
-    EXPECT_EQ(paintsOver(20), 10);
+    h.Frames(20);
+    EXPECT_FALSE(gh::Renderer::IsResting());
+    h.Frames(170);
+    ASSERT_TRUE(gh::Renderer::IsResting());
+    const auto painted = gh::Renderer::stats().frames;
+    const auto start = std::chrono::steady_clock::now();
+    h.Frames(15);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(15 * 33 - 20));
+    EXPECT_EQ(gh::Renderer::stats().frames - painted, 15);  // every resting frame still drawn
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
     motion.motion.windowID = TheWindow();
     motion.motion.x = 100;
     motion.motion.y = 100;
     SDL_PushEvent(&motion);
-    EXPECT_EQ(paintsOver(20), 20);
+    h.Frames(1);
+    EXPECT_FALSE(gh::Renderer::IsResting());
     gh::Renderer::Shutdown();
 }
 
