@@ -220,7 +220,7 @@ void Renderer::DrawFrame() {
     }
     if (!s.painter) return;
     ++s.frame;
-    if (s.window->TakeActivity()) s.activeFrame = s.frame;
+    if (Input::TakeActivity()) s.activeFrame = s.frame;
     auto entries = GraphicTree::Collect(GraphicTree::Prepare());
     Color background = Background();
     std::string key;
@@ -233,6 +233,7 @@ void Renderer::DrawFrame() {
         key += shown[i].key;
     }
     bool redraw = s.window->TakeRedrawRequest();
+    if (redraw) s.activeFrame = s.frame;  // the window was shown, resized or uncovered
     if (key == s.shownKey && !redraw) {
         PaceWindowFrame();
         return;

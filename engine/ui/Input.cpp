@@ -38,6 +38,7 @@ struct InputState {
     std::unordered_set<std::string> held;
     std::unordered_set<std::string> takenByField;  // keys whose last press an input field used
     Ref<InputField> focused;
+    bool active = false;  // anything happened since TakeActivity last asked
     // frame boundaries
     bool inFrame = false;
     FrameHookId startHook = 0, endHook = 0;
@@ -51,6 +52,8 @@ GH_STATIC_RESET([] {
     if (State().endHook) RemoveFrameHook(State().endHook);
     State() = InputState{};
 });
+
+bool& Active() { return State().active; }
 
 // The frame an event belongs to: the running one, or the next when it comes between frames.
 int64_t EventFrame() { return State().inFrame ? Time::frameCount() : Time::frameCount() + 1; }
@@ -137,6 +140,7 @@ void Input::AttachToFrameLoop() {
 }
 
 void Input::Press(Vec2 point) {
+    Active() = true;
     AttachToFrameLoop();
     auto& s = State();
     if (s.down) Release(s.position);
@@ -159,6 +163,7 @@ void Input::Press(Vec2 point) {
 }
 
 void Input::Move(Vec2 point) {
+    Active() = true;
     auto& s = State();
     Vec2 delta = point - s.position;
     s.position = point;
@@ -182,6 +187,7 @@ void Input::Move(Vec2 point) {
 }
 
 void Input::Release(Vec2 point) {
+    Active() = true;
     auto& s = State();
     if (!s.down) {
         s.position = point;
@@ -257,6 +263,7 @@ bool Input::Drag(GameObject* from, GameObject* to, std::string* reason) {
 }
 
 void Input::KeyDown(std::string_view name) {
+    Active() = true;
     AttachToFrameLoop();
     auto& s = State();
     std::string key = KeyName(name);
@@ -278,6 +285,7 @@ void Input::KeyDown(std::string_view name) {
 bool Input::KeyTakenByField(std::string_view name) { return State().takenByField.count(KeyName(name)) > 0; }
 
 void Input::KeyUp(std::string_view name) {
+    Active() = true;
     AttachToFrameLoop();
     auto& s = State();
     std::string key = KeyName(name);
@@ -291,13 +299,21 @@ bool Input::GetKeyUp(std::string_view name) {
     return it != m.end() && ThisFrame(it->second);
 }
 
+bool Input::TakeActivity() {
+    bool was = Active();
+    Active() = false;
+    return was;
+}
+
 bool Input::GetKey(std::string_view name) { return State().held.count(KeyName(name)) > 0; }
 
 void Input::TypeCharacters(std::string_view utf8) {
+    Active() = true;
     if (InputField* field = State().focused.get()) field->Type(utf8);
 }
 
 bool Input::TypeText(InputField* field, std::string_view text, std::string* reason) {
+    Active() = true;
     if (!field) return Fail(reason, "no input field");
     std::string path = HierarchyPath(field->gameObject());
     if (!field->gameObject()->activeInHierarchy()) return Fail(reason, path + " is inactive");
@@ -326,6 +342,7 @@ bool Input::GetMouseButton(int button) {
 }
 
 void Input::PressSecondary(Vec2 point) {
+    Active() = true;
     AttachToFrameLoop();
     auto& s = State();
     if (!s.down) s.position = point;
@@ -334,6 +351,7 @@ void Input::PressSecondary(Vec2 point) {
 }
 
 void Input::ReleaseSecondary(Vec2 point) {
+    Active() = true;
     AttachToFrameLoop();
     auto& s = State();
     if (!s.down) s.position = point;
@@ -343,6 +361,7 @@ void Input::ReleaseSecondary(Vec2 point) {
 }
 
 void Input::Scroll(Vec2 notches) {
+    Active() = true;
     AttachToFrameLoop();
     auto& s = State();
     const int64_t frame = EventFrame();

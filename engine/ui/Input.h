@@ -21,6 +21,9 @@ class Input {
     static void Press(Vec2 point);
     static void Move(Vec2 point);
     static void Release(Vec2 point);
+    // True once after the player (or a play script) did anything: pressed, moved, released,
+    // turned the wheel, pressed or released a key, typed.
+    static bool TakeActivity();
     static void Click(Vec2 point);  // press and release at once
 
     // Whether a tap at the centre of the object's rectangle would reach it and be taken: false,

@@ -74,20 +74,6 @@ bool SdlWindow::Pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_WINDOWEVENT:
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-            case SDL_MOUSEWHEEL:
-            case SDL_MOUSEMOTION:
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-            case SDL_TEXTINPUT:
-                activity_ = true;
-                break;
-            default:
-                break;
-        }
-        switch (e.type) {
             case SDL_QUIT:
                 quit = true;
                 break;

@@ -34,14 +34,6 @@ class SdlWindow {
         return r;
     }
 
-    // True once after the player did something in the window (pointer, wheel, keys, text) or the
-    // window itself changed.
-    bool TakeActivity() {
-        bool a = activity_;
-        activity_ = false;
-        return a;
-    }
-
     // A point in the renderer's logical (reference, y down) pixels as a reference point (y up).
     static Vec2 ToReference(float x, float y);
 
@@ -49,7 +41,6 @@ class SdlWindow {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool redraw_ = true;
-    bool activity_ = false;
 };
 
 }  // namespace gh
