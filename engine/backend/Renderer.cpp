@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -19,7 +18,6 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/GraphicTree.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"

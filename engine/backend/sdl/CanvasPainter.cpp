@@ -23,10 +23,10 @@ constexpr int64_t kLabelIdle = 600;  // paints a label picture may go unused bef
 // where anything not on the last one is let go.
 constexpr int64_t kSpriteIdleWindow = 120;
 constexpr int64_t kSpriteIdleHeadless = 1;
-constexpr size_t kLabelsBeforeSweep = 256;
+constexpr size_t kLabelsBeforeSweep = 256;  // more label pictures than this are looked at each paint
 // Sizes of one picture noted in a window as asked for once, waiting to be asked again (the beam
 // of a lighthouse sweeping draws at a new width each frame and gets no copies).
-constexpr size_t kSizesNoted = 8;  // more label pictures than this are looked at each paint
+constexpr size_t kSizesNoted = 8;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
