@@ -243,6 +243,7 @@ void Renderer::DrawFrame() {
     std::vector<Rect> changed;
     bool whole = redraw || !s.painter->drawsInMemory() || effects[0] != 0 || effects[1] != 0 ||
                  s.shownKey.compare(0, sizeof(Color) + sizeof effects, key, 0, sizeof(Color) + sizeof effects) != 0;
+    const bool compared = !whole;  // the loop below places every changed entry
     for (size_t i = 0; i < std::max(shown.size(), s.shown.size()) && !whole; ++i) {
         const bool before = i < s.shown.size(), now = i < shown.size();
         if (before && now && s.shown[i].key == shown[i].key) continue;
@@ -260,12 +261,13 @@ void Renderer::DrawFrame() {
         whole = drawn > 0.5f * screen.x * screen.y;
     }
     s.painter->Paint(entries, background, whole ? nullptr : &areas);
-    // Where each entry was drawn, for the next frame's comparison (unchanged entries keep theirs).
+    // Where each entry was drawn, for the next frame's comparison: an entry showing what it
+    // showed before is where it was.
     for (size_t i = 0; i < shown.size(); ++i)
-        if (whole || i >= s.shown.size() || s.shown[i].key != shown[i].key)
-            shown[i].rect = s.painter->Bounds(entries[i]);
-        else
+        if (i < s.shown.size() && s.shown[i].key == shown[i].key)
             shown[i].rect = s.shown[i].rect;
+        else if (!compared)
+            shown[i].rect = s.painter->Bounds(entries[i]);
     PostProcess::Apply(s.window->renderer());
     s.window->Present();
     s.shownKey = std::move(key);

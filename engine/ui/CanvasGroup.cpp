@@ -7,11 +7,10 @@ namespace gh {
 GH_COMPONENT(CanvasGroup, "CanvasGroup");
 
 namespace {
-// The enabled groups on one object, in order, without making a list.
-template <class F>
-void ForEachGroup(const GameObject* go, F&& f) {
-    for (const auto& c : go->components())
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && !g->isDestroying() && g->enabled()) f(g);
+// The component as a group that counts (enabled, not being destroyed), or nullptr.
+CanvasGroup* Counting(Component* c) {
+    auto* g = dynamic_cast<CanvasGroup*>(c);
+    return g && !g->isDestroying() && g->enabled() ? g : nullptr;
 }
 }  // namespace
 
@@ -20,12 +19,14 @@ CanvasGroup::State CanvasGroup::Effective(const GameObject* go) {
     if (live_ == 0) return s;
     for (Transform* t = go->transform(); t; t = t->parent()) {
         bool stop = false;
-        ForEachGroup(t->gameObject(), [&](CanvasGroup* g) {
+        for (const auto& c : t->gameObject()->components()) {
+            CanvasGroup* g = Counting(c.get());
+            if (!g) continue;
             s.alpha *= g->alpha;
             s.interactable = s.interactable && g->interactable;
             s.blocksRaycasts = s.blocksRaycasts && g->blocksRaycasts;
             stop = stop || g->ignoreParentGroups;
-        });
+        }
         if (stop) break;
     }
     return s;
@@ -35,13 +36,12 @@ CanvasGroup* CanvasGroup::Disabling(const GameObject* go) {
     if (live_ == 0) return nullptr;
     for (Transform* t = go->transform(); t; t = t->parent()) {
         bool stop = false;
-        CanvasGroup* disabling = nullptr;
-        ForEachGroup(t->gameObject(), [&](CanvasGroup* g) {
-            if (disabling) return;
-            if (!g->interactable) disabling = g;
+        for (const auto& c : t->gameObject()->components()) {
+            CanvasGroup* g = Counting(c.get());
+            if (!g) continue;
+            if (!g->interactable) return g;
             stop = stop || g->ignoreParentGroups;
-        });
-        if (disabling) return disabling;
+        }
         if (stop) break;
     }
     return nullptr;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/core/StaticResets.h"
 #include "engine/object/GameObject.h"
@@ -52,8 +53,6 @@ GH_STATIC_RESET([] {
     if (State().endHook) RemoveFrameHook(State().endHook);
     State() = InputState{};
 });
-
-bool& Active() { return State().active; }
 
 // The frame an event belongs to: the running one, or the next when it comes between frames.
 int64_t EventFrame() { return State().inFrame ? Time::frameCount() : Time::frameCount() + 1; }
@@ -140,7 +139,7 @@ void Input::AttachToFrameLoop() {
 }
 
 void Input::Press(Vec2 point) {
-    Active() = true;
+    State().active = true;
     AttachToFrameLoop();
     auto& s = State();
     if (s.down) Release(s.position);
@@ -163,7 +162,7 @@ void Input::Press(Vec2 point) {
 }
 
 void Input::Move(Vec2 point) {
-    Active() = true;
+    State().active = true;
     auto& s = State();
     Vec2 delta = point - s.position;
     s.position = point;
@@ -187,7 +186,7 @@ void Input::Move(Vec2 point) {
 }
 
 void Input::Release(Vec2 point) {
-    Active() = true;
+    State().active = true;
     auto& s = State();
     if (!s.down) {
         s.position = point;
@@ -263,7 +262,7 @@ bool Input::Drag(GameObject* from, GameObject* to, std::string* reason) {
 }
 
 void Input::KeyDown(std::string_view name) {
-    Active() = true;
+    State().active = true;
     AttachToFrameLoop();
     auto& s = State();
     std::string key = KeyName(name);
@@ -285,7 +284,7 @@ void Input::KeyDown(std::string_view name) {
 bool Input::KeyTakenByField(std::string_view name) { return State().takenByField.count(KeyName(name)) > 0; }
 
 void Input::KeyUp(std::string_view name) {
-    Active() = true;
+    State().active = true;
     AttachToFrameLoop();
     auto& s = State();
     std::string key = KeyName(name);
@@ -299,21 +298,17 @@ bool Input::GetKeyUp(std::string_view name) {
     return it != m.end() && ThisFrame(it->second);
 }
 
-bool Input::TakeActivity() {
-    bool was = Active();
-    Active() = false;
-    return was;
-}
+bool Input::TakeActivity() { return std::exchange(State().active, false); }
 
 bool Input::GetKey(std::string_view name) { return State().held.count(KeyName(name)) > 0; }
 
 void Input::TypeCharacters(std::string_view utf8) {
-    Active() = true;
+    State().active = true;
     if (InputField* field = State().focused.get()) field->Type(utf8);
 }
 
 bool Input::TypeText(InputField* field, std::string_view text, std::string* reason) {
-    Active() = true;
+    State().active = true;
     if (!field) return Fail(reason, "no input field");
     std::string path = HierarchyPath(field->gameObject());
     if (!field->gameObject()->activeInHierarchy()) return Fail(reason, path + " is inactive");
@@ -342,7 +337,7 @@ bool Input::GetMouseButton(int button) {
 }
 
 void Input::PressSecondary(Vec2 point) {
-    Active() = true;
+    State().active = true;
     AttachToFrameLoop();
     auto& s = State();
     if (!s.down) s.position = point;
@@ -351,7 +346,7 @@ void Input::PressSecondary(Vec2 point) {
 }
 
 void Input::ReleaseSecondary(Vec2 point) {
-    Active() = true;
+    State().active = true;
     AttachToFrameLoop();
     auto& s = State();
     if (!s.down) s.position = point;
@@ -361,7 +356,7 @@ void Input::ReleaseSecondary(Vec2 point) {
 }
 
 void Input::Scroll(Vec2 notches) {
-    Active() = true;
+    State().active = true;
     AttachToFrameLoop();
     auto& s = State();
     const int64_t frame = EventFrame();

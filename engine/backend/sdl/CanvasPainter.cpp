@@ -157,6 +157,10 @@ void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color backgr
     while (first > 0 && !CoversScreen(entries[first - 1])) --first;
     bool covered = first > 0;
     if (covered) --first;
+    // Where each entry draws, found once for all the regions.
+    std::vector<Rect> bounds;
+    if (only)
+        for (size_t i = first; i < entries.size(); ++i) bounds.push_back(Bounds(entries[i]));
     auto draw = [&](const Rect* region) {
         if (!covered) {
             SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
@@ -167,7 +171,7 @@ void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color backgr
             const GraphicEntry& e = entries[i];
             if (region) {
                 // Pictures wholly outside the region would only be clipped away.
-                Rect b = Bounds(e);
+                const Rect& b = bounds[i - first];
                 if (b.xMax() < region->x || b.x > region->xMax() || b.yMax() < region->y || b.y > region->yMax())
                     continue;
             }
@@ -368,11 +372,10 @@ void CanvasPainter::CopyScaled(SDL_Texture* texture, const SDL_FRect& dst) {
     // picture before clipping it: scale only the texels on the screen, one more each way for
     // the filter, placed where they fall in the whole.
     const float perX = dst.w / static_cast<float>(tw), perY = dst.h / static_cast<float>(th);
-    auto texel = [](float v, float per) { return v / per; };
-    int s0 = std::max(0, static_cast<int>(std::floor(texel(std::max(0.0f, dst.x) - dst.x, perX))) - 1);
-    int s1 = std::min(tw, static_cast<int>(std::ceil(texel(std::min(screen.x, dst.x + dst.w) - dst.x, perX))) + 1);
-    int t0 = std::max(0, static_cast<int>(std::floor(texel(std::max(0.0f, dst.y) - dst.y, perY))) - 1);
-    int t1 = std::min(th, static_cast<int>(std::ceil(texel(std::min(screen.y, dst.y + dst.h) - dst.y, perY))) + 1);
+    int s0 = std::max(0, static_cast<int>(std::floor((std::max(0.0f, dst.x) - dst.x) / perX)) - 1);
+    int s1 = std::min(tw, static_cast<int>(std::ceil((std::min(screen.x, dst.x + dst.w) - dst.x) / perX)) + 1);
+    int t0 = std::max(0, static_cast<int>(std::floor((std::max(0.0f, dst.y) - dst.y) / perY)) - 1);
+    int t1 = std::min(th, static_cast<int>(std::ceil((std::min(screen.y, dst.y + dst.h) - dst.y) / perY)) + 1);
     if (s1 <= s0 || t1 <= t0) return;
     SDL_Rect src{s0, t0, s1 - s0, t1 - t0};
     SDL_FRect part{dst.x + s0 * perX, dst.y + t0 * perY, (s1 - s0) * perX, (t1 - t0) * perY};
