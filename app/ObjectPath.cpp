@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Excerpt.h"
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -69,12 +70,12 @@ std::string ObjectPath::Explain(const std::string& path) {
             if (matched > bestMatched) best = t, bestMatched = matched;
         }
     }
-    std::string where = "no object at \"" + path + "\": ";
+    std::string where = "no object at \"" + Excerpt(path) + "\": ";
     if (!best)
-        return where + "no root object \"" + parts[0] + "\" in the loaded scenes (" + sceneNames +
+        return where + "no root object \"" + Excerpt(parts[0]) + "\" in the loaded scenes (" + sceneNames +
                "; roots: " + Names(allRoots) + ")";
-    return where + "\"" + Joined(parts, bestMatched) + "\" has no child \"" + parts[bestMatched] +
-           "\" (children: " + Names(best->children()) + ")";
+    return where + "\"" + Excerpt(Joined(parts, bestMatched)) + "\" has no child \"" +
+           Excerpt(parts[bestMatched]) + "\" (children: " + Names(best->children()) + ")";
 }
 
 }  // namespace gh::app

@@ -4,12 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Excerpt.h"
+
 namespace gh::app {
 
 // A play script failed: at a line of the file (0 when no line is to blame).
 class ScriptError : public std::runtime_error {
   public:
-    ScriptError(int line, const std::string& reason) : std::runtime_error(reason), line(line) {}
+    // The reason may echo the script's own text, which can be any length: it is cut to a line a
+    // reader can take in, its start and end kept.
+    ScriptError(int line, const std::string& reason)
+        : std::runtime_error(Excerpt(reason, kMaxReason)), line(line) {}
+    static constexpr size_t kMaxReason = 2000;
     int line;
 };
 

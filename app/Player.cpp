@@ -16,6 +16,7 @@
 #include "data/TrustedTimeSettings.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
+#include "engine/core/Registrations.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Network.h"
 #include "engine/object/World.h"
@@ -208,6 +209,10 @@ int Player::Run(const std::vector<std::string>& args) {
     if (options_.version) {
         std::cout << "glassharbor " << GH_VERSION << "\n";
         return 0;
+    }
+    if (std::string clashes = Registrations::Report(); !clashes.empty()) {
+        Fail("refusing to start: " + clashes);
+        return 1;
     }
     int code = 1;
     try {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Registrations.h"
 #include "tools/ToolCommands.h"
 
 namespace {
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
         std::printf("glassharbor-tool %s\n", GH_VERSION);
         return 0;
     }
+    if (std::string clashes = gh::Registrations::Report(); !clashes.empty())
+        return Fail("", "refusing to start: " + clashes, kFailed);
     const tool::ToolCommand* command = tool::ToolCommands::Find(args[0]);
     if (!command) return Fail("", "unknown command \"" + args[0] + "\" (try --help)", kUsage);
     args.erase(args.begin());

@@ -7,6 +7,7 @@
 #include <limits>
 #include <unordered_map>
 
+#include "engine/core/Registrations.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
 
@@ -208,6 +209,11 @@ RegistryState& State() {
 
 void ComponentRegistry::Register(ComponentType type) {
     auto& r = State();
+    if (auto it = r.byName.find(type.name); it != r.byName.end()) {
+        if (it->second.type != type.type)
+            Registrations::NoteDuplicate("component", type.name, it->second.type, type.type);
+        return;
+    }
     r.byType[type.type] = type.name;
     std::string name = type.name;
     r.byName[name] = std::move(type);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <unordered_map>
 
+#include "engine/core/Registrations.h"
 #include "engine/core/StaticResets.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/ContentWatch.h"
@@ -27,6 +28,11 @@ GH_STATIC_RESET([] { State().loaded.clear(); });
 
 void Assets::Register(DataAssetType type) {
     auto& s = State();
+    if (auto it = s.types.find(type.name); it != s.types.end()) {
+        if (it->second.type != type.type)
+            Registrations::NoteDuplicate("data asset", type.name, it->second.type, type.type);
+        return;
+    }
     s.byType[type.type] = type.name;
     std::string name = type.name;
     s.types[name] = std::move(type);

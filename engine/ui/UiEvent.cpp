@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/Registrations.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
 
@@ -32,7 +33,8 @@ std::string TargetTypeName(const Object& target) {
 GH_METHOD(GameObject, "SetActive", &GameObject::SetActive);
 
 void Methods::Register(std::type_index type, const std::string& name, MethodEntry entry) {
-    Table()[MethodKey{type, name}] = std::move(entry);
+    if (!Table().emplace(MethodKey{type, name}, std::move(entry)).second)
+        Registrations::NoteDuplicate("method", name, type, type);
 }
 
 const MethodEntry* Methods::Find(std::type_index type, const std::string& name) {

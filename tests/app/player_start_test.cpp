@@ -101,3 +101,31 @@ TEST(PlayerStart, TheTerminalShowsWarningsAndErrorsWhileTheLogFileKeepsEveryLine
     ASSERT_EQ(all.exitCode, 0) << all.err;
     EXPECT_NE(all.err.find("[info]"), std::string::npos) << all.err;
 }
+
+// A script's own text is echoed in its failure, cut to a readable length whatever its size.
+TEST(PlayerStart, AFailureEchoesAtMostAnExcerptOfTheScript) {
+    gh::test::TempFolder temp("gh-player-echo-");
+    const fs::path dir = temp.path();
+    const std::string huge(4'000'000, 'A');
+    struct Case {
+        std::string line;
+        std::string says;
+    };
+    const std::vector<Case> cases = {
+        {"tap Canvas/" + huge, "no object at \"Canvas/AAAA"},
+        {"tap " + huge + "/Door", "no root object \"AAAA"},
+        {"tap" + huge, "unknown command \"tapAAAA"},
+        {"wait " + huge, "wait needs a number of seconds"},
+        {"expect-log " + huge, "no log line contains \"AAAA"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(dir / "long.play") << c.line << "\n";
+        PlayerRun run = Player(dir, "--headless --data-dir " + (dir / "data").string() + " --script " +
+                                        (dir / "long.play").string());
+        EXPECT_EQ(run.exitCode, 1) << c.says;
+        EXPECT_NE(run.err.find("long.play:1: "), std::string::npos) << run.err.substr(0, 300);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err.substr(0, 300);
+        EXPECT_NE(run.err.find("bytes left out"), std::string::npos) << run.err.substr(0, 300);
+        EXPECT_LT(run.err.size(), 4000u) << c.says;
+    }
+}

@@ -7,6 +7,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/core/Registrations.h"
 #include "engine/core/StaticResets.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Prefs.h"
@@ -29,6 +30,8 @@ void ResetEngine() {
 std::filesystem::path Harness::SampleContent() { return std::filesystem::path(GH_SOURCE_DIR) / "content"; }
 
 Harness::Harness(const std::filesystem::path& content) {
+    // A test program with two types under one name would test whichever the linker put first.
+    if (std::string clashes = Registrations::Report(); !clashes.empty()) ADD_FAILURE() << clashes;
     std::random_device rd;
     temp_ =
         std::filesystem::temp_directory_path() / ("gh-test-" + std::to_string(rd()) + std::to_string(rd()));
