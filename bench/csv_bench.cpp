@@ -99,7 +99,7 @@ BENCHMARK(BM_PlainSplit)->Unit(benchmark::kMillisecond);
 // that grows with the square of the columns shows as a time per column growing with them.
 std::string MakeWideSheet(int columns) {
     std::string header, row;
-    for (int c = 0; c < columns; ++c) {
+    for (int c = 0; c + 1 < columns; ++c) {
         header += (c ? ",c" : "c") + std::to_string(c);
         row += (c ? "," : "") + std::to_string(c % 1000);
     }
@@ -118,8 +118,9 @@ struct WideRow {
 void SetColumns(benchmark::State& state, int columns) {
     state.SetItemsProcessed(state.iterations() * columns);
     // Seconds per column (shown with an SI prefix: 50n is 50 ns).
-    state.counters["per_column"] = benchmark::Counter(
-        static_cast<double>(columns), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_column"] =
+        benchmark::Counter(static_cast<double>(columns),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The conversion with its warnings, as csv2json and the import run it.
