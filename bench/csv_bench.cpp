@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/JsonFromGoogleSpreadSheet.h"
+#include "data/JsonRows.h"
 
 namespace {
 
@@ -92,5 +93,57 @@ void BM_PlainSplit(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 BENCHMARK(BM_PlainSplit)->Unit(benchmark::kMillisecond);
+
+// A wide sheet: a header of `columns` cells and three rows, as csv2json and the import get it.
+// The time per column stays flat from a few thousand columns to the most a table may have; a cost
+// that grows with the square of the columns shows as a time per column growing with them.
+std::string MakeWideSheet(int columns) {
+    std::string header, row;
+    for (int c = 0; c + 1 < columns; ++c) {
+        header += (c ? ",c" : "c") + std::to_string(c);
+        row += (c ? "," : "") + std::to_string(c % 1000);
+    }
+    return "id," + header + "\r\n1," + row + "\r\n2," + row + "\r\n3," + row;
+}
+
+struct WideRow {
+    int id = 0;
+    std::string c0;
+    static void Fields(gh::FieldSet<WideRow>& f) {
+        f("id", &WideRow::id);
+        f("c0", &WideRow::c0);
+    }
+};
+
+void SetColumns(benchmark::State& state, int columns) {
+    state.SetItemsProcessed(state.iterations() * columns);
+    // Seconds per column (shown with an SI prefix: 50n is 50 ns).
+    state.counters["per_column"] =
+        benchmark::Counter(static_cast<double>(columns),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The conversion with its warnings, as csv2json and the import run it.
+void BM_WideSheetConvert(benchmark::State& state) {
+    const int columns = static_cast<int>(state.range(0));
+    const std::string csv = MakeWideSheet(columns);
+    for (auto _ : state) {
+        std::vector<std::string> warnings;
+        benchmark::DoNotOptimize(
+            Orvo::DataUtil::CSVToJsonRows::Convert(csv, Orvo::DataUtil::CSVRules::Sheet, &warnings));
+    }
+    SetColumns(state, columns);
+}
+BENCHMARK(BM_WideSheetConvert)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The rows read into records, as a store's import reads them (each row a JSON object of every column).
+void BM_WideSheetRecords(benchmark::State& state) {
+    const int columns = static_cast<int>(state.range(0));
+    const std::vector<std::string> rows =
+        Orvo::DataUtil::CSVToJsonRows::Convert(MakeWideSheet(columns), Orvo::DataUtil::CSVRules::Sheet);
+    for (auto _ : state) benchmark::DoNotOptimize(Orvo::DataUtil::JsonRows::Read<WideRow>(rows));
+    SetColumns(state, columns);
+}
+BENCHMARK(BM_WideSheetRecords)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -26,7 +26,7 @@ gh::Task<void> CSVFromGoogleSpreadSheet::GetCSVFromGoogleSpreadSheetUrl(std::str
         co_return;
     }
     url = GetExportUrl(url);
-    std::shared_ptr<gh::WebRequestOperation> request = gh::WebRequest::Get(url);
+    std::shared_ptr<gh::WebRequestOperation> request = gh::WebRequest::Get(url, gh::WebBody::SheetText);
     // A named awaiter: GCC 12 destroys temporaries of a co_await expression twice.
     auto requestDone = gh::WaitUntil([request] { return request->isDone(); });
     co_await requestDone;

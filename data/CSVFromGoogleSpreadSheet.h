@@ -17,8 +17,9 @@ class CSVFromGoogleSpreadSheet {
     // Run it on a host component (StartCoroutine). An address that is not a sheet's editing
     // address is logged and ends the routine without a call back. Otherwise the export address is
     // fetched and the callback receives the body of a 2xx answer. A failed fetch (no connection,
-    // or an HTTP status outside 2xx) is logged as an error and the callback receives that same
-    // one-line reason instead, which converts to a sheet without rows.
+    // an answer past the cap of a sheet text, WebBody::SheetText, or an HTTP status outside 2xx)
+    // is logged as an error and the callback receives that same one-line reason instead, which
+    // converts to a sheet without rows, so the stores keep the rows they had.
     static gh::Task<void> GetCSVFromGoogleSpreadSheetUrl(std::string url, Callback callBack);
     // The same, with the reason of a failed fetch handed to `failed` rather than to `callBack`.
     static gh::Task<void> GetCSVFromGoogleSpreadSheetUrl(std::string url, Callback callBack, Callback failed);

@@ -1,9 +1,12 @@
 #include "data/CSVToJsonRows.h"
 
 #include <cstring>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/ContentError.h"
 #include "engine/core/JsonEscape.h"
+#include "engine/core/StaticResets.h"
 #include "engine/ui/Utf16.h"
 
 namespace Orvo::DataUtil {
@@ -16,10 +19,16 @@ constexpr std::string_view kLineBreakMarker = "\xC2\xA5n";  // "¥n"
 // record follows, maybe empty), or at the end of the text.
 enum class CellEnd { Comma, Record, Text };
 
+CSVToJsonRows::Limits limits;
+GH_STATIC_RESET([] { limits = {}; });
+
 // Walks the text once, a cell at a time.
 class CellReader {
   public:
     explicit CellReader(std::string_view text) : rest_(text) {}
+
+    // An LF alone (not after a CR) was met outside a quoted cell, in the cell last read.
+    bool TakeBareLineFeed() { return std::exchange(bareLineFeed_, false); }
 
     // The next cell's text, unquoted: a view into the text, or into `buffer` for a quoted cell.
     CellEnd Next(std::string_view& cell, std::string& buffer, bool& unclosed) {
@@ -60,6 +69,8 @@ class CellReader {
         for (const char* p = begin; p != end; ++p) {
             if (*p == ',') return Cut(cell, p - begin, 1, CellEnd::Comma);
             if (*p == '\r' && p + 1 != end && p[1] == '\n') return Cut(cell, p - begin, 2, CellEnd::Record);
+            // A CR LF pair is cut above, so an LF met here follows no CR.
+            if (*p == '\n') bareLineFeed_ = true;
         }
         cell = rest_;
         rest_ = {};
@@ -72,6 +83,7 @@ class CellReader {
     }
 
     std::string_view rest_;
+    bool bareLineFeed_ = false;
 };
 
 // Appends a cell's text as the inside of a JSON string. By the sheet rules every line break (CR
@@ -154,7 +166,28 @@ void WarnCellCount(Warnings& warnings, size_t line, size_t cells, size_t headerC
     warnings.Add(std::move(text));
 }
 
+// Where the first LF alone lies, and whether a record has ended in CR LF: both together are a
+// text of two kinds of line end, refused as soon as both are seen.
+class LineEnds {
+  public:
+    void Saw(CellEnd end, bool bareLineFeed, size_t line, size_t column) {
+        if (bareLineFeed && lfLine_ == 0) lfLine_ = line, lfColumn_ = column;
+        crLf_ = crLf_ || end == CellEnd::Record;
+        if (lfLine_ != 0 && crLf_)
+            throw gh::ContentError(
+                Where(lfLine_, lfColumn_) +
+                ": a line ends in LF alone while the others end in CR LF, so the lines after it would run "
+                "into this cell; save the file with CR LF line ends throughout");
+    }
+
+  private:
+    size_t lfLine_ = 0, lfColumn_ = 0;
+    bool crLf_ = false;
+};
+
 }  // namespace
+
+CSVToJsonRows::Limits& CSVToJsonRows::CurrentLimits() { return limits; }
 
 std::vector<std::string> CSVToJsonRows::Convert(std::string_view csv, CSVRules rules,
                                                 std::vector<std::string>* warningsOut) {
@@ -164,29 +197,36 @@ std::vector<std::string> CSVToJsonRows::Convert(std::string_view csv, CSVRules r
         warnings.Add("CSV line 1: the UTF-8 byte-order mark before the header is skipped");
     }
     CellReader reader(csv);
+    LineEnds lineEnds;
     std::string buffer;
     std::string_view cell;
     bool unclosed = false;
+    const Limits bounds = limits;
 
     // `{"key":"`, then `","key":"` for every further header cell: each row interleaves these with its
     // cells and closes with `"}`.
     std::vector<std::string> prefixes;
     std::vector<std::string> headerCells;
+    std::unordered_map<std::string, size_t> firstColumn;  // of each header cell, from 1
     CellEnd end;
     do {
+        const size_t column = prefixes.size() + 1;
+        if (column > bounds.maxColumns)
+            throw gh::ContentError(Where(1, column) + ": the header has more than " +
+                                   std::to_string(bounds.maxColumns) + " cells, more than a table may have");
         end = reader.Next(cell, buffer, unclosed);
-        if (unclosed) WarnUnclosed(warnings, 1, prefixes.size() + 1);
-        RequireUtf8(cell, 1, prefixes.size() + 1, {});
+        lineEnds.Saw(end, reader.TakeBareLineFeed(), 1, column);
+        if (unclosed) WarnUnclosed(warnings, 1, column);
+        RequireUtf8(cell, 1, column, {});
         std::string prefix = prefixes.empty() ? "{\"" : "\",\"";
         AppendEscaped(prefix, cell, rules);
         prefix += "\":\"";
         headerCells.emplace_back(cell);
         if (warnings.on()) {
-            for (size_t j = 0; j + 1 < headerCells.size(); ++j)
-                if (headerCells[j] == cell)
-                    warnings.Add(Where(1, prefixes.size() + 1) + ": the header cell " + Quoted(cell) +
-                                 " repeats column " + std::to_string(j + 1) +
-                                 "; only one of the two columns is read");
+            auto [first, added] = firstColumn.try_emplace(headerCells.back(), column);
+            if (!added)
+                warnings.Add(Where(1, column) + ": the header cell " + Quoted(cell) + " repeats column " +
+                             std::to_string(first->second) + "; only one of the two columns is read");
         }
         prefixes.push_back(std::move(prefix));
     } while (end == CellEnd::Comma);
@@ -194,6 +234,7 @@ std::vector<std::string> CSVToJsonRows::Convert(std::string_view csv, CSVRules r
     for (const auto& p : prefixes) prefixBytes += p.size();
 
     std::vector<std::string> rows;
+    size_t rowTextBytes = 0;
     for (size_t line = 2; end == CellEnd::Record; ++line) {
         std::string row;
         row.reserve(prefixBytes + 64);
@@ -201,6 +242,7 @@ std::vector<std::string> CSVToJsonRows::Convert(std::string_view csv, CSVRules r
         bool empty = true;
         do {
             end = reader.Next(cell, buffer, unclosed);
+            lineEnds.Saw(end, reader.TakeBareLineFeed(), line, cells + 1);
             if (unclosed) WarnUnclosed(warnings, line, cells + 1);
             empty = empty && cell.empty() && !unclosed;
             if (cells < prefixes.size()) {
@@ -213,6 +255,12 @@ std::vector<std::string> CSVToJsonRows::Convert(std::string_view csv, CSVRules r
         empty = empty && cells == 1;
         for (size_t j = cells; j < prefixes.size(); ++j) row += prefixes[j];
         row += "\"}";
+        rowTextBytes += row.size();
+        if (rowTextBytes > bounds.maxRowTextBytes)
+            throw gh::ContentError("CSV line " + std::to_string(line) + ": the rows' JSON texts pass " +
+                                   std::to_string(bounds.maxRowTextBytes) + " bytes (each row repeats the " +
+                                   std::to_string(prefixes.size()) +
+                                   " header cells), more than a table may hold");
         if (cells != prefixes.size()) WarnCellCount(warnings, line, cells, prefixes.size(), empty);
         rows.push_back(std::move(row));
     }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <climits>
 #include <map>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/ContentError.h"
 
@@ -40,9 +42,57 @@ class TopLevelKeys : public nlohmann::json_sax<nlohmann::json> {
 
 std::string Quoted(std::string_view text) { return nlohmann::json(text).dump(); }
 
+// A row that is one object of plain values (what the CSV conversion writes), built in one pass:
+// the general parser looks for each key among all those before it, which a row of many columns
+// pays for with the square of its width. Anything nested stops it, and the general parser reads
+// the text instead. A repeated key keeps its first place and takes the last value, as there.
+class FlatRow : public nlohmann::json_sax<gh::Json> {
+  public:
+    gh::Json row = gh::Json::object();
+
+    bool key(string_t& k) override {
+        key_ = std::move(k);
+        return true;
+    }
+    bool start_object(std::size_t) override { return ++depth_ == 1; }
+    bool end_object() override { return --depth_, true; }
+    bool start_array(std::size_t) override { return false; }
+    bool end_array() override { return false; }
+    bool null() override { return Place(nullptr); }
+    bool boolean(bool v) override { return Place(v); }
+    bool number_integer(number_integer_t v) override { return Place(v); }
+    bool number_unsigned(number_unsigned_t v) override { return Place(v); }
+    bool number_float(number_float_t v, const string_t&) override { return Place(v); }
+    bool string(string_t& v) override { return Place(std::move(v)); }
+    bool binary(binary_t&) override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+  private:
+    using Members = std::vector<std::pair<const std::string, gh::Json>>;
+
+    bool Place(gh::Json value) {
+        if (depth_ != 1) return false;
+        // The ordered object is a vector of members: appending to it skips the search for the key.
+        auto& members = static_cast<Members&>(row.get_ref<gh::Json::object_t&>());
+        auto [at, added] = place_.try_emplace(key_, members.size());
+        if (added)
+            members.emplace_back(std::move(key_), std::move(value));
+        else
+            members[at->second].second = std::move(value);
+        return true;
+    }
+
+    int depth_ = 0;
+    std::string key_;
+    std::unordered_map<std::string, size_t> place_;
+};
+
 }  // namespace
 
 gh::Json JsonRows::Parse(const std::string& text, size_t index) {
+    if (FlatRow flat; gh::Json::sax_parse(text, &flat)) return std::move(flat.row);
     try {
         return gh::Json::parse(text);
     } catch (const std::exception& e) {

@@ -14,7 +14,7 @@ std::string OrvoServerUtil::NTP_URL() {
 }
 
 gh::Task<void> OrvoServerUtil::GetNTPServerTime(std::function<void(gh::LocalDateTime)> callback) {
-    auto request = gh::WebRequest::Get(NTP_URL());
+    auto request = gh::WebRequest::Get(NTP_URL(), gh::WebBody::TimeReply);
     auto op = co_await request;
     if (op->isNetworkError()) {
         gh::Log::Error(op->error());

@@ -35,7 +35,8 @@ gh::Task<void> OrvoShippedDataUtil::SaveMediaPackFromUrl(std::string url, fs::pa
     const std::string fileName = LastPart(url);
     // An address of the network, or a file shipped with the game.
     bool remote = url.starts_with("http://") || url.starts_with("https://");
-    auto request = remote ? gh::WebRequest::Get(url) : gh::WebRequest::GetShippedFile(url);
+    auto request = remote ? gh::WebRequest::Get(url, gh::WebBody::Package)
+                          : gh::WebRequest::GetShippedFile(url, gh::WebBody::Package);
     auto awaitRequest = operator co_await(request);
     auto done = co_await awaitRequest;
     const std::string& bytes = done->text();

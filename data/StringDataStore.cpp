@@ -1,7 +1,10 @@
 #include "data/StringDataStore.h"
 
+#include <functional>
+
 #include "data/CSVParser.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/scene/DataAsset.h"
 
@@ -22,8 +25,14 @@ const std::vector<StringRowVO>& StringDataStore::CsvRows() const {
     const std::string* text = stringCSV ? &stringCSV->text : nullptr;
     size_t size = text ? text->size() : 0;
     if (text != convertedText_ || size != convertedSize_) {
-        csvRows_ =
-            text ? CSVParser::GetTeargetTypeDataFromLocalCSV<StringRowVO>(*text) : std::vector<StringRowVO>{};
+        const std::vector<std::string> jsonRows =
+            text ? CSVParser::GetJsonArrayFromCSV(*text) : std::vector<std::string>{};
+        csvRows_ = DataUtil::JsonRows::Read<StringRowVO>(jsonRows);
+        for (Language language : {Language::JAPANESE, Language::CHINESE, Language::ENGLISH}) {
+            const auto at = static_cast<size_t>(language);
+            csvHasColumn_[at] = DataUtil::JsonRows::ColumnOf(jsonRows, ColumnOf(language)) != 0;
+            missingColumnLogged_[at] = false;
+        }
         firstCsvRow_.clear();
         for (size_t i = 0; i < csvRows_.size(); ++i) firstCsvRow_.try_emplace(csvRows_[i].japaneseText, i);
         convertedText_ = text;
@@ -45,6 +54,37 @@ const StringRowVO* StringDataStore::FindRow(const std::string& japaneseText) con
     const auto& rows = CsvRows();
     auto found = firstCsvRow_.find(japaneseText);
     return found == firstCsvRow_.end() ? nullptr : &rows[found->second];
+}
+
+const char* StringDataStore::ColumnOf(Language language) {
+    switch (language) {
+        case Language::JAPANESE:
+            return "japaneseText";
+        case Language::CHINESE:
+            return "chineseText";
+        case Language::ENGLISH:
+            return "englishText";
+        default:
+            return "";
+    }
+}
+
+const std::string& StringDataStore::TextOf(const StringRowVO& row) const {
+    const Language language = SelectedLanguage();
+    const auto at = static_cast<size_t>(language);
+    const auto& rows = CsvRows();
+    const std::less<const StringRowVO*> before;
+    const bool fromCsv =
+        !rows.empty() && !before(&row, rows.data()) && before(&row, rows.data() + rows.size());
+    if (!fromCsv || at >= std::size(csvHasColumn_) || language == Language::NONE || csvHasColumn_[at])
+        return row.GetTextFromLanguage(language);
+    if (!missingColumnLogged_[at]) {
+        missingColumnLogged_[at] = true;
+        const std::string table = stringCSV->path.empty() ? stringCSV->name : stringCSV->path;
+        gh::Log::Warning("the string table " + table + " has no column " + ColumnOf(language) +
+                         ": its labels show their Japanese text");
+    }
+    return row.japaneseText;
 }
 
 const std::string& StringDataStore::GetFontFromSelectedLanguage() const {

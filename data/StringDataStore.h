@@ -42,6 +42,12 @@ class StringDataStore : public ArchitectureCore::UI::ADataStore, public IStringD
     // The first row whose Japanese text is `japaneseText` exactly, asset rows first; nullptr
     // when none is. Reads the same rows as StringRowVOs without copying them.
     const StringRowVO* FindRow(const std::string& japaneseText) const;
+    // A found row's text in the selected language. A row of a CSV table that has no column for
+    // that language has no text in it: its Japanese text (the key) is shown instead, and the
+    // missing column is logged once per table.
+    const std::string& TextOf(const StringRowVO& row) const;
+    // The header cells (field names) of the three languages' texts.
+    static const char* ColumnOf(Language language);
 
     // A start option of the player; not switched while running.
     static void SetLanguageOverride(std::optional<Language> language);
@@ -54,6 +60,8 @@ class StringDataStore : public ArchitectureCore::UI::ADataStore, public IStringD
     mutable size_t convertedSize_ = 0;
     mutable std::vector<StringRowVO> csvRows_;
     mutable std::unordered_map<std::string, size_t> firstCsvRow_;  // by Japanese text
+    mutable bool csvHasColumn_[4] = {};                            // by Language
+    mutable bool missingColumnLogged_[4] = {};
 };
 
 }  // namespace Orvo::UISystem

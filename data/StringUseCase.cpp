@@ -13,7 +13,7 @@ std::vector<StringRowVO> StringUseCase::StringRowVOs() const {
 std::string StringUseCase::GetSelectedLanguageTextFromJapaneseKeyText(const std::string& japaneseText) const {
     const StringRowVO* row = stringDataStore ? stringDataStore->FindRow(japaneseText) : nullptr;
     if (!row) return japaneseText;
-    return row->GetTextFromLanguage(stringDataStore->SelectedLanguage());
+    return stringDataStore->TextOf(*row);
 }
 
 }  // namespace Orvo::UISystem

@@ -62,7 +62,9 @@ GH_TOOL_COMMAND({"csv2json", "prints a CSV file's JSON row texts",
                  "and value is written as an escaped JSON string. By default the sheet import's\n"
                  "rules apply (line breaks inside a cell written as the marker \"\xC2\xA5n\",\n"
                  "backspaces removed); --local keeps both, as the game does with its shipped\n"
-                 "tables. A UTF-8 byte-order mark before the header is skipped.\n"
+                 "tables. A UTF-8 byte-order mark before the header is skipped. A file that\n"
+                 "mixes line ends (a line ending in LF alone among CR LF ones) or whose header\n"
+                 "has more than 20000 cells is refused, naming the line.\n"
                  "Standard error gets a warning naming the line and column of each cell the table\n"
                  "may lose: a row with more or fewer cells than the header, a repeated header cell,\n"
                  "a quoted cell that is never closed.\n",

@@ -196,7 +196,8 @@ GH_TOOL_COMMAND({"import", "re-imports a data asset from its sheet or a CSV file
                  "rewrites its file. The rows come from the sheet at the asset's sheet address,\n"
                  "fetched from the sheet service (settings/sheets.json sets its base address), or\n"
                  "with --csv from the local CSV file FILE (CR LF line ends; the file's last line\n"
-                 "end is not a row); both are read by the sheet rules (see csv2json --help).\n"
+                 "end is not a row); both are read by the sheet rules (see csv2json --help). The\n"
+                 "service's answer is read up to 32 MiB.\n"
                  "--content names the content folder (default: the sample game's).\n"
                  "\n"
                  "Prints one line per stage (fetch, convert, read, carry over, write), then:\n"
@@ -209,7 +210,9 @@ GH_TOOL_COMMAND({"import", "re-imports a data asset from its sheet or a CSV file
                  "lose: a header cell that names no field, a row with more or fewer cells than\n"
                  "the header, an item that is its own ingredient. Lines count sheet rows (the\n"
                  "header is line 1; a line break inside a quoted cell starts no new one).\n"
-                 "A failed fetch (no connection, an HTTP status outside 2xx) or a rejected row\n"
-                 "(a recipe naming an id no row has, an id used twice, a number outside the\n"
-                 "32-bit range) leaves the file as it was and exits 1 with the reason.\n",
+                 "A failed fetch (no connection, an HTTP status outside 2xx, an answer past\n"
+                 "32 MiB), a refused file (mixed line ends, a header past 20000 cells) or a\n"
+                 "rejected row (a recipe naming an id no row has, an id used twice, a number\n"
+                 "outside the 32-bit range) leaves the file as it was and exits 1 with the\n"
+                 "reason.\n",
                  tool::RunImport});

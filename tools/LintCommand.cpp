@@ -148,7 +148,12 @@ void CheckSheet(Lint& lint, const std::string& sheet) {
                    asset + ".json is not what this sheet imports; run glassharbor-tool import " + asset +
                        " --csv " + sheet);
     } catch (const std::exception& e) {
-        lint.Error(sheet, 1, std::string("the sheet does not import: ") + e.what());
+        // Reported at the sheet's line the failure names, such as a line ending in LF alone.
+        static const std::regex kLine("CSV line ([0-9]+)");
+        const std::string message = e.what();
+        std::smatch m;
+        lint.Error(sheet, std::regex_search(message, m, kLine) ? std::stoi(m[1]) : 1,
+                   "the sheet does not import: " + message);
     }
 }
 

@@ -79,32 +79,47 @@ std::optional<CsvKeys> StringCsv(Lint& lint, const std::string& assetFile,
     CsvKeys out;
     out.file = store.stringCSV->path.empty() ? store.stringCSV->name : store.stringCSV->path;
     const std::string& text = store.stringCSV->text;
+    // Its records end at CR LF: a line ending in LF alone runs on into the next.
+    bool lfAlone = false;
+    for (size_t lf = text.find('\n'); lf != std::string::npos && !lfAlone; lf = text.find('\n', lf + 1))
+        if (lf == 0 || text[lf - 1] != '\r') {
+            lint.Error(out.file, Lint::LineAt(text, lf),
+                       "the line ends in LF alone: the string table's rows end in CR LF, so the next line "
+                       "reads as part of this row");
+            lfAlone = true;
+        }
     std::vector<Orvo::UISystem::StringRowVO> rows;
     try {
         std::vector<std::string> warnings;
         // A saved file's last line break ends its last row rather than starting an empty one.
         std::string_view rowsText = text;
         if (rowsText.ends_with("\r\n")) rowsText.remove_suffix(2);
-        rows = Orvo::DataUtil::JsonRows::Read<Orvo::UISystem::StringRowVO>(
-            Orvo::DataUtil::CSVToJsonRows::Convert(rowsText, Orvo::DataUtil::CSVRules::Local, &warnings));
+        const std::vector<std::string> jsonRows =
+            Orvo::DataUtil::CSVToJsonRows::Convert(rowsText, Orvo::DataUtil::CSVRules::Local, &warnings);
+        rows = Orvo::DataUtil::JsonRows::Read<Orvo::UISystem::StringRowVO>(jsonRows);
         static const std::regex kLine("CSV line ([0-9]+)");
         for (const std::string& warning : warnings) {
             std::smatch m;
             lint.Warning(out.file, std::regex_search(warning, m, kLine) ? std::stoi(m[1]) : 1, warning);
         }
+        // A language without its column shows every label in Japanese.
+        using Orvo::UISystem::Language;
+        for (Language language : {Language::JAPANESE, Language::ENGLISH, Language::CHINESE}) {
+            const char* column = Orvo::UISystem::StringDataStore::ColumnOf(language);
+            if (!jsonRows.empty() && Orvo::DataUtil::JsonRows::ColumnOf(jsonRows, column) == 0)
+                lint.Error(out.file, 1,
+                           std::string("the string table has no column ") + column +
+                               (language == Language::JAPANESE
+                                    ? ": its rows have no key, so no label finds its row"
+                                    : ": every label shows its Japanese text in that language"));
+        }
     } catch (const std::exception& e) {
-        lint.Error(assetFile, lint.Line(assetFile, "/fields/stringCSV"),
-                   "the string table " + out.file + " does not read: " + e.what());
+        // The line ending in LF alone, reported above, is why the rows do not read.
+        if (!lfAlone || std::string_view(e.what()).find("ends in LF alone") == std::string_view::npos)
+            lint.Error(assetFile, lint.Line(assetFile, "/fields/stringCSV"),
+                       "the string table " + out.file + " does not read: " + e.what());
         return std::nullopt;
     }
-    // Its records end at CR LF: a line ending in LF alone runs on into the next.
-    for (size_t lf = text.find('\n'); lf != std::string::npos; lf = text.find('\n', lf + 1))
-        if (lf == 0 || text[lf - 1] != '\r') {
-            lint.Error(out.file, Lint::LineAt(text, lf),
-                       "the line ends in LF alone: the string table's rows end in CR LF, so the next line "
-                       "reads as part of this row");
-            break;
-        }
     // A key's line: its row's first cell, counting the rows read before it with that key.
     std::map<std::string, std::vector<int>> lines;
     int line = 1;

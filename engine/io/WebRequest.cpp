@@ -6,12 +6,14 @@
 #include <cctype>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <system_error>
 #include <thread>
 
 #include "engine/core/AppName.h"
 #include "engine/core/LateLibrary.h"
+#include "engine/core/StaticResets.h"
 #include "engine/io/Folders.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/MainThread.h"
@@ -21,6 +23,46 @@ namespace gh {
 namespace {
 using Result = WebRequestOperation::Result;
 using Job = std::function<void(const std::atomic<bool>& stopping)>;
+
+// A body is held whole in memory: each kind gets room for the largest of its sort the game
+// ships or serves, well below what would strain a phone.
+struct BodyCaps {
+    size_t bytes[5] = {
+        size_t{16} << 20,   // Text
+        size_t{32} << 20,   // SheetText: the game's sheets are a few hundred kilobytes
+        size_t{256} << 20,  // Package: pictures and sounds of a part of the game
+        size_t{32} << 20,   // Picture
+        size_t{64} << 10,   // TimeReply: one small JSON object
+    };
+};
+BodyCaps caps;
+GH_STATIC_RESET([] { caps = {}; });
+
+const char* KindName(WebBody kind) {
+    switch (kind) {
+        case WebBody::SheetText:
+            return "a sheet text";
+        case WebBody::Package:
+            return "a package";
+        case WebBody::Picture:
+            return "a picture";
+        case WebBody::TimeReply:
+            return "a time reply";
+        default:
+            return "a text";
+    }
+}
+
+// The cap a request was started with, and how its failure reads.
+struct BodyLimit {
+    size_t bytes = 0;
+    std::string what;  // "a sheet text", or "the request" for a cap of the caller's own
+
+    std::string Message(const std::string& url) const {
+        return "the answer from " + url + " passes " + std::to_string(bytes) + " bytes, the most " + what +
+               " may have; it was not kept";
+    }
+};
 
 // libcurl, opened at the first web transfer: a run that fetches nothing does not map it and the
 // dozens of libraries (TLS, Kerberos, LDAP...) it brings.
@@ -174,10 +216,32 @@ std::string LocalPath(const std::string& url) {
     return PercentDecoded(rest);
 }
 
-Result ReadLocal(const std::string& url) {
+Result ReadLocal(const std::string& url, const BodyLimit& limit) {
     Result result;
     try {
-        result.body = Folders::ReadFile(LocalPath(url));
+        const std::string path = LocalPath(url);
+        // A missing file is left to the read, which says why; a device or pipe has no end to wait for.
+        std::error_code unknown;
+        const auto status = std::filesystem::status(path, unknown);
+        if (!unknown && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+            !std::filesystem::is_directory(status)) {
+            result.networkError = true;
+            result.error = "cannot read " + path + ": not a regular file";
+            return result;
+        }
+        const auto size = std::filesystem::file_size(path, unknown);
+        if (!unknown && size > limit.bytes) {
+            result.networkError = true;
+            result.error = limit.Message(url);
+            return result;
+        }
+        result.body = Folders::ReadFile(path);
+        if (result.body.size() > limit.bytes) {  // it grew while being read
+            result = {};
+            result.networkError = true;
+            result.error = limit.Message(url);
+            return result;
+        }
         result.responseCode = 200;
     } catch (const std::system_error& e) {
         result.networkError = true;
@@ -186,9 +250,22 @@ Result ReadLocal(const std::string& url) {
     return result;
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* body) {
-    static_cast<std::string*>(body)->append(data, size * count);
-    return size * count;
+struct BodySink {
+    std::string* body;
+    size_t maxBytes;
+    bool tooLarge = false;
+};
+
+// Called with the body as decoded, so an answer that inflates past the cap stops here too.
+size_t AppendBody(char* data, size_t size, size_t count, void* context) {
+    auto* sink = static_cast<BodySink*>(context);
+    const size_t n = size * count;
+    if (n > sink->maxBytes - sink->body->size()) {
+        sink->tooLarge = true;
+        return 0;  // anything but n ends the transfer
+    }
+    sink->body->append(data, n);
+    return n;
 }
 
 // Keeps the status line of the last response (after redirects, the final one).
@@ -206,7 +283,7 @@ int AbortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_o
     return static_cast<const std::atomic<bool>*>(stopping)->load() ? 1 : 0;
 }
 
-Result Fetch(const std::string& url, const std::atomic<bool>& stopping) {
+Result Fetch(const std::string& url, const BodyLimit& limit, const std::atomic<bool>& stopping) {
     Result result;
     const CurlLibrary* lib = Curl(&result.error);
     if (!lib) {
@@ -221,6 +298,7 @@ Result Fetch(const std::string& url, const std::atomic<bool>& stopping) {
     }
     char message[CURL_ERROR_SIZE] = "";
     std::string statusLine;
+    BodySink sink{&result.body, limit.bytes};
     lib->easy_setopt(curl, CURLOPT_URL, url.c_str());
     lib->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     lib->easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -235,7 +313,7 @@ Result Fetch(const std::string& url, const std::atomic<bool>& stopping) {
     lib->easy_setopt(curl, CURLOPT_USERAGENT, AppName::Get().c_str());
     lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, message);
     lib->easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
-    lib->easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
+    lib->easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
     lib->easy_setopt(curl, CURLOPT_HEADERFUNCTION, KeepStatusLine);
     lib->easy_setopt(curl, CURLOPT_HEADERDATA, &statusLine);
     lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -246,8 +324,9 @@ Result Fetch(const std::string& url, const std::atomic<bool>& stopping) {
     lib->easy_cleanup(curl);
     if (code != CURLE_OK) {
         result.networkError = true;
-        result.error = message[0] ? message : lib->easy_strerror(code);
+        result.error = sink.tooLarge ? limit.Message(url) : message[0] ? message : lib->easy_strerror(code);
         result.body.clear();  // a partial body must not pass for the resource
+        result.body.shrink_to_fit();
     } else if (result.responseCode >= 400) {
         result.error = statusLine.empty() ? "HTTP " + std::to_string(result.responseCode) : statusLine;
     }
@@ -274,7 +353,7 @@ void WebRequestOperation::Complete(Result result) {
 }
 
 namespace {
-std::shared_ptr<WebRequestOperation> Start(const std::string& url, bool readLocal) {
+std::shared_ptr<WebRequestOperation> Start(const std::string& url, bool readLocal, BodyLimit limit) {
     auto op = std::make_shared<WebRequestOperation>(url);
     // libcurl's global set-up is not thread-safe and leaves per-thread state in the TLS library:
     // it is done here, on the frame loop's thread, before the first transfer; a failure to open
@@ -285,12 +364,12 @@ std::shared_ptr<WebRequestOperation> Start(const std::string& url, bool readLoca
     }
     // The worker hands the operation back rather than dropping it, so the callbacks it holds
     // are always destroyed on the frame loop.
-    Pool().Run([op, url, readLocal](const std::atomic<bool>& stopping) mutable {
+    Pool().Run([op, url, readLocal, limit = std::move(limit)](const std::atomic<bool>& stopping) mutable {
         Result result;
         if (readLocal && IsLocal(url)) {
-            result = ReadLocal(url);
+            result = ReadLocal(url, limit);
         } else if (IsWeb(url)) {
-            result = Fetch(url, stopping);
+            result = Fetch(url, limit, stopping);
         } else {
             result.networkError = true;
             result.error = "refused \"" + url + "\": not an http or https address";
@@ -303,10 +382,28 @@ std::shared_ptr<WebRequestOperation> Start(const std::string& url, bool readLoca
 }
 }  // namespace
 
-std::shared_ptr<WebRequestOperation> WebRequest::Get(const std::string& url) { return Start(url, false); }
+namespace {
+size_t KindIndex(WebBody kind) {
+    const auto at = static_cast<size_t>(kind);
+    return at < std::size(caps.bytes) ? at : 0;
+}
+BodyLimit LimitOf(WebBody kind) { return {caps.bytes[KindIndex(kind)], KindName(kind)}; }
+}  // namespace
 
-std::shared_ptr<WebRequestOperation> WebRequest::GetShippedFile(const std::string& url) {
-    return Start(url, true);
+size_t WebRequest::MaxBodyBytes(WebBody kind) { return caps.bytes[KindIndex(kind)]; }
+
+void WebRequest::SetMaxBodyBytes(WebBody kind, size_t bytes) { caps.bytes[KindIndex(kind)] = bytes; }
+
+std::shared_ptr<WebRequestOperation> WebRequest::Get(const std::string& url, WebBody kind) {
+    return Start(url, false, LimitOf(kind));
+}
+
+std::shared_ptr<WebRequestOperation> WebRequest::Get(const std::string& url, size_t maxBodyBytes) {
+    return Start(url, false, {maxBodyBytes, "the request"});
+}
+
+std::shared_ptr<WebRequestOperation> WebRequest::GetShippedFile(const std::string& url, WebBody kind) {
+    return Start(url, true, LimitOf(kind));
 }
 
 }  // namespace gh

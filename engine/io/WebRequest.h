@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,15 +53,28 @@ class WebRequestOperation {
     std::vector<std::function<void(WebRequestOperation&)>> onComplete_;
 };
 
+// What a request fetches, which sets the most its body may hold.
+enum class WebBody { Text, SheetText, Package, Picture, TimeReply };
+
 class WebRequest {
   public:
+    // The cap on a body of each kind, counted as it is decoded (a gzip answer by its inflated
+    // size) or, for a local file, by its size. A body that passes it ends the transfer at once:
+    // the request fails as a network error whose message names the cap, and no body is kept.
+    static size_t MaxBodyBytes(WebBody kind);
+    // Sets one kind's cap for the rest of the run (tests make it small; reset between tests).
+    static void SetMaxBodyBytes(WebBody kind, size_t bytes);
+
     // http:// and https:// go through libcurl on a worker thread (redirects followed). Any other
     // address, a file:// one or a plain path included, fails as a network error without being
     // read: an address that comes from outside must not reach local files.
-    static std::shared_ptr<WebRequestOperation> Get(const std::string& url);
+    static std::shared_ptr<WebRequestOperation> Get(const std::string& url, WebBody kind = WebBody::Text);
+    // The same with a cap of its own instead of the kind's.
+    static std::shared_ptr<WebRequestOperation> Get(const std::string& url, size_t maxBodyBytes);
     // For the files shipped with the game: file:// addresses and plain paths (such as files in
     // the content folder) read the file; http:// and https:// as Get.
-    static std::shared_ptr<WebRequestOperation> GetShippedFile(const std::string& url);
+    static std::shared_ptr<WebRequestOperation> GetShippedFile(const std::string& url,
+                                                               WebBody kind = WebBody::Package);
 };
 
 // Lets a task wait for a request: `auto op = co_await WebRequest::Get(url);` resumes in the

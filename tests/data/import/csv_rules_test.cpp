@@ -7,6 +7,7 @@
 #include "data/CSVParser.h"
 #include "data/CSVToJsonRows.h"
 #include "data/JsonFromGoogleSpreadSheet.h"
+#include "data/JsonRows.h"
 #include "engine/core/ContentError.h"
 
 using Orvo::DataUtil::JsonFromGoogleSpreadSheet;
@@ -76,7 +77,7 @@ const std::vector<Case> kCases = {
      {R"({"id":"1","text":"ab"})"},
      {R"({"i\bd":"1","text":"a\bb"})"}},
     {"header cells are read and cleaned like values",
-     "\"id\",\"a,b\",te\nxt\r\n1,2,3",
+     "\"id\",\"a,b\",\"te\nxt\"\r\n1,2,3",
      {"{\"id\":\"1\",\"a,b\":\"2\",\"te\xC2\xA5nxt\":\"3\"}"},
      {R"({"id":"1","a,b":"2","te\nxt":"3"})"}},
     {"byte-order mark before the header is skipped",
@@ -205,6 +206,80 @@ TEST(CSVRules, ACellThatIsNotUtf8IsRefusedNamingLineAndColumn) {
     }
 }
 
+// Rows ending in LF alone among rows ending in CR LF (lines appended by another editor) would run
+// into one cell of the row before them, and the rows after it would vanish: such a text is refused
+// by both rules, naming the first LF alone. An LF inside a quoted cell belongs to the cell.
+TEST(CSVRules, MixedLineEndsAreRefusedNamingTheFirstLineEndingInLFAlone) {
+    struct Mixed {
+        const char* name;
+        std::string csv;
+        std::string message;  // empty: converts
+    };
+    const std::vector<Mixed> cases = {
+        {"rows appended with LF", "id,text\r\n1,a\r\n2,b\n3,c\n4,d",
+         "CSV line 3, column 2: a line ends in LF alone"},
+        {"the header ends in LF", "id,text\n1,a\r\n2,b", "CSV line 1, column 2: a line ends in LF alone"},
+        {"an LF after a closing quote", "id,text\r\n1,\"a\"\n2,b\r\n3,c", "CSV line 2, column 2:"},
+        {"an empty line in LF", "id,text\r\n1,a\r\n\n2,b", "CSV line 3, column 1:"},
+        {"LF inside quoted cells only", "id,text\r\n1,\"a\nb\"\r\n2,\"\n\"", ""},
+        {"no CR LF at all: a header only", "id,text\n1,a\n2,b", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto rules : {Orvo::DataUtil::CSVRules::Sheet, Orvo::DataUtil::CSVRules::Local}) {
+            try {
+                Orvo::DataUtil::CSVToJsonRows::Convert(c.csv, rules);
+                EXPECT_EQ(c.message, "") << "accepted";
+            } catch (const gh::ContentError& e) {
+                EXPECT_NE(c.message, "") << e.what();
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
+// A header of more cells than a table may have is refused at the first cell past the limit, and so
+// is a table whose rows, each repeating every header cell, would grow past the limit of their texts
+// (a short text of many empty lines under a wide header).
+TEST(CSVRules, TablesPastTheirLimitsAreRefusedNamingTheLine) {
+    using Orvo::DataUtil::CSVToJsonRows;
+    struct Restore {
+        CSVToJsonRows::Limits saved = CSVToJsonRows::CurrentLimits();
+        ~Restore() { CSVToJsonRows::CurrentLimits() = saved; }
+    } restore;
+    auto header = [](size_t cells) {
+        std::string text = "c0";
+        for (size_t i = 1; i < cells; ++i) text += ",c" + std::to_string(i);
+        return text;
+    };
+    const size_t most = CSVToJsonRows::Limits::kDefaultMaxColumns;
+    EXPECT_EQ(CSVToJsonRows::Convert(header(most) + "\r\n1", Orvo::DataUtil::CSVRules::Sheet).size(), 1u);
+    try {
+        CSVToJsonRows::Convert(header(most + 1) + "\r\n1", Orvo::DataUtil::CSVRules::Sheet);
+        ADD_FAILURE() << "a header past the limit was read";
+    } catch (const gh::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("CSV line 1, column " + std::to_string(most + 1) +
+                                             ": the header has more than " + std::to_string(most) + " cells"),
+                  std::string::npos)
+            << e.what();
+    }
+
+    CSVToJsonRows::CurrentLimits().maxRowTextBytes = 1000;
+    std::string emptyLines;
+    for (int i = 0; i < 20; ++i) emptyLines += "\r\n";
+    // Each empty row under these 20 header cells is a text of 171 bytes: the sixth (line 7) passes 1000.
+    EXPECT_EQ(
+        CSVToJsonRows::Convert(header(20) + emptyLines.substr(0, 10), Orvo::DataUtil::CSVRules::Local).size(),
+        5u);
+    try {
+        CSVToJsonRows::Convert(header(20) + emptyLines, Orvo::DataUtil::CSVRules::Local);
+        ADD_FAILURE() << "rows past the limit were read";
+    } catch (const gh::ContentError& e) {
+        EXPECT_TRUE(std::string(e.what()).starts_with("CSV line 7: the rows' JSON texts pass 1000 bytes"))
+            << e.what();
+    }
+}
+
 TEST(CSVRules, LongRowOfManyColumns) {
     std::string header, row, expected = "{";
     for (int i = 0; i < 200; ++i) {
@@ -241,6 +316,30 @@ TEST(CSVRules, RowsReadIntoRecords) {
     EXPECT_EQ(rows[1].id, 7);
     EXPECT_EQ(rows[1].itemName, "箱");
     EXPECT_EQ(rows[1].説明, "");
+}
+
+// Rows are read in one pass however wide they are; what that reads is what the general JSON reader
+// reads, repeated keys, values of other types and texts that are no flat object included.
+TEST(CSVRules, RowTextsReadAsTheJsonReaderReadsThem) {
+    const std::vector<std::string> texts = {
+        R"({"id":"1","text":"a"})",
+        R"({"id":"1","text":"a","id":"2"})",
+        R"({"n":-1,"u":18446744073709551615,"f":1.5,"t":true,"z":null,"s":"\u00e9\n"})",
+        R"({"a":{"b":"1"},"c":[1,2],"a":"x"})",
+        R"({})",
+        R"([{"id":"1"}])",
+        R"("id")",
+    };
+    for (const auto& text : texts)
+        EXPECT_EQ(Orvo::DataUtil::JsonRows::Parse(text, 0).dump(), gh::Json::parse(text).dump()) << text;
+    for (std::string bad : {R"({"id":"1")", R"({"id":"1"} x)", R"({"id":})", ""}) {
+        try {
+            Orvo::DataUtil::JsonRows::Parse(bad, 3);
+            ADD_FAILURE() << "read: " << bad;
+        } catch (const gh::ContentError& e) {
+            EXPECT_TRUE(std::string(e.what()).starts_with("CSV line 5: not valid JSON")) << e.what();
+        }
+    }
 }
 
 TEST(CSVRules, EmptyIntegerCellReadsZero) {

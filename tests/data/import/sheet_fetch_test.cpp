@@ -12,6 +12,7 @@
 #include "data/CSVFromGoogleSpreadSheet.h"
 #include "data/JsonFromGoogleSpreadSheet.h"
 #include "data/StartCorutinReferrer.h"
+#include "engine/io/WebRequest.h"
 #include "engine/object/World.h"
 #include "tests/data/import/SheetServer.h"
 #include "tests/support/Harness.h"
@@ -121,6 +122,30 @@ TEST_F(SheetFetch, HttpErrorStatusIsAFailedFetch) {
         EXPECT_TRUE(harness_.Logged(*csv));
         EXPECT_EQ(*rows, Rows{});
     }
+}
+
+// The sheet's answer is read up to the cap of a sheet text: past it the fetch fails with a reason
+// naming the cap, handed to the failure callback, and the rows' callback gets no rows.
+TEST_F(SheetFetch, AnAnswerPastTheSheetCapIsAFailedFetch) {
+    SheetServer server({{kExportTarget, {200, "id,title\r\n" + std::string(4000, 'x')}}});
+    PointSettingsAt(server.baseAddress());
+    gh::WebRequest::SetMaxBodyBytes(gh::WebBody::SheetText, 1000);
+
+    std::optional<std::string> csv, failure;
+    std::optional<Rows> rows;
+    Host()->StartCoroutine(CSVFromGoogleSpreadSheet::GetCSVFromGoogleSpreadSheetUrl(
+        server.baseAddress() + kSheetPath, [&](std::string text) { csv = std::move(text); },
+        [&](std::string reason) { failure = std::move(reason); }));
+    Host()->StartCoroutine(JsonFromGoogleSpreadSheet::GetJsonArrayFromGoogleSpreadSheetUrl(
+        server.baseAddress() + kSheetPath, [&](Rows r) { rows = std::move(r); }));
+    ASSERT_TRUE(harness_.FramesUntil([&] { return (csv || failure) && rows; }));
+
+    EXPECT_FALSE(csv.has_value());
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(*failure, "the answer from " + server.baseAddress() + kExportTarget +
+                            " passes 1000 bytes, the most a sheet text may have; it was not kept");
+    EXPECT_TRUE(harness_.Logged(*failure));
+    EXPECT_EQ(*rows, Rows{});
 }
 
 TEST_F(SheetFetch, TransportFailureLogsAndHandsOnTheErrorText) {

@@ -166,6 +166,12 @@ TEST(ImportTool, BadInputExitsOneWithOneLineReasonAndLeavesTheAsset) {
         folder.Write("sjis.csv", std::string(kHeader) + "1,紐,rope,0,,\r\n2,\x96\x5F,stick,0,,");
     const std::string outside =
         folder.Write("elsewhere/Items.json", folder.Read("content/assets/Items.json"));
+    // Rows appended with LF alone would run into the description above them.
+    const std::string mixed = folder.Write(
+        "mixed.csv", std::string(kHeader) + "1,紐,rope,0,,長い紐\n2,棒,stick,0,,\n3,箱,box,0,,\r\n");
+    std::string wideHeader = "id";
+    for (int i = 1; i <= 20000; ++i) wideHeader += ",c" + std::to_string(i);
+    const std::string wide = folder.Write("wide.csv", wideHeader + "\r\n1\r\n");
 
     struct Case {
         std::string args;
@@ -202,6 +208,12 @@ TEST(ImportTool, BadInputExitsOneWithOneLineReasonAndLeavesTheAsset) {
              "cell); save the sheet as UTF-8 text"},
         {"import assets/Items --csv " + hugeId + content,
          "CSV line 3: 合成1: 4294967298 is outside the 32-bit"},
+        {"import assets/Items --csv " + mixed + content,
+         "rejected, assets/Items is unchanged: " + mixed +
+             ": CSV line 2, column 6: a line ends in LF alone while the others end in CR LF"},
+        {"import assets/Items --csv " + wide + content,
+         "rejected, assets/Items is unchanged: " + wide +
+             ": CSV line 1, column 20001: the header has more than 20000 cells"},
     };
     for (const Case& c : cases) {
         ToolRun run = folder.Tool(c.args);

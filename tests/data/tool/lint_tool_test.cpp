@@ -154,6 +154,18 @@ INSTANTIATE_TEST_SUITE_P(
              {"sheets/ItemDataStore.csv",
               "id,itemName,fileName,合成1,合成2,itemDescription\r\n1,ロープ,rope,0,0,\r\n2,鉤,hook,0,0,"}},
             "sheets/ItemDataStore.csv:3: error: assets/ItemDataStore.json is not what this sheet imports"},
+        // The asset is what the half-read sheet imports: one item whose description swallowed the
+        // rows appended with LF alone.
+        LintCase{"SheetWithRowsEndingInLFAlone",
+                 {{"assets/ItemDataStore.json",
+                   "{\n  \"type\": \"ItemDataStore\",\n  \"fields\": {\n    \"items\": [\n"
+                   "      {\"id\": 1, \"itemName\": \"ロープ\", \"fileName\": \"rope\", \"itemDescription\": "
+                   "\"長い\u00a5n2\"}\n    ]\n  }\n}\n"},
+                  {"sheets/ItemDataStore.csv",
+                   "id,itemName,fileName,合成1,合成2,itemDescription\r\n1,ロープ,rope,0,0,長い\n2,鉤,hook,0,"
+                   "0,\n"}},
+                 "sheets/ItemDataStore.csv:2: error: the sheet does not import: CSV line 2, column 6: a line "
+                 "ends in LF alone"},
         LintCase{
             "UnknownEnumerator",
             {{"scenes/Start.json",
@@ -270,6 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"assets/StringDataStore.json", kStrings},
                   {"strings.csv", kStringRows + "つづき,Continue,继续\nもどる,Back,返回\r\n"}},
                  "strings.csv:3: error: the line ends in LF alone"},
+        LintCase{"StringTableWithoutALanguagesColumn",
+                 {{"assets/StringDataStore.json", kStrings},
+                  {"strings.csv", "japaneseText,englishText\r\nはじめる,Start\r\n"}},
+                 "strings.csv:1: error: the string table has no column chineseText"},
         LintCase{
             "LocalizedLabelWithoutStringRow",
             {{"assets/StringDataStore.json", kStrings},

@@ -7,6 +7,7 @@
 #include "data/OrvoShippedDataUtil.h"
 #include "engine/core/ContentError.h"
 #include "engine/io/Folders.h"
+#include "engine/io/WebRequest.h"
 #include "engine/task/Run.h"
 #include "tests/data/uisystem/PackageFixture.h"
 #include "tests/support/Harness.h"
@@ -129,6 +130,21 @@ TEST_F(MediaPacks, CopyingAShippedFileReplacesTheOldCopyOnlyWhenTheRequestSuccee
         {"packages/missing.ghpack"}, [&] { ended = true; }));
     ASSERT_TRUE(h.FramesUntil([&] { return ended; }));
     std::ifstream in(Saved("missing.ghpack"));
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "earlier");
+}
+
+// A package past the cap of package bytes is not copied: the earlier copy stays as it was.
+TEST_F(MediaPacks, APackagePastItsCapIsNotCopiedAndTheEarlierCopyStays) {
+    WritePackage(Shipped("packages/one.ghpack"), {{"images/a.png", SquarePng(0x123456)}});
+    std::ofstream(Saved("one.ghpack"), std::ios::binary) << "earlier";
+    gh::WebRequest::SetMaxBodyBytes(gh::WebBody::Package, fs::file_size(Shipped("packages/one.ghpack")) - 1);
+    bool ended = false;
+    gh::Run(Orvo::UISystem::OrvoShippedDataUtil::CopyShippedDataFilesToPersistentDataPath(
+        {"packages/one.ghpack"}, [&] { ended = true; }));
+    ASSERT_TRUE(h.FramesUntil([&] { return ended; }));
+    EXPECT_TRUE(h.Logged("the most a package may have"));
+    std::ifstream in(Saved("one.ghpack"));
     std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, "earlier");
 }

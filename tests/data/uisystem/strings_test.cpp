@@ -27,6 +27,11 @@ const char* kReordered =
     "New Game,新游戏,はじめから\r\n"
     "Continue,继续,つづきから\r\n";
 
+const char* kWithoutChinese =
+    "japaneseText,englishText\r\n"
+    "はじめから,New Game\r\n"
+    "つづきから,Continue\r\n";
+
 TEST(Strings, LookupsByLanguageTableOrderAndMissingKeys) {
     gh::test::Harness h;
     struct Case {
@@ -43,6 +48,10 @@ TEST(Strings, LookupsByLanguageTableOrderAndMissingKeys) {
         {kTable, Language::ENGLISH, "ない言葉", "ない言葉"},
         {kTable, Language::ENGLISH, "はじめから ", "はじめから "},  // exact match only
         {kTable, Language::NONE, "ない言葉", "ない言葉"},
+        // A table without a language's column shows the key in that language, never a blank.
+        {kWithoutChinese, Language::CHINESE, "はじめから", "はじめから"},
+        {kWithoutChinese, Language::ENGLISH, "つづきから", "Continue"},
+        {kWithoutChinese, Language::JAPANESE, "つづきから", "つづきから"},
     };
     for (const auto& c : cases) {
         StringDataStore store;
@@ -51,6 +60,31 @@ TEST(Strings, LookupsByLanguageTableOrderAndMissingKeys) {
         StringUseCase strings(&store);
         EXPECT_EQ(strings.GetSelectedLanguageTextFromJapaneseKeyText(c.key), c.shown) << c.key;
     }
+}
+
+// The missing column is logged once, however many labels look it up; the asset's own rows, which
+// hold every language, still show their text.
+TEST(Strings, AMissingLanguageColumnIsLoggedOnceByName) {
+    gh::test::Harness h;
+    StringDataStore store;
+    store.stringCSV = Csv(kWithoutChinese);
+    store.stringCSV->path = "strings.csv";
+    StringRowVO own;
+    own.japaneseText = "もどる";
+    own.chineseText = "返回";
+    store.stringRowVOs = {own};
+    store.selectedLanguage = Language::CHINESE;
+    StringUseCase strings(&store);
+    EXPECT_EQ(strings.GetSelectedLanguageTextFromJapaneseKeyText("はじめから"), "はじめから");
+    EXPECT_EQ(strings.GetSelectedLanguageTextFromJapaneseKeyText("つづきから"), "つづきから");
+    EXPECT_EQ(strings.GetSelectedLanguageTextFromJapaneseKeyText("もどる"), "返回");
+    size_t logged = 0;
+    for (const auto& line : h.Logs())
+        if (line.text.find("the string table strings.csv has no column chineseText") != std::string::npos) {
+            EXPECT_EQ(line.level, gh::LogLevel::Warning);
+            ++logged;
+        }
+    EXPECT_EQ(logged, 1u);
 }
 
 TEST(Strings, AssetRowsComeFirstAndNoneRaisesForAFoundRow) {

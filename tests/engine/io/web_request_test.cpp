@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <chrono>
@@ -54,9 +55,35 @@ class TinyHttpServer {
     static std::string Answer(const std::string& request) {
         std::string path = request.substr(4, request.find(' ', 4) - 4);
         if (path == "/ok") return Page("200 OK", "hello");
+        if (path == "/big") return Page("200 OK", std::string(256 << 10, 'x'));
+        if (path == "/gzip") return Page("200 OK", Gzip("hello"), "Content-Encoding: gzip\r\n");
+        if (path == "/bomb") return Page("200 OK", Bomb(), "Content-Encoding: gzip\r\n");
         if (path == "/moved") return Page("302 Found", "", "Location: /ok\r\n");
         return Page("404 Not Found", "no such page");
     }
+
+  public:
+    // `text` in the gzip format, as a server sends a body with Content-Encoding: gzip.
+    static std::string Gzip(const std::string& text) {
+        z_stream z{};
+        deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
+        std::string out(deflateBound(&z, text.size()), '\0');
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+        z.avail_in = static_cast<uInt>(text.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = static_cast<uInt>(out.size());
+        deflate(&z, Z_FINISH);
+        out.resize(z.total_out);
+        deflateEnd(&z);
+        return out;
+    }
+    // 32 MiB of zeros that travel as about 32 KB.
+    static const std::string& Bomb() {
+        static const std::string bomb = Gzip(std::string(32 << 20, '\0'));
+        return bomb;
+    }
+
+  private:
     void Serve() {
         while (!stop_) {
             pollfd ready{listener_, POLLIN, 0};
@@ -114,6 +141,53 @@ TEST(WebRequest, HttpStatusIsReportedWithTheBodyAndIsNotANetworkError) {
         EXPECT_EQ(op->bytes().size(), op->text().size());
         EXPECT_EQ(op->error(), c.error);
     }
+}
+
+// A body is capped as it is decoded: a gzip answer far smaller on the wire than the cap is still
+// refused once it inflates past it, an error page too, and nothing of a refused body is kept.
+TEST(WebRequest, ABodyPastItsCapFailsTheRequestWithoutKeepingIt) {
+    gh::test::Harness harness;
+    TinyHttpServer server;
+    ASSERT_LT(TinyHttpServer::Bomb().size(), size_t{1} << 20);
+    struct Capped {
+        const char* path;
+        size_t cap;
+        const char* text;  // nullptr: refused
+    };
+    const Capped cases[] = {
+        {"/ok", 5, "hello"},     {"/ok", 4, nullptr},         {"/big", 64 << 10, nullptr},
+        {"/gzip", 5, "hello"},   {"/bomb", 1 << 20, nullptr}, {"/missing", 4, nullptr},
+        {"/bomb", 64 << 20, ""},  // within the cap it is read whole
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " capped at " + std::to_string(c.cap));
+        auto op = WebRequest::Get(server.Url(c.path), c.cap);
+        RunFramesUntilDone(*op);
+        if (!c.text) {
+            EXPECT_TRUE(op->isNetworkError());
+            EXPECT_EQ(op->text(), "");
+            EXPECT_EQ(op->error(), "the answer from " + server.Url(c.path) + " passes " +
+                                       std::to_string(c.cap) +
+                                       " bytes, the most the request may have; it was not kept");
+        } else if (*c.text) {
+            EXPECT_FALSE(op->isNetworkError()) << op->error();
+            EXPECT_EQ(op->text(), c.text);
+        } else {
+            EXPECT_FALSE(op->isNetworkError()) << op->error();
+            EXPECT_EQ(op->text(), std::string(32 << 20, '\0'));
+        }
+    }
+
+    // A kind's cap is the caller's setting; the failure names the kind.
+    WebRequest::SetMaxBodyBytes(gh::WebBody::SheetText, 4);
+    auto sheet = WebRequest::Get(server.Url("/ok"), gh::WebBody::SheetText);
+    auto text = WebRequest::Get(server.Url("/ok"));
+    RunFramesUntilDone(*sheet);
+    RunFramesUntilDone(*text);
+    EXPECT_TRUE(sheet->isNetworkError());
+    EXPECT_NE(sheet->error().find("passes 4 bytes, the most a sheet text may have"), std::string::npos)
+        << sheet->error();
+    EXPECT_EQ(text->text(), "hello");
 }
 
 TEST(WebRequest, RefusedConnectionIsANetworkErrorWithCurlsMessage) {
@@ -209,6 +283,19 @@ TEST(WebRequest, ShippedFileRequestsReadFileAddressesAndContentPaths) {
     RunFramesUntilDone(*op);
     EXPECT_TRUE(op->isNetworkError());
     EXPECT_NE(op->error().find(missing), std::string::npos) << op->error();
+
+    // A shipped file past its kind's cap is not read.
+    gh::WebRequest::SetMaxBodyBytes(gh::WebBody::Package, 3);
+    auto large = WebRequest::GetShippedFile(file.string());
+    RunFramesUntilDone(*large);
+    EXPECT_TRUE(large->isNetworkError());
+    EXPECT_EQ(large->text(), "");
+    EXPECT_NE(large->error().find("passes 3 bytes, the most a package may have"), std::string::npos)
+        << large->error();
+    gh::WebRequest::SetMaxBodyBytes(gh::WebBody::Package, 4);
+    auto fits = WebRequest::GetShippedFile(file.string());
+    RunFramesUntilDone(*fits);
+    EXPECT_EQ(fits->text(), std::string("PK\0\x01", 4)) << fits->error();
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "data/SheetServiceSettings.h"
 #include "data/StartCorutinReferrer.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Log.h"
+#include "engine/io/WebRequest.h"
 #include "engine/object/Find.h"
 #include "escape/items/ItemDataStore.h"
 #include "escape/items/ItemSelectUseCase.h"
@@ -135,4 +137,15 @@ TEST(ItemCatalogue, ImportsFromTheSheetAndAFailedFetchKeepsTheCatalogue) {
     store.LoadDataFromServer();
     ASSERT_TRUE(h.FramesUntil([&] { return h.Logged("the item catalogue was kept"); }));
     EXPECT_EQ(store.items.size(), 3u);
+
+    // An answer past the cap of a sheet text is a failed fetch too.
+    gh::Log::ClearLines();
+    gh::WebRequest::SetMaxBodyBytes(gh::WebBody::SheetText, 100);
+    Orvo::DataUtil::SheetServiceSettings::SetBaseAddress(server.baseAddress());
+    store.loadingServerUrl = server.baseAddress() + kSheetPath;
+    store.LoadDataFromServer();
+    ASSERT_TRUE(h.FramesUntil([&] { return h.Logged("the item catalogue was kept"); }));
+    EXPECT_TRUE(h.Logged("passes 100 bytes, the most a sheet text may have"));
+    EXPECT_EQ(store.items.size(), 3u);
+    EXPECT_EQ(store.items[2].ItemDescription(), "竿¥n糸付き");
 }
