@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/JsonDepth.h"
 
 namespace Orvo::DataUtil {
 namespace {
@@ -44,7 +45,7 @@ std::string Quoted(std::string_view text) { return nlohmann::json(text).dump(); 
 
 gh::Json JsonRows::Parse(const std::string& text, size_t index) {
     try {
-        return gh::Json::parse(text);
+        return gh::ParseJson(text);
     } catch (const std::exception& e) {
         throw gh::ContentError(LineName(index) + ": not valid JSON: " + e.what());
     }
