@@ -14,6 +14,7 @@
 #include "app/ObjectPath.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/io/Network.h"
 #include "engine/io/Prefs.h"
@@ -52,7 +53,7 @@ GameObject* RequireActive(const std::string& path) {
 
 // An expected value is JSON when it reads as JSON, else a plain text: 3, true, "x", {"a":1} or x.
 Json ExpectedValue(const std::string& text) {
-    Json value = Json::parse(text, nullptr, false);
+    Json value = ParseJson(text, nullptr, false);
     return value.is_discarded() ? Json(text) : value;
 }
 
@@ -148,7 +149,7 @@ std::string JsonMismatch(const Json& actual, const Json& expected, const std::st
 // Checks the JSON stored under a key (`what` names it in messages) at a pointer.
 void ExpectStored(const std::string& what, const std::string& stored, const std::string& pointer,
                   const std::string& expected) {
-    Json doc = Json::parse(stored, nullptr, false);
+    Json doc = ParseJson(stored, nullptr, false);
     if (doc.is_discarded()) throw Failed(what + " is not JSON: " + stored);
     Json::json_pointer at;
     try {

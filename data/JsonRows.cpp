@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/JsonDepth.h"
 
 namespace Orvo::DataUtil {
 namespace {
@@ -94,7 +95,7 @@ class FlatRow : public nlohmann::json_sax<gh::Json> {
 gh::Json JsonRows::Parse(const std::string& text, size_t index) {
     if (FlatRow flat; gh::Json::sax_parse(text, &flat)) return std::move(flat.row);
     try {
-        return gh::Json::parse(text);
+        return gh::ParseJson(text);
     } catch (const std::exception& e) {
         throw gh::ContentError(LineName(index) + ": not valid JSON: " + e.what());
     }

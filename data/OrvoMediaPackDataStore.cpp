@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/io/Folders.h"
 #include "engine/scene/ContentPath.h"
@@ -60,7 +61,7 @@ std::string OrvoMediaPackDataStore::PackageExtension() {
     if (!gh::ContentPath::Exists(kSettings)) return kDefaultExtension;
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(gh::ContentPath::ReadText(kSettings), nullptr, true, true);
+        j = gh::ParseJson<nlohmann::json>(gh::ContentPath::ReadText(kSettings), nullptr, true, true);
     } catch (const nlohmann::json::exception& e) {
         throw gh::ContentError(std::string(kSettings) + ": not valid JSON: " + e.what());
     }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/StaticResets.h"
 #include "engine/scene/ContentPath.h"
 
@@ -19,7 +20,7 @@ std::string LoadBaseAddress() {
     const std::string where = SheetServiceSettings::SETTINGS_PATH;
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(gh::ContentPath::ReadText(where), nullptr, true, true);
+        j = gh::ParseJson<nlohmann::json>(gh::ContentPath::ReadText(where), nullptr, true, true);
     } catch (const nlohmann::json::exception& e) {
         throw gh::ContentError(where + ": not valid JSON: " + e.what());
     }

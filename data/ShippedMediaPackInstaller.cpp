@@ -4,6 +4,7 @@
 
 #include "data/OrvoShippedDataUtil.h"
 #include "data/UIController.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Prefs.h"
@@ -16,8 +17,8 @@ namespace Orvo::UISystem {
 
 namespace {
 nlohmann::json InstalledNames() {
-    auto names = nlohmann::json::parse(gh::Prefs::GetString(ShippedMediaPackInstaller::INSTALLED_KEY, "[]"),
-                                       nullptr, false);
+    auto names = gh::ParseJson<nlohmann::json>(
+        gh::Prefs::GetString(ShippedMediaPackInstaller::INSTALLED_KEY, "[]"), nullptr, false);
     return names.is_array() ? names : nlohmann::json::array();
 }
 }  // namespace

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/StaticResets.h"
 #include "engine/scene/ContentPath.h"
 
@@ -31,7 +32,7 @@ TrustedTimeSettings Load() {
     const std::string where = TrustedTimeSettings::SETTINGS_PATH;
     nlohmann::json j;
     try {
-        j = nlohmann::json::parse(gh::ContentPath::ReadText(where), nullptr, true, true);
+        j = gh::ParseJson<nlohmann::json>(gh::ContentPath::ReadText(where), nullptr, true, true);
     } catch (const nlohmann::json::exception& e) {
         throw gh::ContentError(where + ": not valid JSON: " + e.what());
     }

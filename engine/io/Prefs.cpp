@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/JsonEscape.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
@@ -198,7 +199,7 @@ bool ReadSeal(std::string_view text, Seal& seal) {
 std::string Check(std::string_view bytes, Values& values) {
     Json parsed;
     try {
-        parsed = Json::parse(bytes);
+        parsed = ParseJson<Json>(bytes);
     } catch (const Json::exception& e) {
         // Not only syntax: a number beyond the double range is an out-of-range error.
         return e.what();

@@ -3,6 +3,7 @@
 // keeps defaults for missing ones and accepts integers written as quoted decimal texts.
 #include <string>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/object/Fields.h"
 
 namespace gh::JsonRecord {
@@ -39,7 +40,7 @@ template <HasFields T>
 void FromJson(const std::string& text, T& record, const std::string& what = "record") {
     Json j;
     try {
-        j = Json::parse(text);
+        j = ParseJson(text);
     } catch (const std::exception& e) {
         throw ContentError(what + ": not valid JSON: " + e.what());
     }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/JsonDepth.h"
 namespace gh {
 
 namespace {
@@ -84,7 +85,7 @@ std::string Locate(const std::string& text, bool rootIsObject) {
         return true;
     };
     try {
-        Json partial = Json::parse(text, track, true, /*ignore_comments=*/true);
+        Json partial = ParseJson(text, track, true, /*ignoreComments=*/true);
         (void)partial;
     } catch (const Json::exception&) {
     }
@@ -94,7 +95,7 @@ std::string Locate(const std::string& text, bool rootIsObject) {
 
 Json ParseContentJson(const std::string& text, const std::string& file) {
     try {
-        return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
+        return ParseJson(text, nullptr, true, /*ignoreComments=*/true);
     } catch (const Json::exception& e) {
         // Templates and resources are one object each; scenes, assets and settings are not.
         bool rootIsObject = file.starts_with("templates/") || file.starts_with("resources/");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepth.h"
+
 namespace gh {
 
 namespace {
@@ -14,9 +16,11 @@ class LineScanner {
 
     void Value(const std::string& pointer, int depth) {
         Space();
-        if (at_ >= text_.size() || depth > kMaxDepth) return Stop();
+        if (at_ >= text_.size()) return Stop();
         out_[pointer] = line_;
         char c = text_[at_];
+        // Deeper than the parser reads: the parser reports it, and the recursion stays bounded.
+        if ((c == '{' || c == '[') && depth >= JsonDepth::Limit()) return Stop();
         if (c == '{') return Object(pointer, depth);
         if (c == '[') return Array(pointer, depth);
         if (c == '"') return (void)String();
@@ -27,8 +31,6 @@ class LineScanner {
     bool stopped() const { return stopped_; }
 
   private:
-    static constexpr int kMaxDepth = 512;
-
     static bool IsDelimiter(char c) {
         return c == ',' || c == ']' || c == '}' || c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
                c == '/';
@@ -94,7 +96,8 @@ class LineScanner {
         std::string raw = text_.substr(start + 1, std::min(at_, text_.size()) - start - 2);
         if (!escaped) return raw;
         try {
-            return nlohmann::json::parse(text_.substr(start, at_ - start)).get<std::string>();
+            return ParseJson<nlohmann::json>(std::string_view(text_).substr(start, at_ - start))
+                .get<std::string>();
         } catch (const std::exception&) {
             return raw;
         }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/JsonDepth.h"
 
 namespace gh {
 
@@ -69,11 +70,14 @@ class Patcher {
         Fail("an unclosed text");
     }
 
-    size_t ValueEnd(size_t i) const {
+    // `depth`: the lists and objects around the value, bounded as the parser bounds them.
+    size_t ValueEnd(size_t i, int depth = 0) const {
         if (i >= t_.size()) Fail("a value is missing");
         char c = t_[i];
         if (c == '"') return StringEnd(i);
         if (c == '{' || c == '[') {
+            if (depth >= JsonDepth::Limit())
+                Fail("lists and objects nest deeper than " + std::to_string(JsonDepth::Limit()) + " levels");
             char close = c == '{' ? '}' : ']';
             i = Skip(i + 1);
             if (i < t_.size() && t_[i] == close) return i + 1;
@@ -84,7 +88,7 @@ class Patcher {
                     if (i >= t_.size() || t_[i] != ':') Fail("a ':' is missing");
                     i = Skip(i + 1);
                 }
-                i = Skip(ValueEnd(i));
+                i = Skip(ValueEnd(i, depth + 1));
                 if (i < t_.size() && t_[i] == ',') {
                     i = Skip(i + 1);
                     continue;
@@ -102,7 +106,7 @@ class Patcher {
 
     Json Parse(size_t begin, size_t end) const {
         try {
-            return Json::parse(t_.substr(begin, end - begin), nullptr, true, true);
+            return ParseJson(t_.substr(begin, end - begin), nullptr, true, true);
         } catch (const Json::exception& e) {
             Fail(e.what());
         }
@@ -225,7 +229,7 @@ std::string PatchJsonText(std::string_view text, const Json& value) {
     // A safety net for what the scan may have misread: the patched text must read as the value.
     Json back;
     try {
-        back = Json::parse(out, nullptr, true, true);
+        back = ParseJson(out, nullptr, true, true);
     } catch (const Json::exception& e) {
         throw ContentError(std::string("the patched text is not JSON: ") + e.what());
     }

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/Uuid.h"
@@ -67,7 +68,7 @@ void SimulatedStore::LoadTransactions() {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     try {
-        Json j = Json::parse(Folders::ReadFile(path));
+        Json j = ParseJson(Folders::ReadFile(path));
         for (const auto& t : j.at("unconfirmed")) {
             Product p;
             p.id = t.at("id").get<std::string>();

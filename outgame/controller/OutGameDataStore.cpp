@@ -5,6 +5,7 @@
 #include "data/JsonRows.h"
 #include "data/SheetImportHost.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/scene/DataAsset.h"
 
@@ -63,7 +64,7 @@ DataUtil::SheetImportSummary OutGameDataStore::ImportFromJsonRows(const std::vec
     RequireRows(jsonRows, "the store");
     gh::Json first;
     try {
-        first = gh::Json::parse(jsonRows.front());
+        first = gh::ParseJson(jsonRows.front());
     } catch (const std::exception& e) {
         throw gh::ContentError(std::string("CSV line 2: not valid JSON: ") + e.what());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/io/Prefs.h"
 #include "engine/object/Find.h"
@@ -21,7 +22,7 @@ constexpr int kGranted = 2;
 
 gh::Json ReadLedger() {
     const std::string text = gh::Prefs::GetString(OrvoIAPStoreListener::GRANT_LEDGER_KEY, "{}");
-    gh::Json ledger = gh::Json::parse(text, nullptr, false);
+    gh::Json ledger = gh::ParseJson(text, nullptr, false);
     if (ledger.is_object()) return ledger;
     gh::Log::Error(std::string("The purchase grant ledger could not be read: ") + text);
     return gh::Json::object();

@@ -1,6 +1,7 @@
 #include "outgame/shop/OrvoReviewSystem.h"
 
 #include "engine/core/ContentError.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/object/Registry.h"
 #include "engine/scene/ContentPath.h"
@@ -12,7 +13,7 @@ GH_METHOD(OrvoReviewSystem, "Review", &OrvoReviewSystem::Review);
 
 std::string OrvoReviewSystem::StoreDetailsLink() {
     try {
-        gh::Json settings = gh::Json::parse(gh::ContentPath::ReadText(SETTINGS_PATH), nullptr, true, true);
+        gh::Json settings = gh::ParseJson(gh::ContentPath::ReadText(SETTINGS_PATH), nullptr, true, true);
         if (settings.is_object() && settings.value("storeDetailsLink", gh::Json()).is_string())
             return settings["storeDetailsLink"].get<std::string>();
         gh::Log::Error(std::string(SETTINGS_PATH) + ": \"storeDetailsLink\" must be a text");

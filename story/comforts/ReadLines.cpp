@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/io/DamagedRecords.h"
@@ -81,7 +82,7 @@ std::map<std::string, ReadLineSet>& Scenarios() {
     try {
         gh::Json j;
         try {
-            j = gh::Json::parse(text);
+            j = gh::ParseJson(text);
         } catch (const std::exception& e) {
             throw gh::ContentError(std::string("not valid JSON: ") + e.what());
         }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -127,5 +128,40 @@ TEST(PlayerStart, AFailureEchoesAtMostAnExcerptOfTheScript) {
         EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err.substr(0, 300);
         EXPECT_NE(run.err.find("bytes left out"), std::string::npos) << run.err.substr(0, 300);
         EXPECT_LT(run.err.size(), 4000u) << c.says;
+    }
+}
+
+// A stored text nested 100 000 deep (a damaged or hostile save) is set aside like any unreadable
+// one, and neither this start nor the next one stops on it.
+TEST(PlayerStart, ADeeplyNestedStoredTextIsSetAsideAndTheGameGoesOn) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string inObject = "{\"x\":" + deep + "}";
+    // A new player: the splash installs the shipped packs and leads to the opening.
+    const std::string start = "wait 1.6\ntap Canvas/Start\nwait 2\nexpect-scene WVRNOP\n";
+    const std::string buy =
+        "#!glassharbor --scene 13_Buy\nwait 1.5\n"
+        "tap Canvas/Screen/ItemContents/jp.glassharbor.diamond.100/Price\nwait 1\n";
+    auto keptAside = [](const std::string& key) { return "kept under \"" + key + ".damaged-"; };
+    struct Case {
+        std::string key, text, script, logged;
+    };
+    const Case cases[] = {
+        {"ShippedMediaPacks", deep,
+         start + "expect-pref ShippedMediaPacks /0 \"packages/lighthouse.ghpack\"\n", ""},
+        {"OrvoIAPGrantLedger", inObject, buy, "The purchase grant ledger could not be read"},
+        {"EscapeUserSaveDataStoreKey", inObject, start, keptAside("EscapeUserSaveDataStoreKey")},
+        {"OutGameUserSaveDataStoreKey", inObject, start, keptAside("OutGameUserSaveDataStoreKey")},
+        {"PlayerSettings", inObject, start, keptAside("PlayerSettings")},
+        {"EscapeGameSaveData", inObject, start, keptAside("EscapeGameSaveData")},
+    };
+    for (const Case& c : cases) {
+        gh::test::TempFolder temp("gh-player-deep-");
+        const fs::path data = temp.path() / "data", script = temp.path() / "run.play";
+        fs::create_directories(data);
+        std::ofstream(data / "prefs.json") << nlohmann::json{{c.key, c.text}}.dump();
+        std::ofstream(script) << c.script;
+        EXPECT_EQ(gh::test::RunPlayerScript(script, data), 0) << c.key;
+        EXPECT_NE(tooltest::Slurp(data / "log.txt").find(c.logged), std::string::npos) << c.key;
+        EXPECT_EQ(gh::test::RunPlayerScript(script, data), 0) << c.key << ": the next start";
     }
 }

@@ -1,5 +1,6 @@
 #include "tests/player/DemoBoard.h"
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
 #include "engine/io/Network.h"
 #include "engine/io/Prefs.h"
@@ -25,7 +26,7 @@ void DemoBoard::Awake() {
 }
 
 void DemoBoard::Start() {
-    Json saved = Json::parse(Prefs::GetString(kPrefKey, "{}"), nullptr, false);
+    Json saved = ParseJson(Prefs::GetString(kPrefKey, "{}"), nullptr, false);
     if (saved.is_object()) {
         lamps_ = saved.value("lamps", 0);
         hints_ = saved.value("hints", 0);

@@ -234,14 +234,19 @@ TEST(TimeSettings, AMalformedFileIsAContentError) {
 }
 
 TEST(JsonTime, TheServiceAnswerIsTheDateAndAFailureIsLoggedWithoutACallback) {
-    sheettest::SheetServer server(
-        {{"/cgi-bin/json", {200, R"({"id":"x","it":0.0,"st":1577836800.5,"leap":37,"next":0,"step":1})"}}});
+    const std::string answer = R"({"id":"x","it":0.0,"st":1577836800.5,"leap":37,"next":0,"step":1)";
+    sheettest::SheetServer server({{"/cgi-bin/json", {200, answer + "}"}}});
+    // The same answer with a member nested 100 000 deep: damaged, whatever else it holds.
+    sheettest::SheetServer deep(
+        {{"/cgi-bin/json",
+          {200, answer + ",\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}"}}});
     struct Case {
         std::string base;
         bool answered;
     };
     for (const Case& c :
-         {Case{server.baseAddress(), true}, Case{sheettest::SheetServer::RefusingBaseAddress(), false}}) {
+         {Case{server.baseAddress(), true}, Case{sheettest::SheetServer::RefusingBaseAddress(), false},
+          Case{deep.baseAddress(), false}}) {
         gh::test::Harness h;
         TrustedTimeSettings settings;
         settings.timeServiceScheme = "http";

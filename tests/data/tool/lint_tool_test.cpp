@@ -59,6 +59,8 @@ std::string Asset(const std::string& type, const std::string& fields) {
     return "{\n  \"type\": \"" + type + "\",\n  \"fields\": {\n" + fields + "\n  }\n}\n";
 }
 
+std::string Nested(size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); }
+
 // The string table: its asset and its CSV (CR LF rows).
 const std::string kStrings = Asset("StringDataStore", "    \"stringCSV\": \"strings.csv\"");
 const std::string kStringRows = "japaneseText,englishText,chineseText\r\nはじめる,Start,开始\r\n";
@@ -119,6 +121,16 @@ INSTANTIATE_TEST_SUITE_P(
         LintCase{"BrokenJson",
                  {{"scenes/Start.json", "{\n  \"objects\": [\n    {\"name\": \"Canvas\",,}\n  ]\n}\n"}},
                  "scenes/Start.json:3: error: "},
+        // The player refuses these too; the lint's own walks of the file must not overflow.
+        LintCase{
+            "DeeplyNestedScene",
+            {{"scenes/Start.json", "{\n  \"objects\": [\n" + Nested(100000) + "]}\n"}},
+            "scenes/Start.json:3: error: not valid JSON: [json.exception.parse_error.101] parse error at "
+            "line 3, column 511: lists and objects nest deeper than 512 levels"},
+        LintCase{"DeeplyNestedAsset",
+                 {{"assets/ItemDataStore.json", Asset("ItemDataStore", "    \"items\": " + Nested(100000))}},
+                 "assets/ItemDataStore.json:4: error: not valid JSON: [json.exception.parse_error.101] parse "
+                 "error at line 4, column 524: lists and objects nest deeper than 512 levels"},
         LintCase{"SceneLoadOutsideTheBuildList",
                  {{"scenes/Start.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"SceneLoadButton\", "
                                               "\"scene\": \"Elsewhere\"}")}},

@@ -131,6 +131,8 @@ TEST_F(SceneFiles, ReadsEveryKindOfValueAndReference) {
 TEST_F(SceneFiles, BadFilesFailWithWhereAndLeaveLoadedScenesAlone) {
     h.Write("scenes/Room.json", R"({"objects": [{"name": "Keep"}]})");
     h.Load("Room");
+    const std::string deep = R"({"objects": [{"name": "A", "components": [{"type": "Probe", "offset": )" +
+                             std::string(100000, '[') + std::string(100000, ']') + "}]}]}";
     struct Case {
         const char* what;
         const char* scene;
@@ -160,6 +162,7 @@ TEST_F(SceneFiles, BadFilesFailWithWhereAndLeaveLoadedScenesAlone) {
          "limits": [{"ItemName": "x", "count": "2"}]}]}]})",
          {"A", "limits[0].count"}},
         {"not JSON", R"({"objects": [)", {"scenes/Bad.json", "JSON"}},
+        {"lists nested beyond the limit", deep.c_str(), {"scenes/Bad.json", "nest deeper than 512 levels"}},
         {"number beyond the double range",
          R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "speed": 1e999}]}]}]})",
          {"scenes/Bad.json", "A/B", "components[0].speed"}},

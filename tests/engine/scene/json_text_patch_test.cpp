@@ -63,8 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PatchCase>& info) { return std::string(info.param.name); });
 
 TEST(JsonTextPatchErrors, TextThatIsNotJsonIsRefused) {
-    for (const char* bad : {"", "{\"a\": 1", "{\"a\": 1} x", "/* open {\"a\": 1}", "{\"a\" 1}"})
-        EXPECT_THROW(gh::PatchJsonText(bad, gh::Json::object()), gh::ContentError) << bad;
+    const std::string deep = "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& bad : {std::string(), std::string("{\"a\": 1"), std::string("{\"a\": 1} x"),
+                                   std::string("/* open {\"a\": 1}"), std::string("{\"a\" 1}"), deep})
+        EXPECT_THROW(gh::PatchJsonText(bad, gh::Json::object()), gh::ContentError) << bad.substr(0, 40);
 }
 
 }  // namespace

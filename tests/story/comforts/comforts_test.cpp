@@ -386,14 +386,19 @@ TEST(ReadLinesRecord, SavesAtOnceAndKeepsADamagedTextAside) {
     ASSERT_TRUE(gh::Prefs::ReadSaved(ReadLinesRecord::KEY, &saved, &problem)) << problem;
     EXPECT_EQ(saved, R"({"version":1,"scenarios":{"cut:b":[[0,0]],"row:a":[[1,2]]}})");
 
-    gh::Prefs::SetString(ReadLinesRecord::KEY, R"({"version":1,"scenarios":{"row:a":[[3,1]]}})");
-    ReadLinesRecord::Unload();
-    EXPECT_FALSE(ReadLinesRecord::IsRead("row:a", 1));
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& damaged : {std::string(R"({"version":1,"scenarios":{"row:a":[[3,1]]}})"),
+                                       R"({"version":1,"scenarios":{},"x":)" + deep + "}"}) {
+        gh::Prefs::SetString(ReadLinesRecord::KEY, damaged);
+        ReadLinesRecord::Unload();
+        EXPECT_FALSE(ReadLinesRecord::IsRead("row:a", 1));
+        bool kept = false;
+        for (const std::string& key : gh::Prefs::Keys())
+            kept |= key.rfind(gh::DamagedRecords::Prefix(ReadLinesRecord::KEY), 0) == 0 &&
+                    gh::Prefs::GetString(key) == damaged;
+        EXPECT_TRUE(kept) << damaged.substr(0, 40);
+    }
     EXPECT_TRUE(h.Logged("kept under"));
-    bool kept = false;
-    for (const std::string& key : gh::Prefs::Keys())
-        kept |= key.rfind(gh::DamagedRecords::Prefix(ReadLinesRecord::KEY), 0) == 0;
-    EXPECT_TRUE(kept);
     EXPECT_NE(ReadLinesRecord::ScenarioKey("row", "a"), ReadLinesRecord::ScenarioKey("row", "b"));
     EXPECT_EQ(ReadLinesRecord::ScenarioKey("cut", "x").rfind("cut:", 0), 0u);
 }
