@@ -1,6 +1,7 @@
 #include "data/ShippedMediaPackInstaller.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>

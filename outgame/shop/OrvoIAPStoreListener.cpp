@@ -46,9 +46,10 @@ bool ParseLedger(const std::string& text, std::map<std::string, Mark>& marks) {
     gh::Json ledger = gh::Json::parse(text, nullptr, false);
     if (!ledger.is_object()) return false;
     std::map<std::string, Mark> read;
+    const double now = Now();
     for (const auto& [transaction, entry] : ledger.items()) {
         const gh::Json* step = &entry;
-        Mark mark{0, Now()};
+        Mark mark{0, now};
         if (entry.is_object()) {
             step = entry.contains("step") ? &entry["step"] : nullptr;
             if (entry.contains("time")) {
