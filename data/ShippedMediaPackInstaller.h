@@ -7,12 +7,16 @@
 
 namespace Orvo::UISystem {
 
-// At the first start, copies the asset packages shipped with the game into the data folder,
-// where the package store finds them. Each package is copied once: one the player has removed
-// since stays removed. The installed names are kept under INSTALLED_KEY.
+// At every start, makes sure the asset packages shipped with the game are in the data folder,
+// where the package store finds them: a package is copied at the first start, and again whenever
+// its copy is missing or damaged (not the size, first or last bytes of the shipped one; a zip
+// archive keeps its directory, with each entry's checksum, at its end). The names installed are
+// kept under INSTALLED_KEY. Temporary files of copies cut short are removed from the folder.
 class ShippedMediaPackInstaller : public gh::Component {
   public:
     static constexpr const char* INSTALLED_KEY = "ShippedMediaPacks";
+    // How much of each end of a package is compared with the shipped one.
+    static constexpr size_t kComparedBytes = 64 * 1024;
 
     std::vector<std::string> fileNameList;  // paths inside the shipped files
     std::string saveFolder;                 // the data folder's package sub-folder

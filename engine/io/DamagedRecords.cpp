@@ -1,7 +1,12 @@
 #include "engine/io/DamagedRecords.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <tuple>
 #include <vector>
@@ -51,8 +56,10 @@ std::string DamagedRecords::Keep(const std::string& key, const std::string& text
     std::string stamp = UtcStamp();
     // Numbered past every copy of the same second, so a name freed by dropping is not reused.
     long long number = -1;
-    for (const auto& copy : KeptCopies(Prefix(key)))
+    for (const auto& copy : KeptCopies(Prefix(key))) {
+        if (Prefs::GetString(copy.key) == text) return copy.key;
         if (copy.stamp == stamp) number = std::max(number, copy.number);
+    }
     std::string target = Prefix(key) + stamp;
     if (number >= 0) target += "-" + std::to_string(number + 1);
     Prefs::SetString(target, text);
@@ -63,6 +70,33 @@ std::string DamagedRecords::Keep(const std::string& key, const std::string& text
                      " (only the last " + std::to_string(kKept) + " are kept)");
     }
     return target;
+}
+
+std::filesystem::path DamagedRecords::MoveFileAside(const std::filesystem::path& file, std::string* why) {
+    const std::string stem = file.string() + ".damaged-" + UtcStamp();
+    // Enough for any number of damages within one second; the bound only ends a hopeless loop.
+    constexpr int kNumbers = 1000;
+    int error = 0;
+    for (int n = 0; n < kNumbers; ++n) {
+        const std::string target = n == 0 ? stem : stem + "-" + std::to_string(n);
+        // Claims the name only if it is free, in one step: no check-then-rename window.
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
+            return target;
+        error = errno;
+        if (error == EEXIST) continue;
+        if (error != EINVAL && error != ENOSYS) break;
+        // A file system without the exclusive rename: the name checked just before.
+        std::error_code ec;
+        if (std::filesystem::exists(target, ec) || ec) {
+            error = EEXIST;
+            continue;
+        }
+        if (std::rename(file.c_str(), target.c_str()) == 0) return target;
+        error = errno;
+        break;
+    }
+    if (why) *why = std::strerror(error);
+    return {};
 }
 
 }  // namespace gh

@@ -8,11 +8,21 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/AppName.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 
 namespace gh {
@@ -72,6 +82,115 @@ fs::path TempPathFor(const fs::path& path) {
     return path.parent_path() / name;
 }
 
+// The temporary files this process is writing now. Any other file named for this process was
+// left by an earlier one that had the same id.
+struct Writing {
+    std::mutex lock;
+    std::set<std::string> files;
+};
+Writing& InFlight() {
+    static Writing w;
+    return w;
+}
+
+class InFlightMark {
+  public:
+    explicit InFlightMark(const fs::path& temp) : temp_(temp.string()) {
+        std::lock_guard hold(InFlight().lock);
+        InFlight().files.insert(temp_);
+    }
+    ~InFlightMark() {
+        std::lock_guard hold(InFlight().lock);
+        InFlight().files.erase(temp_);
+    }
+    InFlightMark(const InFlightMark&) = delete;
+    InFlightMark& operator=(const InFlightMark&) = delete;
+
+  private:
+    std::string temp_;
+};
+
+// When process `pid` started, in seconds since 1970, as /proc tells; nullopt when it cannot.
+// A process that ended but was not waited for yet writes nothing more: infinity, later than
+// any file.
+std::optional<double> ProcessStart(pid_t pid) {
+    static const std::optional<long long> boot = []() -> std::optional<long long> {
+        std::ifstream in("/proc/stat");
+        for (std::string word; in >> word;)
+            if (word == "btime") {
+                long long seconds = 0;
+                if (in >> seconds) return seconds;
+                break;
+            }
+        return std::nullopt;
+    }();
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    if (!boot || ticksPerSecond <= 0) return std::nullopt;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(in, line)) return std::nullopt;
+    // "PID (NAME) STATE ...": the name may hold anything, so the fields count from its last ')';
+    // the start time, in clock ticks after boot, is field 22.
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) return std::nullopt;
+    std::istringstream fields(line.substr(close + 1));
+    std::string state, skipped;
+    fields >> state;
+    if (state == "Z" || state == "X") return std::numeric_limits<double>::infinity();
+    for (int field = 4; field < 22; ++field) fields >> skipped;
+    unsigned long long ticks = 0;
+    if (!(fields >> ticks)) return std::nullopt;
+    return static_cast<double>(*boot) + static_cast<double>(ticks) / static_cast<double>(ticksPerSecond);
+}
+
+// The target's name and the writer's process id in a temporary file's name ".NAME.tmp-PID-N";
+// nullopt for any other name.
+std::optional<std::pair<std::string, pid_t>> ParseTempName(const std::string& name) {
+    const auto mark = name.rfind(".tmp-");
+    if (name.empty() || name[0] != '.' || mark == std::string::npos || mark < 2) return std::nullopt;
+    const std::string_view rest = std::string_view(name).substr(mark + 5);
+    const auto dash = rest.find('-');
+    auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
+        return std::nullopt;
+    long long pid = 0;
+    auto [end, error] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (error != std::errc{} || pid <= 0 || pid > INT_MAX) return std::nullopt;
+    return std::pair{name.substr(1, mark - 1), static_cast<pid_t>(pid)};
+}
+
+// Whether no running process can still be writing `temp`, named for process `writer`.
+bool Abandoned(const fs::path& temp, pid_t writer) {
+    if (writer == ::getpid()) {
+        std::lock_guard hold(InFlight().lock);
+        return !InFlight().files.contains(temp.string());
+    }
+    if (::kill(writer, 0) != 0 && errno == ESRCH) return true;
+    // A process that started after the file was last written got the id of its writer later.
+    struct stat info {};
+    if (::stat(temp.c_str(), &info) != 0) return false;
+    const std::optional<double> started = ProcessStart(writer);
+    constexpr double kSlackSeconds = 2;  // the boot time is in whole seconds
+    return started && *started > static_cast<double>(info.st_mtime) + kSlackSeconds;
+}
+
+// Removes the abandoned temporary files in `dir`; of the writes to `target` only, when given.
+void RemoveAbandoned(const fs::path& dir, const std::string* target) {
+    std::vector<fs::path> abandoned;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir.empty() ? fs::path(".") : dir, ec)) {
+        const auto parsed = ParseTempName(entry.path().filename().string());
+        if (!parsed || (target && parsed->first != *target)) continue;
+        if (std::error_code kind; !entry.is_regular_file(kind)) continue;
+        if (Abandoned(entry.path(), parsed->second)) abandoned.push_back(entry.path());
+    }
+    for (const fs::path& file : abandoned)
+        if (fs::remove(file, ec))
+            Log::Info("removed " + file.string() + ", left by a write that was cut short");
+}
+
 void SyncDirectory(const fs::path& dir, const fs::path& forFile) {
     int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) Fail(errno, "cannot open the folder of", forFile);
@@ -122,6 +241,7 @@ fs::path Folders::ResolveContentPath(std::string_view relative) {
 
 void Folders::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     fs::path temp = TempPathFor(path);
+    InFlightMark writing(temp);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) Fail(errno, "cannot create a temporary file for", path);
     int error = 0;
@@ -136,17 +256,11 @@ void Folders::WriteFileAtomic(const fs::path& path, std::string_view bytes) {
 }
 
 void Folders::RemoveAbandonedTempFiles(const fs::path& path) {
-    std::string prefix = "." + path.filename().string() + ".tmp-";
-    std::error_code ec;
-    fs::path dir = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix)) continue;
-        // The writer's process id is in the name; a live writer may still be using its file.
-        auto writer = static_cast<pid_t>(std::atoi(name.c_str() + prefix.size()));
-        if (writer > 0 && ::kill(writer, 0) != 0 && errno == ESRCH) fs::remove(entry.path(), ec);
-    }
+    const std::string target = path.filename().string();
+    RemoveAbandoned(path.parent_path(), &target);
 }
+
+void Folders::RemoveAbandonedTempFilesIn(const fs::path& dir) { RemoveAbandoned(dir, nullptr); }
 
 std::string Folders::ReadFile(const fs::path& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

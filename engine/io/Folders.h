@@ -32,8 +32,13 @@ class Folders {
     // new file: a temporary file in the same folder, written, flushed to disk, renamed over
     // the target, then the folder flushed. Throws std::system_error naming the path.
     static void WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
-    // Deletes the temporary files of atomic writes to `path` that a crashed process left.
+    // Deletes the temporary files of atomic writes to `path` that a stopped process left
+    // (".NAME.tmp-PID-N" beside it): ones whose writer is no longer running, or whose process id
+    // now belongs to another process (this one included). A live writer's file stays.
     static void RemoveAbandonedTempFiles(const std::filesystem::path& path);
+    // The same for the atomic writes to every file of `dir`; each writer calls it on its folder
+    // at start.
+    static void RemoveAbandonedTempFilesIn(const std::filesystem::path& dir);
     // The whole file. Throws std::system_error naming the path (code ENOENT when missing).
     static std::string ReadFile(const std::filesystem::path& path);
 };

@@ -280,19 +280,18 @@ int Newest(const Read (&reads)[2]) {
 bool MoveAside(PrefsState& s, const fs::path& file, const std::string& problem) {
     if (!s.loadProblem.empty()) s.loadProblem += "; ";
     s.loadProblem += problem;
-    std::string stem = file.string() + ".damaged-" + DamagedRecords::UtcStamp();
-    std::string target = stem;
-    std::error_code ec;
-    for (int n = 1; fs::exists(target, ec); ++n) target = stem + "-" + std::to_string(n);
-    if (std::rename(file.c_str(), target.c_str()) != 0) {
+    std::string why;
+    const fs::path target = DamagedRecords::MoveFileAside(file, &why);
+    if (target.empty()) {
         s.blocked = true;
         s.loadProblem += "; left untouched: it cannot be moved aside";
         Log::Error("prefs file " + file.string() + " cannot be read (" + problem +
-                   ") and cannot be moved aside (" + std::strerror(errno) +
+                   ") and cannot be moved aside (" + why +
                    "); it is left untouched and preference changes will not be saved");
         return false;
     }
-    Log::Error("prefs file " + file.string() + " cannot be read (" + problem + "); moved it to " + target);
+    Log::Error("prefs file " + file.string() + " cannot be read (" + problem + "); moved it to " +
+               target.string());
     return true;
 }
 
@@ -450,8 +449,8 @@ void Load(PrefsState& s) {
     s.dir = Folders::DataDir();
     s.generation = Folders::DataDirGeneration();
     const fs::path legacy = s.dir / kLegacyName;
-    Folders::RemoveAbandonedTempFiles(legacy);
-    for (const char* name : kSlotNames) Folders::RemoveAbandonedTempFiles(s.dir / name);
+    // The data folder's own start: what any writer's stopped write left in it goes.
+    Folders::RemoveAbandonedTempFilesIn(s.dir);
 
     Read slots[2] = {ReadSlot(s.dir / kSlotNames[0]), ReadSlot(s.dir / kSlotNames[1])};
     for (int i = 0; i < 2; ++i) {

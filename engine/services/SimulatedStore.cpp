@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/core/Uuid.h"
+#include "engine/io/DamagedRecords.h"
 #include "engine/io/Folders.h"
 #include "engine/scene/ContentJson.h"
 #include "engine/scene/ContentPath.h"
@@ -39,6 +40,16 @@ Product ReadProduct(const Json& j, const std::string& where) {
 }
 
 std::filesystem::path TransactionsPath() { return Folders::DataDir() / SimulatedStore::kTransactionsFile; }
+
+// Whether a damaged copy of `file` lies beside it ("NAME.damaged-TIME", or "NAME.damaged" of
+// earlier versions).
+bool DamagedCopyBeside(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".damaged";
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec))
+        if (entry.path().filename().string().starts_with(prefix)) return true;
+    return false;
+}
 }  // namespace
 
 Store& Store::Get() { return SimulatedStore::Instance(); }
@@ -58,13 +69,19 @@ void SimulatedStore::Reset() {
     outcomeOverride_.reset();
     failureReason_ = "PaymentDeclined";
     delaySeconds_ = 0.5;
+    redeliveryWindowDays_ = kDefaultRedeliveryWindowDays;
     pending_.reset();
     unconfirmed_.clear();
+    damagedCopyAside_ = false;
+    blocked_ = false;
 }
 
 void SimulatedStore::LoadTransactions() {
     unconfirmed_.clear();
+    blocked_ = false;
     const auto path = TransactionsPath();
+    Folders::RemoveAbandonedTempFiles(path);
+    damagedCopyAside_ = DamagedCopyBeside(path);
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     try {
@@ -85,15 +102,22 @@ void SimulatedStore::LoadTransactions() {
     } catch (const std::exception& e) {
         // Paid purchases may be in there: keep the file for a person to look at, never overwrite it.
         unconfirmed_.clear();
-        auto aside = path;
-        aside += ".damaged";
-        std::filesystem::rename(path, aside, ec);
+        std::string why;
+        const auto aside = DamagedRecords::MoveFileAside(path, &why);
+        if (aside.empty()) {
+            blocked_ = true;
+            Log::Error("store: " + path.string() + " could not be read (" + e.what() +
+                       ") and cannot be moved aside (" + why + "); it is left untouched and nothing is sold");
+            return;
+        }
+        damagedCopyAside_ = true;
         Log::Error("store: " + path.string() + " could not be read and was moved to " + aside.string() +
                    ": " + e.what());
     }
 }
 
 void SimulatedStore::SaveTransactions() {
+    if (blocked_) return;
     Json list = Json::array();
     for (const Product& p : unconfirmed_)
         list.push_back({{"id", p.id}, {"transactionID", p.transactionID}, {"receipt", p.receipt}});
@@ -149,6 +173,15 @@ void SimulatedStore::LoadSettings() {
         if (!j["delaySeconds"].is_number()) throw ContentError(file + ": \"delaySeconds\" must be a number");
         delaySeconds_ = j["delaySeconds"].get<double>();
     }
+    double window = kDefaultRedeliveryWindowDays;
+    if (j.contains("redeliveryWindowDays")) {
+        const Json& days = j["redeliveryWindowDays"];
+        if (days.is_number()) window = days.get<double>();
+        if (!days.is_number() || !(window >= 0 && window <= kMaxRedeliveryWindowDays))
+            throw ContentError(file + ": \"redeliveryWindowDays\" must be a number of days from 0 to " +
+                               std::to_string(static_cast<int>(kMaxRedeliveryWindowDays)));
+    }
+    redeliveryWindowDays_ = window;
     products_ = std::move(products);
 }
 
@@ -175,6 +208,12 @@ void SimulatedStore::Initialize(StoreListener* listener) {
     }
 }
 
+bool SimulatedStore::MayHoldUnconfirmed(const std::string& transactionID) const {
+    if (!initialized_ || damagedCopyAside_ || blocked_) return true;
+    return std::any_of(unconfirmed_.begin(), unconfirmed_.end(),
+                       [&](const Product& p) { return p.transactionID == transactionID; });
+}
+
 const Product* SimulatedStore::FindProduct(std::string_view id) const {
     for (const auto& p : products_)
         if (p.id == id) return &p;
@@ -188,7 +227,8 @@ void SimulatedStore::InitiatePurchase(std::string_view productId) {
         Log::Warning("store: purchase of " + product.id + " failed: " + reason);
         Reply(0, [product, reason](StoreListener& l) { l.OnPurchaseFailed(product, reason); });
     };
-    if (!initialized_) return fail("PurchasingUnavailable");
+    // A purchase that cannot be kept until confirmed is not sold.
+    if (!initialized_ || blocked_) return fail("PurchasingUnavailable");
     const Product* known = FindProduct(productId);
     if (!known) return fail("ProductUnavailable");
     product = *known;

@@ -28,15 +28,20 @@ struct EnumNames<PurchaseOutcome> {
 
 // The store on a desktop. Products and the default behaviour come from settings/store.json:
 //   {"outcome": "complete", "failureReason": "PaymentDeclined", "delaySeconds": 0.5,
+//    "redeliveryWindowDays": 30,
 //    "products": [{"id": ..., "type": "Consumable", "title": ..., "description": ..., "price": ...}]}
 // The debug panel and play scripts change the outcome while the game runs (SetOutcome).
 // Like a platform store it keeps every paid purchase until the game confirms it, across runs (in
 // kTransactionsFile of the data folder), and hands the unconfirmed ones over again at every
-// initialization.
+// initialization. A file that cannot be read is moved aside under a name with the time, never
+// overwritten. The redelivery window is the one a platform store gives the game (this store never
+// loses a confirmation); kDefaultRedeliveryWindowDays when the settings leave it out.
 class SimulatedStore : public Store {
   public:
     static constexpr const char* kSettingsFile = "settings/store.json";
     static constexpr const char* kTransactionsFile = "simulated-store.json";
+    static constexpr double kDefaultRedeliveryWindowDays = 30;
+    static constexpr double kMaxRedeliveryWindowDays = 3650;
 
     static SimulatedStore& Instance();
 
@@ -47,6 +52,8 @@ class SimulatedStore : public Store {
     void InitiatePurchase(std::string_view productId) override;
     void RestorePurchases() override;
     void ConfirmPendingPurchase(const Product& product) override;
+    double RedeliveryWindowSeconds() const override { return redeliveryWindowDays_ * 86400; }
+    bool MayHoldUnconfirmed(const std::string& transactionID) const override;
 
     // Paid purchases not yet confirmed, oldest first.
     const std::vector<Product>& unconfirmed() const { return unconfirmed_; }
@@ -76,8 +83,13 @@ class SimulatedStore : public Store {
     std::optional<PurchaseOutcome> outcomeOverride_;
     std::string failureReason_ = "PaymentDeclined";
     double delaySeconds_ = 0.5;
+    double redeliveryWindowDays_ = kDefaultRedeliveryWindowDays;
     std::optional<std::string> pending_;  // product id of the purchase in flight
     std::vector<Product> unconfirmed_;
+    // A damaged copy of the transactions file lies aside: it may hold unconfirmed purchases.
+    bool damagedCopyAside_ = false;
+    // The damaged file could not be moved aside: it is left untouched and nothing is sold.
+    bool blocked_ = false;
 };
 
 }  // namespace gh

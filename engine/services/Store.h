@@ -29,6 +29,14 @@ class Store {
     virtual void ConfirmPendingPurchase(const Product& product) = 0;
     // Answers with OnRestoreFinished.
     virtual void RestorePurchases() = 0;
+
+    // How long after a purchase was confirmed the store may still hand it over again (when it
+    // lost the confirmation): what a game knows of its grants must be kept at least this long.
+    virtual double RedeliveryWindowSeconds() const = 0;
+    // Whether the store may still hand the transaction over, beyond that window: it holds the
+    // purchase unconfirmed, or it cannot tell (before initialization, or its own record of
+    // purchases was damaged).
+    virtual bool MayHoldUnconfirmed(const std::string& transactionID) const = 0;
 };
 
 }  // namespace gh

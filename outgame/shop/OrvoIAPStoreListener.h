@@ -17,10 +17,18 @@
 // the store only after its grant is saved, and granted here when no shop screen did it (the player
 // left the shop, or the game stopped between payment and grant and the store hands the purchase
 // over again at the next start). Each grant step is written together with its mark in
-// GRANT_LEDGER_KEY (by transaction), so a purchase the store hands over twice is granted once.
+// GRANT_LEDGER_KEY (by transaction, with the time the store last handed it over), so a purchase
+// the store hands over twice is granted once. A mark is dropped once the store can no longer hand
+// its purchase over: confirmed, and older than the store's redelivery window.
+//
+// A ledger that cannot be read is kept aside (DamagedRecords) and left as it is, for someone to
+// mend: until then a purchase handed over again that it does not know of is not granted but left
+// unconfirmed, since the ledger may hold it. A purchase made in this run is granted as ever, its
+// marks kept under INTERIM_LEDGER_KEY, which joins the ledger once that reads again.
 class OrvoIAPStoreListener : public gh::Component, public IOrvoIAPStoreListener, public gh::StoreListener {
   public:
     static constexpr const char* GRANT_LEDGER_KEY = "OrvoIAPGrantLedger";
+    static constexpr const char* INTERIM_LEDGER_KEY = "OrvoIAPGrantLedgerWhileDamaged";
     static constexpr const char* DEVELOPER_PAYLOAD = "developerPayload";
 
     std::vector<IAPItem> moneyItemIds;
@@ -42,7 +50,8 @@ class OrvoIAPStoreListener : public gh::Component, public IOrvoIAPStoreListener,
     void InitializeIAP();
 
     // Adds the purchase's amount to the purchased total and, for a diamond pack, to the
-    // diamonds, unless this transaction was granted before. True once the grant is on disk.
+    // diamonds, unless this transaction was granted before. True once the grant is on disk;
+    // false when it is not granted now (and must stay unconfirmed).
     bool GrantPurchase(const gh::Product& product);
     // The amount an identifier grants: its last "."-separated part as a decimal number.
     static std::optional<int32_t> PurchaseAmount(const std::string& productID);
@@ -65,6 +74,8 @@ class OrvoIAPStoreListener : public gh::Component, public IOrvoIAPStoreListener,
 
     bool isInitialized = false;
     bool purchaseInProgress = false;
+    std::string purchasingID;      // the product of the purchase in progress
+    std::string freshTransaction;  // the last purchase this run started, once the store answered
     gh::rx::Subject<gh::Product> purchasedProduct;
     gh::rx::Subject<gh::rx::Unit> purchasedError;
 };

@@ -3,7 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "engine/core/DeviceClock.h"
+#include "engine/core/Log.h"
+#include "engine/io/DamagedRecords.h"
 #include "engine/io/Folders.h"
 #include "engine/io/Prefs.h"
 #include "engine/object/World.h"
@@ -125,6 +129,35 @@ struct ShopTest : ::testing::Test {
         return nlohmann::json::parse(prefs[kOutGameKey].get<std::string>())["money"].get<int>();
     }
     size_t Unconfirmed() { return gh::SimulatedStore::Instance().unconfirmed().size(); }
+
+    // Stores `ledger` as the grant ledger ("T" standing for `transaction`), or none when empty.
+    static void SetLedger(std::string ledger, const std::string& transaction) {
+        for (size_t at; (at = ledger.find("\"T\"")) != std::string::npos;)
+            ledger.replace(at, 3, "\"" + transaction + "\"");
+        if (ledger.empty())
+            gh::Prefs::DeleteKey(OrvoIAPStoreListener::GRANT_LEDGER_KEY);
+        else
+            gh::Prefs::SetString(OrvoIAPStoreListener::GRANT_LEDGER_KEY, ledger);
+    }
+    // The player paid for the large pack and the game stopped before it heard of it, leaving
+    // `ledger` as the grant ledger.
+    gh::Product PaidAndStopped(std::string ledger) {
+        OpenShop();
+        EXPECT_TRUE(h.Tap(Row(kLarge)));
+        const gh::Product paid = gh::SimulatedStore::Instance().unconfirmed().at(0);
+        SetLedger(ledger, paid.transactionID);
+        gh::Prefs::SetString(kOutGameKey, R"({"money": 0})");
+        gh::Prefs::SetString(kEscapeKey, R"({"purchasedMoneyAmount": 0})");
+        EXPECT_TRUE(gh::Prefs::Save());
+        return paid;
+    }
+    // The transactions the grant ledger marks.
+    std::set<std::string> Marked() {
+        std::set<std::string> marked;
+        const auto ledger = nlohmann::json::parse(h.Prefs(OrvoIAPStoreListener::GRANT_LEDGER_KEY));
+        for (const auto& [transaction, mark] : ledger.items()) marked.insert(transaction);
+        return marked;
+    }
 };
 
 TEST_F(ShopTest, RowsFollowTheStoreOnceItIsReadyAndShowThePriceInYen) {
@@ -301,6 +334,112 @@ TEST_F(ShopTest, AnIdentifierWithoutANumberIsKeptForLater) {
         EXPECT_FALSE(OrvoIAPStoreListener::PurchaseAmount(id).has_value()) << id;
     EXPECT_EQ(OrvoIAPStoreListener::PurchaseAmount("a.b.1200"), 1200);
     EXPECT_EQ(OrvoIAPStoreListener::PurchaseAmount("300"), 300);
+}
+
+// A ledger that cannot be read may hold any earlier purchase: one the store hands over again waits,
+// unconfirmed, until someone mends the ledger, and is then granted unless the mended ledger marks it.
+TEST_F(ShopTest, ADamagedLedgerHoldsBackAPurchaseHandedOverAgainUntilMended) {
+    struct Case {
+        const char* damaged;
+        const char* mended;  // empty: the ledger removed
+        int money;           // once mended
+    };
+    Start();
+    for (Case c :
+         {Case{"not json", "{}", 300}, Case{"[1, 2]", "", 300}, Case{R"({"T": "granted"})", R"({"T": 2})", 0},
+          Case{R"({"T": 7})", R"({"T": {"step": 2}})", 0},
+          Case{R"({"T": {"time": 5}})", R"({"other": {"step": 2, "time": 1}})", 300}}) {
+        const gh::Product paid = PaidAndStopped(c.damaged);
+        const std::string damaged = h.Prefs(OrvoIAPStoreListener::GRANT_LEDGER_KEY);
+        for (int run = 0; run < 2; ++run) {
+            gh::Log::ClearLines();
+            KillAndStart();
+            h.Step(0.1);
+            EXPECT_EQ(Money(), 0) << c.damaged << " run " << run;
+            EXPECT_EQ(Total(), 0) << c.damaged;
+            EXPECT_EQ(Unconfirmed(), 1u) << c.damaged;
+            EXPECT_TRUE(h.Logged("(transaction " + paid.transactionID + ") is not granted now")) << c.damaged;
+            EXPECT_EQ(h.Prefs(OrvoIAPStoreListener::GRANT_LEDGER_KEY), damaged) << "left for mending";
+            int kept = 0;
+            for (const std::string& key : gh::Prefs::Keys())
+                kept += key.starts_with(gh::DamagedRecords::Prefix(OrvoIAPStoreListener::GRANT_LEDGER_KEY)) &&
+                        h.Prefs(key) == damaged;
+            EXPECT_EQ(kept, 1) << c.damaged << ": kept aside once";
+        }
+        SetLedger(c.mended, paid.transactionID);
+        ASSERT_TRUE(gh::Prefs::Save());
+        KillAndStart();
+        h.Step(0.1);
+        EXPECT_EQ(Money(), c.money) << c.damaged << " mended as " << c.mended;
+        EXPECT_EQ(Unconfirmed(), 0u) << c.damaged;
+        KillAndStart();
+        h.Step(1);
+        EXPECT_EQ(Money(), c.money) << c.damaged << ": granted again";
+    }
+}
+
+// What is bought while the ledger is damaged cannot be in it: it is granted at once, and its
+// mark, kept beside the damaged ledger, joins the ledger once mended.
+TEST_F(ShopTest, APurchaseMadeWhileTheLedgerIsDamagedIsGrantedOnce) {
+    gh::Prefs::SetString(OrvoIAPStoreListener::GRANT_LEDGER_KEY, "{damaged");
+    Start();
+    OpenShop();
+    ASSERT_TRUE(h.Tap(Row(kLarge)));
+    const gh::Product paid = gh::SimulatedStore::Instance().unconfirmed().at(0);
+    h.Step(1);
+    EXPECT_EQ(Money(), 300);
+    EXPECT_EQ(Unconfirmed(), 0u);
+    EXPECT_EQ(h.Prefs(OrvoIAPStoreListener::GRANT_LEDGER_KEY), "{damaged");
+    // The store hands it over once more (it lost the confirmation), now, at the next start, and
+    // after the ledger is mended.
+    auto handOver = [&] {
+        h.Find<OrvoIAPStoreListener>()->ProcessPurchase(paid);
+        h.Step(0.1);
+    };
+    handOver();
+    EXPECT_EQ(Money(), 300);
+    KillAndStart();
+    handOver();
+    EXPECT_EQ(Money(), 300) << "at the next start";
+    gh::Prefs::SetString(OrvoIAPStoreListener::GRANT_LEDGER_KEY, "{}");
+    ASSERT_TRUE(gh::Prefs::Save());
+    KillAndStart();
+    handOver();
+    EXPECT_EQ(Money(), 300) << "once mended";
+    EXPECT_EQ(Marked(), std::set<std::string>{paid.transactionID});
+    EXPECT_FALSE(gh::Prefs::HasKey(OrvoIAPStoreListener::INTERIM_LEDGER_KEY));
+}
+
+// A mark may go once the store cannot hand its purchase over again: confirmed and older than the
+// store's redelivery window (30 days here). Marks of earlier versions have no time: they count
+// from the start that first reads them.
+TEST_F(ShopTest, TheLedgerDropsAMarkOnceItsPurchaseCannotComeBack) {
+    constexpr double kDay = 86400, kNow = 1.8e9;
+    gh::DeviceClock::SetNowOverride(kNow);
+    // Two granted purchases the store still holds from long ago: the game stopped before it
+    // confirmed them. The first one handed over must not drop the mark of the second.
+    std::ofstream(h.dataDir() / gh::SimulatedStore::kTransactionsFile) << nlohmann::json{
+        {"unconfirmed",
+         {{{"id", kSmall}, {"transactionID", "held-a"}}, {{"id", kSmall}, {"transactionID", "held-b"}}}}};
+    const nlohmann::json ledger = {{"earlier", 2},
+                                   {"recent", {{"step", 2}, {"time", kNow - 10 * kDay}}},
+                                   {"expired", {{"step", 2}, {"time", kNow - 31 * kDay}}},
+                                   {"held-a", {{"step", 2}, {"time", kNow - 40 * kDay}}},
+                                   {"held-b", {{"step", 2}, {"time", kNow - 40 * kDay}}}};
+    gh::Prefs::SetString(OrvoIAPStoreListener::GRANT_LEDGER_KEY, ledger.dump());
+    Start();
+    h.Step(0.1);
+    EXPECT_EQ(Money(), 0) << "both were granted before";
+    EXPECT_EQ(Unconfirmed(), 0u);
+    EXPECT_EQ(Marked(), (std::set<std::string>{"earlier", "held-a", "held-b", "recent"}));
+
+    gh::DeviceClock::SetNowOverride(kNow + 31 * kDay);
+    OpenShop();
+    ASSERT_TRUE(h.Tap(Row(kSmall)));
+    const std::string bought = gh::SimulatedStore::Instance().unconfirmed().at(0).transactionID;
+    h.Step(1);
+    EXPECT_EQ(Money(), 100);
+    EXPECT_EQ(Marked(), std::set<std::string>{bought});
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "data/OrvoMediaPackDataStore.h"
 #include "data/OrvoShippedDataUtil.h"
+#include "data/ShippedMediaPackInstaller.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/Log.h"
+#include "engine/io/DamagedRecords.h"
 #include "engine/io/Folders.h"
+#include "engine/io/Prefs.h"
 #include "engine/io/WebRequest.h"
 #include "engine/task/Run.h"
 #include "tests/data/uisystem/PackageFixture.h"
@@ -16,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Orvo::UISystem::OrvoMediaPackDataStore;
+using Orvo::UISystem::ShippedMediaPackInstaller;
 using packagetest::SquarePng;
 using packagetest::WritePackage;
 
@@ -147,6 +155,78 @@ TEST_F(MediaPacks, APackagePastItsCapIsNotCopiedAndTheEarlierCopyStays) {
     std::ifstream in(Saved("one.ghpack"));
     std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, "earlier");
+}
+
+const char* kInstallScene = R"({"objects": [{"name": "Installer", "components": [
+    {"type": "ShippedMediaPackInstaller", "fileNameList": ["packages/one.ghpack"], "saveFolder": "mediapacks"}]}]})";
+
+// Every start checks the copy against the shipped package: a copy that is gone, cut short or
+// not the shipped one is put back; a whole one is left alone.
+TEST_F(MediaPacks, TheInstallerPutsBackACopyThatIsMissingOrNotTheShippedOne) {
+    WritePackage(Shipped("packages/one.ghpack"), {{"images/a.png", SquarePng(0x123456)}});
+    const std::string shipped = gh::Folders::ReadFile(Shipped("packages/one.ghpack"));
+    const fs::path copy = Saved("mediapacks/one.ghpack");
+    h.Write("scenes/Install.json", kInstallScene);
+    auto write = [&](std::string bytes) { std::ofstream(copy, std::ios::binary | std::ios::trunc) << bytes; };
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"the first start", [] {}, true},
+        {"a whole copy", [] {}, false},
+        {"removed", [&] { fs::remove(copy); }, true},
+        {"cut short", [&] { write(shipped.substr(0, shipped.size() / 2)); }, true},
+        {"its last byte changed", [&] { write(shipped.substr(0, shipped.size() - 1) + '\x7f'); }, true},
+        {"its first byte changed", [&] { write('Q' + shipped.substr(1)); }, true},
+        {"another package",
+         [&] {
+             WritePackage(copy, {{"images/b.png", SquarePng(0x654321)}});
+         },
+         true},
+    };
+    bool firstStart = true;
+    for (const Case& c : cases) {
+        c.damage();
+        gh::Log::ClearLines();
+        h.Load("Install");
+        EXPECT_EQ(gh::Folders::ReadFile(copy), shipped) << c.what;
+        EXPECT_EQ(h.Logged("ファイル書き込み:" + copy.string()), c.copied) << c.what;
+        EXPECT_EQ(h.Logged("copied again"), c.copied && !firstStart) << c.what;
+        firstStart = false;
+    }
+    EXPECT_EQ(gh::Prefs::GetString(ShippedMediaPackInstaller::INSTALLED_KEY), R"(["packages/one.ghpack"])");
+}
+
+// A copy or save cut short by a kill leaves its temporary file in the folder; the next start
+// removes it unless its writer still runs. A list of installed packages that cannot be read is
+// kept aside, and the packages are checked as ever.
+TEST_F(MediaPacks, TheInstallerClearsAbandonedCopiesAndKeepsADamagedListAside) {
+    WritePackage(Shipped("packages/one.ghpack"), {{"images/a.png", SquarePng(0x123456)}});
+    h.Write("scenes/Install.json", kInstallScene);
+    pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    fs::create_directories(Saved("mediapacks"));
+    const std::string dead = std::to_string(ended), live = std::to_string(::getppid());
+    for (const std::string& name : {".one.ghpack.tmp-" + dead + "-0", ".downloaded.ghpack.tmp-" + dead + "-4",
+                                    ".one.ghpack.tmp-" + live + "-0"})
+        std::ofstream(Saved("mediapacks/" + name)) << "PK";
+    gh::Prefs::SetString(ShippedMediaPackInstaller::INSTALLED_KEY, R"(["packages/one.ghpack", 7)");
+
+    h.Load("Install");
+    EXPECT_FALSE(fs::exists(Saved("mediapacks/.one.ghpack.tmp-" + dead + "-0")));
+    EXPECT_FALSE(fs::exists(Saved("mediapacks/.downloaded.ghpack.tmp-" + dead + "-4")));
+    EXPECT_TRUE(fs::exists(Saved("mediapacks/.one.ghpack.tmp-" + live + "-0"))) << "its writer runs";
+    EXPECT_TRUE(fs::exists(Saved("mediapacks/one.ghpack")));
+    std::string kept;
+    for (const std::string& key : gh::Prefs::Keys())
+        if (key.starts_with(gh::DamagedRecords::Prefix(ShippedMediaPackInstaller::INSTALLED_KEY)))
+            kept = gh::Prefs::GetString(key);
+    EXPECT_EQ(kept, R"(["packages/one.ghpack", 7)");
+    EXPECT_TRUE(h.Logged("could not be read"));
+    EXPECT_EQ(gh::Prefs::GetString(ShippedMediaPackInstaller::INSTALLED_KEY), R"(["packages/one.ghpack"])");
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "engine/io/Folders.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -119,6 +125,63 @@ TEST(Folders, FileErrorsNameThePath) {
         EXPECT_EQ(e.code(), std::errc::no_such_file_or_directory);
         EXPECT_NE(std::string(e.what()).find(missing.string()), std::string::npos) << e.what();
     }
+}
+
+// A process id that no process has: a child's, once it has ended.
+pid_t EndedProcess() {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(Folders, AbandonedTemporaryFilesAreRemovedAndALiveWritersKept) {
+    gh::test::Harness harness;
+    fs::path dir = harness.dataDir() / "w";
+    fs::create_directories(dir);
+    const std::string ended = std::to_string(EndedProcess());
+    // Ended, but not waited for yet.
+    const pid_t unreaped = ::fork();
+    if (unreaped == 0) ::_exit(0);
+    siginfo_t exited{};
+    ASSERT_EQ(::waitid(P_PID, unreaped, &exited, WEXITED | WNOWAIT), 0);  // it stays a zombie
+    const std::string self = std::to_string(::getpid());
+    const std::string parent = std::to_string(::getppid());  // running since before the files
+    struct Case {
+        std::string name;
+        bool aged;  // last written long before its writer's process id started
+        bool removedForSave, removedInFolder;
+    };
+    const Case cases[] = {
+        {".save.json.tmp-" + ended + "-0", false, true, true},     // its writer stopped
+        {".save.json.tmp-" + self + "-99", false, true, true},     // an earlier process with this id
+        {".save.json.tmp-" + parent + "-0", false, false, false},  // a live writer's
+        {".save.json.tmp-" + parent + "-1", true, true, true},     // the id went to another process
+        {".save.json.tmp-" + std::to_string(unreaped) + "-0", false, true, true},
+        {".pack.ghpack.tmp-" + ended + "-3", false, false, true},  // another writer's, in the folder
+        {".save.json.tmp-" + ended, false, false, false},          // not a temporary file's name
+        {"save.json.tmp-" + ended + "-0", false, false, false},
+        {".save.json.tmp-x" + ended + "-0", false, false, false},
+        {".tmp-" + ended + "-0", false, false, false},
+        {"save.json", false, false, false},
+    };
+    for (bool inFolder : {false, true}) {
+        for (const Case& c : cases) {
+            std::ofstream(dir / c.name) << "partial";
+            if (c.aged) {
+                const timespec times[2] = {{0, UTIME_OMIT}, {100000, 0}};  // 1970
+                ASSERT_EQ(::utimensat(AT_FDCWD, (dir / c.name).c_str(), times, 0), 0);
+            }
+        }
+        if (inFolder)
+            gh::Folders::RemoveAbandonedTempFilesIn(dir);
+        else
+            gh::Folders::RemoveAbandonedTempFiles(dir / "save.json");
+        for (const Case& c : cases)
+            EXPECT_EQ(!fs::exists(dir / c.name), inFolder ? c.removedInFolder : c.removedForSave)
+                << c.name << (inFolder ? " (whole folder)" : " (save.json)");
+    }
+    ::waitpid(unreaped, nullptr, 0);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/io/Folders.h"
 #include "engine/object/World.h"
 #include "engine/services/SimulatedStore.h"
 #include "tests/support/Harness.h"
@@ -107,8 +111,10 @@ TEST_F(StoreTest, RefusesWhatARealStoreRefuses) {
 }
 
 TEST_F(StoreTest, BadSettingsFailInitializationWithTheReason) {
-    for (const char* json : {R"({"products": [{"id": "x", "type": "Rental"}]})", R"({"outcome": "maybe"})",
-                             R"({"products": [)", R"({"delaySeconds": 1e999})"}) {
+    for (const char* json :
+         {R"({"products": [{"id": "x", "type": "Rental"}]})", R"({"outcome": "maybe"})", R"({"products": [)",
+          R"({"delaySeconds": 1e999})", R"({"redeliveryWindowDays": -1})",
+          R"({"redeliveryWindowDays": "30"})", R"({"redeliveryWindowDays": 100000})"}) {
         h.Write("settings/store.json", json);
         store.Initialize(&listener);
         h.Frames(1);
@@ -183,17 +189,68 @@ TEST_F(StoreTest, ADefaultListenerConfirmsAtOnceAndFailuresLeaveNothingBehind) {
     }
 }
 
+// The file may hold paid purchases: each damaged one is kept, a second one (in the same second)
+// beside the first, never over it.
 TEST_F(StoreTest, AnUnreadableTransactionsFileIsKeptAsideNotOverwritten) {
     const auto file = h.dataDir() / SimulatedStore::kTransactionsFile;
-    std::ofstream(file) << "{not json";
-    Init();
-    EXPECT_TRUE(h.Logged("could not be read"));
-    auto aside = file;
-    aside += ".damaged";
-    EXPECT_TRUE(std::filesystem::exists(aside));
+    const std::string damaged[] = {"{not json", R"({"unconfirmed": [{"id": "hints"}]})"};
+    for (const std::string& text : damaged) {
+        std::ofstream(file) << text;
+        store.Reset();
+        Init();
+        EXPECT_TRUE(h.Logged("could not be read"));
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(h.dataDir()))
+        if (entry.path().filename().string().starts_with("simulated-store.json.damaged-"))
+            kept.push_back(Folders::ReadFile(entry.path()));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{damaged[1], damaged[0]}));
     store.InitiatePurchase("hints");
     h.Step(1);
     EXPECT_EQ(listener.heard.back(), "complete hints") << "the store goes on";
+}
+
+// What the game may drop from its own record of grants: only purchases the store can no longer
+// hand over.
+TEST_F(StoreTest, TellsWhetherItMayStillHandAPurchaseOver) {
+    PendingRecorder game;
+    EXPECT_TRUE(store.MayHoldUnconfirmed("any")) << "before initialization it cannot tell";
+    h.Write("settings/store.json", kStoreJson);
+    store.Initialize(&game);
+    h.Frames(1);
+    EXPECT_EQ(store.RedeliveryWindowSeconds(), 30 * 86400.0);
+    EXPECT_FALSE(store.MayHoldUnconfirmed("any"));
+    store.InitiatePurchase("hints");
+    h.Step(1);
+    ASSERT_EQ(game.purchases.size(), 1u);
+    const std::string transaction = game.purchases[0].transactionID;
+    EXPECT_TRUE(store.MayHoldUnconfirmed(transaction));
+    store.ConfirmPendingPurchase(game.purchases[0]);
+    EXPECT_FALSE(store.MayHoldUnconfirmed(transaction));
+
+    // A damaged copy lying aside may hold any purchase, at this start and the later ones.
+    std::ofstream(h.dataDir() / SimulatedStore::kTransactionsFile) << "{damaged";
+    for (int run = 0; run < 2; ++run) {
+        store.Reset();
+        h.Write("settings/store.json", R"({"redeliveryWindowDays": 3, "products": []})");
+        store.Initialize(&game);
+        h.Frames(1);
+        EXPECT_EQ(store.RedeliveryWindowSeconds(), 3 * 86400.0);
+        EXPECT_TRUE(store.MayHoldUnconfirmed(transaction)) << "run " << run;
+    }
+}
+
+// A kill during a save leaves the save's temporary file; the next start removes it.
+TEST_F(StoreTest, AnAbandonedTemporaryFileIsRemovedAtInitialization) {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    const auto temp = h.dataDir() / (std::string(".") + SimulatedStore::kTransactionsFile + ".tmp-" +
+                                     std::to_string(child) + "-0");
+    std::ofstream(temp) << R"({"unconfirmed": [)";
+    Init();
+    EXPECT_FALSE(std::filesystem::exists(temp));
 }
 
 }  // namespace
