@@ -67,11 +67,13 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& ref) {
     sprite->path = path;
     uint32_t w = 0, h = 0;
     if (!ReadPngSize(file, w, h)) throw ContentError("picture \"" + ref + "\" not found (" + path + ")");
-    sprite->size = {static_cast<float>(w), static_cast<float>(h)};
-    // A few bytes can declare gigabytes of pixels: such a picture is never decoded.
+    // A few bytes can declare gigabytes of pixels: such a picture is never decoded, and takes no
+    // room either (an element sized to it would cover, and block, the whole screen).
     if (std::string why = Png::CheckSize(w, h); !why.empty()) {
         Log::Error("picture " + path + " is refused: " + why);
         sprite->decodeFailed_ = true;
+    } else {
+        sprite->size = {static_cast<float>(w), static_cast<float>(h)};
     }
     ContentWatch::Note(path);
     cache[ref] = sprite;

@@ -24,7 +24,7 @@ class Sprite {
 
     // Shared per content path while anything holds it; throws ContentError when the picture does
     // not exist. A picture whose declared size passes Png::DecodeLimits() is refused (logged): it
-    // keeps its declared size but is never decoded and draws nothing.
+    // is never decoded, has size 0 x 0 and draws nothing.
     static std::shared_ptr<Sprite> Load(const std::string& ref);
     // A sprite made in code with no pixels: it draws as a plain rectangle of the image's colour.
     static std::shared_ptr<Sprite> Make(const std::string& name, Vec2 size);

@@ -132,7 +132,7 @@ TEST(PictureLimits, AHeaderDeclaringTooManyPixelsIsRefusedOnEveryDecoderPathBefo
 
     auto file = gh::Sprite::Load("rooms/huge");
     EXPECT_TRUE(h.Logged("picture images/rooms/huge.png is refused: 40000 x 40000 pixels"));
-    EXPECT_EQ(file->size, gh::Vec2(40000, 40000)) << "its declared size is kept, for layout";
+    EXPECT_EQ(file->size, gh::Vec2(0, 0)) << "no room taken by an element sized to it";
     EXPECT_TRUE(file->failed());
     EXPECT_FALSE(file->decodesInBands());
     EXPECT_EQ(file->Pixels(), nullptr);
