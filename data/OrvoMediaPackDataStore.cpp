@@ -34,12 +34,20 @@ bool IsPackage(const fs::path& file, const std::string& extension) {
 }
 
 // Package files under `folder`, sub-folders included, in path order (a listing order that
-// does not change between runs).
-std::vector<fs::path> PackageFiles(const fs::path& folder, const std::string& extension) {
+// does not change between runs). Folders (and other entries that are not plain files) named like
+// a package are left out, and listed in `skipped` when given.
+std::vector<fs::path> PackageFiles(const fs::path& folder, const std::string& extension,
+                                   std::vector<fs::path>* skipped = nullptr) {
     std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator(); ++it)
-        if (it->is_regular_file() && IsPackage(it->path(), extension)) files.push_back(it->path());
+    for (auto it = fs::recursive_directory_iterator(folder); it != fs::recursive_directory_iterator(); ++it) {
+        if (!IsPackage(it->path(), extension)) continue;
+        if (it->is_regular_file())
+            files.push_back(it->path());
+        else if (skipped)
+            skipped->push_back(it->path());
+    }
     std::sort(files.begin(), files.end());
+    if (skipped) std::sort(skipped->begin(), skipped->end());
     return files;
 }
 
@@ -102,13 +110,17 @@ void OrvoMediaPackDataStore::CacheMediaPacksFromFolderPath(const fs::path& folde
         }
     }
     gh::Log::Info("読み込み開始:" + fs::absolute(folderPath, ec).string());
-    std::vector<fs::path> files;
+    std::vector<fs::path> files, skipped;
     try {
-        files = PackageFiles(folderPath, PackageExtension());
+        files = PackageFiles(folderPath, PackageExtension(), &skipped);
     } catch (const std::exception& e) {
         gh::Log::Error(e.what());
         return;
     }
+    for (const auto& path : skipped)
+        gh::Log::Warning("asset package " + path.string() +
+                         (fs::is_directory(path, ec) ? " is a folder" : " is not a regular file") +
+                         ", not a package file: skipped");
     for (const auto& file : files) {
         try {
             mediaPackCacheList.push_back(gh::AssetPackage::LoadFromFile(file));

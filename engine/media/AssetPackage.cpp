@@ -2,6 +2,8 @@
 
 #include <zip.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/ContentError.h"
@@ -15,7 +17,12 @@ std::vector<std::shared_ptr<AssetPackage>>& Loaded() {
     static std::vector<std::shared_ptr<AssetPackage>> loaded;
     return loaded;
 }
-GH_STATIC_RESET([] { Loaded().clear(); });
+GH_STATIC_RESET([] {
+    Loaded().clear();
+    AssetPackage::limits() = AssetPackage::Limits{};
+});
+
+constexpr size_t kChunk = size_t(64) << 10;  // bytes inflated per read
 
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
@@ -65,6 +72,9 @@ std::shared_ptr<AssetPackage> AssetPackage::LoadFromFile(const std::filesystem::
     package->file_ = file;
     package->name_ = file.stem().string();
     zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    // What the entries declare, each counted at most up to the entry limit (past it, Read refuses
+    // the entry and nothing more of it is ever read).
+    uint64_t declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* raw = zip_get_name(archive.get(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         if (!raw) throw ContentError("asset package " + file.string() + " has an unreadable entry name");
@@ -73,8 +83,18 @@ std::shared_ptr<AssetPackage> AssetPackage::LoadFromFile(const std::filesystem::
         if (!SafeEntry(name))
             throw ContentError("asset package " + file.string() + " is refused: its entry \"" + name +
                                "\" leaves the package (absolute or \"..\" path)");
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &st) == 0 &&
+            (st.valid & ZIP_STAT_SIZE))
+            declared += std::min<uint64_t>(st.size, limits().maxEntryBytes);
         package->entries_.push_back(std::move(name));
+        package->indices_.push_back(static_cast<uint64_t>(i));
     }
+    if (declared > limits().maxPackageBytes)
+        throw ContentError("asset package " + file.string() + " is refused: its entries declare " +
+                           std::to_string(declared) + " bytes, more than the package limit of " +
+                           std::to_string(limits().maxPackageBytes));
     package->archive_ =
         std::shared_ptr<void>(archive.release(), [](void* z) { zip_discard(static_cast<zip_t*>(z)); });
     Loaded().push_back(package);
@@ -96,21 +116,52 @@ bool AssetPackage::Contains(const std::string& assetName) const { return Find(as
 bool AssetPackage::Read(const std::string& assetName, std::string& bytes) const {
     const std::string* entry = Find(assetName);
     if (!entry) return false;
+    bytes.clear();
     auto* archive = static_cast<zip_t*>(archive_.get());
+    const auto index = static_cast<zip_uint64_t>(indices_[static_cast<size_t>(entry - entries_.data())]);
+    const std::string where = "asset package " + file_.string() + ": " + *entry;
     zip_stat_t st;
     zip_stat_init(&st);
     std::unique_ptr<zip_file_t, decltype(&zip_fclose)> in(nullptr, &zip_fclose);
-    if (zip_stat(archive, entry->c_str(), 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE))
-        in.reset(zip_fopen(archive, entry->c_str(), 0));
+    if (zip_stat_index(archive, index, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+        if (st.size > limits().maxEntryBytes || st.size >= SIZE_MAX) {
+            Log::Error(where + " is refused: it declares " + std::to_string(st.size) +
+                       " bytes, more than the entry limit of " + std::to_string(limits().maxEntryBytes));
+            return false;
+        }
+        in.reset(zip_fopen_index(archive, index, 0));
+    }
     if (!in) {
-        Log::Error("asset package " + file_.string() + ": cannot open " + *entry + ": " +
-                   zip_strerror(archive));
+        Log::Error(where + ": cannot open it: " + zip_strerror(archive));
         return false;
     }
-    bytes.resize(static_cast<size_t>(st.size));
-    zip_int64_t got = bytes.empty() ? 0 : zip_fread(in.get(), bytes.data(), bytes.size());
-    if (got != static_cast<zip_int64_t>(bytes.size())) {
-        Log::Error("asset package " + file_.string() + ": " + *entry + " is damaged");
+    // In chunks, to one byte past the declared size: an entry inflating further lies about its
+    // size and is refused there, whatever it would have inflated to.
+    const size_t declared = static_cast<size_t>(st.size);
+    bytes.reserve(declared + 1);
+    for (;;) {
+        const size_t at = bytes.size();
+        const size_t want = std::min(kChunk, declared + 1 - at);
+        bytes.resize(at + want);
+        zip_int64_t got = zip_fread(in.get(), bytes.data() + at, want);
+        if (got < 0) {
+            Log::Error(where + " is damaged: " + zip_file_strerror(in.get()));
+            bytes.clear();
+            return false;
+        }
+        bytes.resize(at + static_cast<size_t>(got));
+        if (got == 0) break;
+        if (bytes.size() > declared) {
+            Log::Error(where + " is refused: it inflates to more than the " + std::to_string(declared) +
+                       " bytes it declares");
+            bytes.clear();
+            return false;
+        }
+    }
+    if (bytes.size() != declared) {
+        Log::Error(where + " is damaged: " + std::to_string(bytes.size()) + " of its " +
+                   std::to_string(declared) + " bytes");
+        bytes.clear();
         return false;
     }
     return true;
@@ -119,7 +170,8 @@ bool AssetPackage::Read(const std::string& assetName, std::string& bytes) const 
 std::shared_ptr<Sprite> AssetPackage::LoadSprite(const std::string& assetName) const {
     std::string bytes;
     if (!Read(assetName, bytes)) return nullptr;
-    return Sprite::FromEncoded(Stem(*Find(assetName)), bytes);
+    const std::string* entry = Find(assetName);
+    return Sprite::FromEncoded(Stem(*entry), bytes, *entry + " in asset package " + file_.string());
 }
 
 std::shared_ptr<AudioClip> AssetPackage::LoadAudioClip(const std::string& assetName) const {
@@ -131,5 +183,10 @@ std::shared_ptr<AudioClip> AssetPackage::LoadAudioClip(const std::string& assetN
 void AssetPackage::UnloadAll() { Loaded().clear(); }
 
 void AssetPackage::ClearCache() {}
+
+AssetPackage::Limits& AssetPackage::limits() {
+    static Limits limits;
+    return limits;
+}
 
 }  // namespace gh

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,8 +15,18 @@ namespace gh {
 // An entry is found by its full path, its file name, or its file name without extension.
 class AssetPackage {
   public:
-    // Opens and checks a package file. A file that is not a readable archive, or holds an entry
-    // whose path is absolute or has a ".." part, throws ContentError naming the file.
+    // How much a package may inflate to. A few megabytes of archive can declare, or inflate to,
+    // gigabytes, so entries are read in chunks and stop at these. Tests may lower them; each
+    // engine reset puts the defaults back.
+    struct Limits {
+        uint64_t maxEntryBytes = uint64_t(64) << 20;     // one entry, inflated
+        uint64_t maxPackageBytes = uint64_t(512) << 20;  // all entries of a package, inflated
+    };
+    static Limits& limits();
+
+    // Opens and checks a package file. A file that is not a readable archive, holds an entry
+    // whose path is absolute or has a ".." part, or whose entries together declare more than
+    // limits().maxPackageBytes throws ContentError naming the file.
     static std::shared_ptr<AssetPackage> LoadFromFile(const std::filesystem::path& file);
 
     // The package's name: its file name without extension.
@@ -25,8 +36,10 @@ class AssetPackage {
     const std::vector<std::string>& AssetNames() const { return entries_; }
     bool Contains(const std::string& assetName) const;
 
-    // The bytes of the entry; false when the package has no such entry (or it cannot be read,
-    // which is logged).
+    // The bytes of the entry; false when the package has no such entry, or it cannot be read or
+    // declares or inflates to more than limits().maxEntryBytes (logged, naming package and entry).
+    // Reading stops as soon as the bytes pass what the entry declares, so a lying size costs no
+    // more memory than a true one.
     bool Read(const std::string& assetName, std::string& bytes) const;
     // A picture or a sound clip made from an entry; nullptr when there is none (logged when the
     // entry exists but cannot be decoded).
@@ -46,6 +59,7 @@ class AssetPackage {
     std::string name_;
     std::filesystem::path file_;
     std::vector<std::string> entries_;
+    std::vector<uint64_t> indices_;  // each entry's index in the archive
     // The archive stays open while the package is loaded, so a fetch reads only its entry.
     std::shared_ptr<void> archive_;
 };

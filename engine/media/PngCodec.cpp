@@ -10,11 +10,40 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/StaticResets.h"
+
 namespace gh::Png {
 
 namespace {
 
 constexpr int kBand = 32;  // rows decoded per call back
+
+GH_STATIC_RESET([] { DecodeLimits() = Limits{}; });
+
+// Why a picture of w x h may not be decoded, written into `out` (a plain buffer: it is also used
+// between libpng's setjmp and its long jump); false when it may.
+bool SizeProblem(uint64_t w, uint64_t h, char* out, size_t n) {
+    const Limits& limits = DecodeLimits();
+    if (w <= limits.maxSide && h <= limits.maxSide && w * h <= limits.maxPixels) return false;
+    std::snprintf(out, n, "%llu x %llu pixels pass the picture size limit (%llu x %llu, %llu pixels)",
+                  static_cast<unsigned long long>(w), static_cast<unsigned long long>(h),
+                  static_cast<unsigned long long>(limits.maxSide),
+                  static_cast<unsigned long long>(limits.maxSide),
+                  static_cast<unsigned long long>(limits.maxPixels));
+    return true;
+}
+
+// The size the header declares, checked before libpng is set up; true when it passes (or the
+// bytes are not a PNG header, which libpng then reports).
+bool HeaderFits(std::string_view header, std::string* error) {
+    int w = 0, h = 0;
+    char why[160];
+    if (!ReadSize(header, &w, &h) ||
+        !SizeProblem(static_cast<uint64_t>(w), static_cast<uint64_t>(h), why, sizeof why))
+        return true;
+    if (error) *error = why;
+    return false;
+}
 
 struct FileCloser {
     void operator()(FILE* f) const {
@@ -57,9 +86,16 @@ bool Decode(FILE* in, MemorySource* memory, std::vector<uint32_t>& band, std::ve
         png_set_read_fn(png, memory, ReadMemory);
     else
         png_init_io(png, in);
+    // The header was checked already; libpng's own limits are the second guard.
+    const Limits& limits = DecodeLimits();
+    png_set_user_limits(png, static_cast<png_uint_32>(std::min<uint64_t>(limits.maxSide, PNG_UINT_31_MAX)),
+                        static_cast<png_uint_32>(std::min<uint64_t>(limits.maxSide, PNG_UINT_31_MAX)));
     png_read_info(png, info);
     const int width = static_cast<int>(png_get_image_width(png, info));
     const int height = static_cast<int>(png_get_image_height(png, info));
+    char why[160];
+    if (SizeProblem(static_cast<uint64_t>(width), static_cast<uint64_t>(height), why, sizeof why))
+        png_error(png, why);
     const int type = png_get_color_type(png, info);
     png_set_expand(png);  // palettes, low-bit greys and transparency chunks to 8-bit channels
     png_set_strip_16(png);
@@ -126,6 +162,16 @@ bool Encode(FILE* out, const uint32_t* pixels, int width, int height, int pitch,
 
 }  // namespace
 
+Limits& DecodeLimits() {
+    static Limits limits;
+    return limits;
+}
+
+std::string CheckSize(uint64_t width, uint64_t height) {
+    char why[160];
+    return SizeProblem(width, height, why, sizeof why) ? why : "";
+}
+
 bool Read(const std::filesystem::path& file, const std::function<bool(int, int)>& begin,
           const std::function<void(int, const uint32_t*, int)>& rows, bool* opaque, std::string* error) {
     std::unique_ptr<FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
@@ -133,6 +179,10 @@ bool Read(const std::filesystem::path& file, const std::function<bool(int, int)>
         if (error) *error = "cannot open " + file.string();
         return false;
     }
+    char header[24];
+    size_t got = std::fread(header, 1, sizeof header, in.get());
+    if (!HeaderFits(std::string_view(header, got), error)) return false;
+    std::rewind(in.get());
     std::string message;
     std::vector<uint32_t> band;
     std::vector<png_bytep> rowPointers;
@@ -143,6 +193,7 @@ bool Read(const std::filesystem::path& file, const std::function<bool(int, int)>
 
 bool Read(std::string_view bytes, const std::function<bool(int, int)>& begin,
           const std::function<void(int, const uint32_t*, int)>& rows, bool* opaque, std::string* error) {
+    if (!HeaderFits(bytes, error)) return false;
     MemorySource source{bytes};
     std::string message;
     std::vector<uint32_t> band;

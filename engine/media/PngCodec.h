@@ -11,9 +11,21 @@ namespace gh {
 // second copy in memory. Pixels are 32-bit ARGB words (0xAARRGGBB), as the drawing side keeps them.
 namespace Png {
 
+// The largest picture decoded. A PNG's header can declare any size in a few bytes, so a picture
+// passing these is refused before any pixel memory is taken. Tests may lower them; each engine
+// reset puts the defaults back.
+struct Limits {
+    uint32_t maxSide = 8192;                     // width and height, each
+    uint64_t maxPixels = uint64_t(8192) * 8192;  // width x height (256 MiB decoded)
+};
+Limits& DecodeLimits();
+// Empty when a picture of `width` x `height` may be decoded; otherwise why not, for a log line.
+std::string CheckSize(uint64_t width, uint64_t height);
+
 // Calls `begin(width, height)` once (false stops), then `rows(firstRow, pixels, count)` for bands
 // of rows from the top, each row `width` pixels. `opaque` tells whether every pixel had full
-// alpha. False with `error` set when the file cannot be read or decoded.
+// alpha. False with `error` set when the file cannot be read or decoded, or its size passes
+// DecodeLimits() (then `begin` is not called).
 bool Read(const std::filesystem::path& file, const std::function<bool(int, int)>& begin,
           const std::function<void(int, const uint32_t*, int)>& rows, bool* opaque, std::string* error);
 

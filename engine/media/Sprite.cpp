@@ -24,7 +24,7 @@ std::unordered_map<std::string, std::weak_ptr<Sprite>>& SpriteCache() {
 GH_STATIC_RESET([] { SpriteCache().clear(); });
 
 // Width and height from the PNG header (IHDR follows the 8-byte signature).
-bool ReadPngSize(const std::filesystem::path& file, Vec2& size) {
+bool ReadPngSize(const std::filesystem::path& file, uint32_t& width, uint32_t& height) {
     std::ifstream in(file, std::ios::binary);
     unsigned char h[24];
     if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
@@ -35,7 +35,8 @@ bool ReadPngSize(const std::filesystem::path& file, Vec2& size) {
         return (uint32_t(h[o]) << 24) | (uint32_t(h[o + 1]) << 16) | (uint32_t(h[o + 2]) << 8) |
                uint32_t(h[o + 3]);
     };
-    size = {static_cast<float>(be32(16)), static_cast<float>(be32(20))};
+    width = be32(16);
+    height = be32(20);
     return true;
 }
 }  // namespace
@@ -64,8 +65,16 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& ref) {
     auto sprite = std::make_shared<Sprite>();
     sprite->name = MediaStem(ref);
     sprite->path = path;
-    if (!ReadPngSize(file, sprite->size))
-        throw ContentError("picture \"" + ref + "\" not found (" + path + ")");
+    uint32_t w = 0, h = 0;
+    if (!ReadPngSize(file, w, h)) throw ContentError("picture \"" + ref + "\" not found (" + path + ")");
+    // A few bytes can declare gigabytes of pixels: such a picture is never decoded, and takes no
+    // room either (an element sized to it would cover, and block, the whole screen).
+    if (std::string why = Png::CheckSize(w, h); !why.empty()) {
+        Log::Error("picture " + path + " is refused: " + why);
+        sprite->decodeFailed_ = true;
+    } else {
+        sprite->size = {static_cast<float>(w), static_cast<float>(h)};
+    }
     ContentWatch::Note(path);
     cache[ref] = sprite;
     return sprite;
@@ -121,7 +130,11 @@ bool Sprite::ReadRows(const std::function<bool(int, int)>& begin,
         return true;
     }
     decodeFailed_ = true;
-    Log::Error("cannot decode picture " + (path.empty() ? name : path) + ": " + error);
+    Log::Error("cannot decode picture " +
+               (!path.empty()      ? path
+                : !origin_.empty() ? origin_
+                                   : name) +
+               ": " + error);
     return false;
 }
 
@@ -151,15 +164,22 @@ SDL_Surface* Sprite::Pixels() const {
     return argb;
 }
 
-std::shared_ptr<Sprite> Sprite::FromEncoded(const std::string& name, const std::string& bytes) {
+std::shared_ptr<Sprite> Sprite::FromEncoded(const std::string& name, const std::string& bytes,
+                                            const std::string& origin) {
+    const std::string& shown = origin.empty() ? name : origin;
     int w = 0, h = 0;
     if (!Png::ReadSize(bytes, &w, &h)) {
-        Log::Error("cannot decode picture " + name + ": not a PNG picture");
+        Log::Error("cannot decode picture " + shown + ": not a PNG picture");
+        return nullptr;
+    }
+    if (std::string why = Png::CheckSize(static_cast<uint64_t>(w), static_cast<uint64_t>(h)); !why.empty()) {
+        Log::Error("picture " + shown + " is refused: " + why);
         return nullptr;
     }
     // Kept encoded (a fraction of the decoded size) and decoded when drawn, like a file.
     auto sprite = Make(name, {static_cast<float>(w), static_cast<float>(h)});
     sprite->encoded_ = std::make_shared<const std::string>(bytes);
+    sprite->origin_ = origin;
     return sprite;
 }
 

@@ -23,7 +23,8 @@ class Sprite {
     Vec2 size;         // in pixels (= reference units at native size)
 
     // Shared per content path while anything holds it; throws ContentError when the picture does
-    // not exist.
+    // not exist. A picture whose declared size passes Png::DecodeLimits() is refused (logged): it
+    // is never decoded, has size 0 x 0 and draws nothing.
     static std::shared_ptr<Sprite> Load(const std::string& ref);
     // A sprite made in code with no pixels: it draws as a plain rectangle of the image's colour.
     static std::shared_ptr<Sprite> Make(const std::string& name, Vec2 size);
@@ -32,8 +33,10 @@ class Sprite {
     static std::shared_ptr<Sprite> FromPixels(const std::string& name, int width, int height,
                                               const unsigned char* rgba);
     // A sprite from the bytes of a PNG file (an asset package's entry), held encoded and decoded
-    // when drawn, as a file is; nullptr when the bytes are not a PNG picture (logged).
-    static std::shared_ptr<Sprite> FromEncoded(const std::string& name, const std::string& bytes);
+    // when drawn, as a file is; nullptr when the bytes are not a PNG picture or its declared size
+    // passes Png::DecodeLimits() (logged, naming `origin` when given, else `name`).
+    static std::shared_ptr<Sprite> FromEncoded(const std::string& name, const std::string& bytes,
+                                               const std::string& origin = {});
     static void ClearCache();
 
     // The decoded picture (32-bit ARGB), decoded from the file or the encoded bytes on first use;
@@ -53,10 +56,14 @@ class Sprite {
     // True when every pixel is fully opaque (known once decoded), so it can be drawn without
     // blending.
     bool opaque() const { return opaque_ == 1; }
+    // True once the picture was refused or its pixels proved undecodable: it draws nothing (not
+    // even the plain rectangle of a sprite made without pixels).
+    bool failed() const { return decodeFailed_; }
 
   private:
     mutable std::shared_ptr<SDL_Surface> pixels_;
     std::shared_ptr<const std::string> encoded_;  // a package's PNG bytes
+    std::string origin_;                          // where encoded bytes came from, for log lines
     mutable bool decodeFailed_ = false;
     mutable signed char opaque_ = -1;  // unknown until decoded
     void NoteOpacity() const;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -29,6 +30,27 @@ inline std::string SquarePng(uint32_t rgb, int size = 8) {
     std::fclose(f);
     std::filesystem::remove(temp);
     return out;
+}
+
+// A PNG of a few dozen bytes whose header (correct checksum and all) declares width x height
+// pixels: what a picture bomb looks like.
+inline std::string ForgedPng(uint32_t width, uint32_t height) {
+    auto be32 = [](std::string& s, uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>((v >> shift) & 0xFF);
+    };
+    auto chunk = [&](const char* type, const std::string& data) {
+        std::string body = std::string(type, 4) + data, out;
+        be32(out, static_cast<uint32_t>(data.size()));
+        out += body;
+        be32(out, static_cast<uint32_t>(
+                      crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+        return out;
+    };
+    std::string ihdr;
+    be32(ihdr, width);
+    be32(ihdr, height);
+    ihdr += std::string("\x08\x06\x00\x00\x00", 5);
+    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IEND", "");
 }
 
 // Writes a zip archive with the given entries (path -> bytes).

@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using Orvo::UISystem::OrvoMediaPackDataStore;
 using Orvo::UISystem::ShippedMediaPackInstaller;
+using packagetest::ForgedPng;
 using packagetest::SquarePng;
 using packagetest::WritePackage;
 
@@ -83,16 +84,26 @@ TEST_F(MediaPacks, AMissingSavedFolderIsCreatedAndLoggedTheShippedFilesAreNotWri
 }
 
 TEST_F(MediaPacks, ADamagedPackageIsRefusedByNameAndTheOthersStillLoad) {
-    WritePackage(Saved("packs/a_good.ghpack"), {{"images/x.png", SquarePng(0x00FF00)}});
+    WritePackage(Saved("packs/a_good.ghpack"),
+                 {{"images/x.png", SquarePng(0x00FF00)}, {"images/bomb.png", ForgedPng(40000, 40000)}});
     std::ofstream(Saved("packs/b_truncated.ghpack"), std::ios::binary) << "PK\x03\x04 not really";
     WritePackage(Saved("packs/c_escape.ghpack"), {{"../outside.png", SquarePng(0xFF0000)}});
     WritePackage(Saved("packs/d_absolute.ghpack"), {{"/etc/evil.png", SquarePng(0xFF0000)}});
+    fs::create_directories(Saved("packs/e_folder.ghpack"));
     OrvoMediaPackDataStore store("packs");
     ASSERT_EQ(store.mediaPackCacheList.size(), 1u);
     EXPECT_EQ(store.mediaPackCacheList[0]->name(), "a_good");
     EXPECT_TRUE(h.Logged("b_truncated.ghpack cannot be read"));
     EXPECT_TRUE(h.Logged("c_escape.ghpack is refused"));
     EXPECT_TRUE(h.Logged("d_absolute.ghpack is refused"));
+    EXPECT_TRUE(h.Logged("asset package " + Saved("packs/e_folder.ghpack").string() + " is a folder"));
+
+    // A picture declaring 40000 x 40000 pixels in a few bytes is refused by name, not decoded.
+    EXPECT_EQ(store.GetSpriteFromMediaPack("bomb"), nullptr);
+    EXPECT_TRUE(h.Logged("picture images/bomb.png in asset package " + Saved("packs/a_good.ghpack").string() +
+                         " is refused: 40000 x 40000 pixels"));
+    ASSERT_NE(store.GetSpriteFromMediaPack("x"), nullptr);
+    EXPECT_NE(store.GetSpriteFromMediaPack("x")->Pixels(), nullptr);
 }
 
 TEST_F(MediaPacks, APackageInTheFoldersIsFoundWithOrWithoutFoldersAndExtension) {
