@@ -8,6 +8,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 
 namespace gh {
 
@@ -120,6 +121,14 @@ void World::MoveToScene(GameObject* root, Scene* scene) {
 }
 
 void World::ApplyActivation(GameObject* go) {
+    const bool wasActive = go->hierarchyActive_;
+    ApplyActivationTree(go);
+    // A tree that stays active was moved (an activation change reaches each control through its
+    // OnEnable): its controls may now sit under other canvas groups.
+    if (wasActive && go->hierarchyActive_) Selectable::RefreshTree(go);
+}
+
+void World::ApplyActivationTree(GameObject* go) {
     bool now = go->activeInHierarchy();
     if (now != go->hierarchyActive_) {
         go->hierarchyActive_ = now;
@@ -134,7 +143,7 @@ void World::ApplyActivation(GameObject* go) {
     if (!go->transform_) return;
     std::vector<Transform*> kids = go->transform_->children_;
     for (Transform* k : kids)
-        if (k->IsAlive() && k->parent_ == go->transform_) ApplyActivation(k->gameObject());
+        if (k->IsAlive() && k->parent_ == go->transform_) ApplyActivationTree(k->gameObject());
 }
 
 void World::Awaken(Component* c) {

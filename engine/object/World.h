@@ -49,6 +49,12 @@ class World {
     void ApplyActivation(GameObject* go);
     void ApplyComponentState(Component* c);
 
+    // Calls `fn` with each component of the objects in `root`'s tree whose activation has been
+    // applied, leaving out inactive parts and parts not yet reached by an activation under way
+    // (their components get OnEnable when they are). `fn` must not change the tree.
+    template <class F>
+    static void ForEachActiveComponent(GameObject* root, F&& fn);
+
     // Runs Awake once; a component whose Awake throws is logged and left out from then on.
     void Awaken(Component* c);
     // Runs one lifecycle call of a component; an exception is logged naming the call, the object
@@ -71,6 +77,7 @@ class World {
     World();
     void LogEscaped(const char* phase, Component* c, GameObject* go, const char* what,
                     const char* consequence = nullptr);
+    void ApplyActivationTree(GameObject* go);
     void Register(Component* c);
     void Unregister(Component* c);
     void DestroyTree(GameObject* go);
@@ -92,6 +99,13 @@ class World {
     };
     std::vector<PendingDestroy> pendingDestroys_;
 };
+
+template <class F>
+void World::ForEachActiveComponent(GameObject* root, F&& fn) {
+    if (!root->hierarchyActive_) return;
+    for (auto& c : root->components_) fn(c.get());
+    for (Transform* t : root->transform_->children()) ForEachActiveComponent(t->gameObject(), fn);
+}
 
 // Marks a root object (with its tree) to survive scene loads.
 void DontDestroyOnLoad(GameObject* go);

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/object/Registry.h"
+#include "engine/ui/Selectable.h"
 
 namespace gh {
 
@@ -13,6 +14,16 @@ CanvasGroup* Counting(Component* c) {
     return g && !g->isDestroying() && g->enabled() ? g : nullptr;
 }
 }  // namespace
+
+void CanvasGroup::ControlsChanged() {
+    // A disabled group decides nothing for a control; the walk leaves out inactive parts, whose
+    // controls look again when they are enabled.
+    if (enabled() && !isDestroying() && gameObject()) Selectable::RefreshTree(gameObject());
+}
+
+// Also when destroyed while its object stays: a group being destroyed no longer counts.
+void CanvasGroup::OnEnable() { Selectable::RefreshTree(gameObject()); }
+void CanvasGroup::OnDisable() { Selectable::RefreshTree(gameObject()); }
 
 CanvasGroup::State CanvasGroup::Effective(const GameObject* go) {
     State s;

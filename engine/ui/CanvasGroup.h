@@ -9,22 +9,40 @@ namespace gh {
 // that is not interactable disables the controls under it. `ignoreParentGroups` starts afresh.
 class CanvasGroup : public Component {
   public:
+    // A setting the controls under the group show: they look again at their state when it takes
+    // a new value, instead of walking up to every group each frame.
+    class ControlSetting {
+      public:
+        ControlSetting(CanvasGroup* owner, bool value) : owner_(owner), value_(value) {}
+        ControlSetting(const ControlSetting&) = delete;
+        ControlSetting& operator=(const ControlSetting& other) { return *this = static_cast<bool>(other); }
+        ControlSetting& operator=(bool value) {
+            if (value == value_) return *this;
+            value_ = value;
+            owner_->ControlsChanged();
+            return *this;
+        }
+        operator bool() const { return value_; }
+
+      private:
+        CanvasGroup* owner_;
+        bool value_;
+    };
+
     float alpha = 1;
-    bool interactable = true;
+    ControlSetting interactable{this, true};
     bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+    ControlSetting ignoreParentGroups{this, false};
 
     CanvasGroup() { ++live_; }
     ~CanvasGroup() override { --live_; }
     CanvasGroup(const CanvasGroup&) = delete;
     CanvasGroup& operator=(const CanvasGroup&) = delete;
 
-    static void Fields(FieldSet<CanvasGroup>& f) {
-        f("alpha", &CanvasGroup::alpha);
-        f("interactable", &CanvasGroup::interactable);
-        f("blocksRaycasts", &CanvasGroup::blocksRaycasts);
-        f("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
-    }
+    static void Fields(FieldSet<CanvasGroup>& f);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The combined state of the enabled groups on `go` and above it.
     struct State {
@@ -37,8 +55,28 @@ class CanvasGroup : public Component {
     static CanvasGroup* Disabling(const GameObject* go);
 
   private:
-    // Groups that exist: with none, every control's walk up its parents (each frame) is skipped.
+    // Has the controls under the group look again at their state.
+    void ControlsChanged();
+
+    // Groups that exist: with none, a control's walk up its parents is skipped.
     static inline int live_ = 0;
 };
+
+template <>
+struct FieldTraits<CanvasGroup::ControlSetting> {
+    static void Read(const Json& j, CanvasGroup::ControlSetting& v, ReadContext& ctx) {
+        bool value = v;
+        FieldTraits<bool>::Read(j, value, ctx);
+        v = value;
+    }
+    static Json Write(const CanvasGroup::ControlSetting& v, WriteContext&) { return static_cast<bool>(v); }
+};
+
+inline void CanvasGroup::Fields(FieldSet<CanvasGroup>& f) {
+    f("alpha", &CanvasGroup::alpha);
+    f("interactable", &CanvasGroup::interactable);
+    f("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    f("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+}
 
 }  // namespace gh

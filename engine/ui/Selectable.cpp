@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/object/World.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -30,6 +31,17 @@ void Selectable::OnDisable() {
     ApplyState();
 }
 
+void Selectable::LateUpdate() {
+    if (shown_ && !stale_ && interactable == shownInteractable_ && transition == shownTransition_) return;
+    ApplyState();
+}
+
+void Selectable::RefreshTree(GameObject* root) {
+    World::ForEachActiveComponent(root, [](Component* c) {
+        if (auto* s = dynamic_cast<Selectable*>(c)) s->stale_ = true;
+    });
+}
+
 Selectable::State Selectable::CurrentState() const {
     if (!IsInteractable()) return State::Disabled;
     return pressed_ ? State::Pressed : State::Normal;
@@ -37,6 +49,8 @@ Selectable::State Selectable::CurrentState() const {
 
 void Selectable::ApplyState() {
     State state = CurrentState();
+    stale_ = false;
+    shownInteractable_ = interactable;
     if (shown_ && state == shownState_ && transition == shownTransition_) return;
     // Leaving a transition undoes what it showed, so switching to None shows the plain graphic.
     if (shown_ && transition != shownTransition_) {

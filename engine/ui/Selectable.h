@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -78,6 +79,18 @@ struct AnimationTriggers {
 // Base of the pressable controls: interactability (its own flag, its enabled state and every
 // canvas group above) and the press transition on its target graphic (its own by default).
 class Selectable : public Component, public IPointerDownHandler, public IPointerUpHandler {
+    // What was last shown, ahead of the fields: each frame's look at whether anything changed
+    // then reads one stretch of memory per control.
+    enum class State : std::uint8_t { Normal, Pressed, Disabled };
+    bool pressed_ = false;
+    bool shown_ = false;
+    // Set when a group above, the hierarchy or the activation changed; the control's own fields
+    // are compared with what was shown instead, as code sets them directly.
+    bool stale_ = true;
+    bool shownInteractable_ = true;
+    State shownState_ = State::Normal;
+    Transition shownTransition_ = Transition::None;
+
   public:
     bool interactable = true;
     Transition transition = Transition::ColorTint;
@@ -101,21 +114,22 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     void OnPointerUp(PointerEventData& eventData) override;
 
     void Awake() override;
+    void OnEnable() override { stale_ = true; }
     void OnDisable() override;
-    void LateUpdate() override { ApplyState(); }
+    // Shows the state again when something it follows changed since it was shown: its own flag
+    // or transition, a canvas group above it, its place in the hierarchy, its activation.
+    void LateUpdate() override;
 
-    // Shows the current state on the target graphic now (otherwise done each frame).
+    // Shows the current state on the target graphic now (otherwise done at the end of the frame).
     void ApplyState();
 
+    // Has the controls in the active part of `root`'s tree look again at their state in their
+    // next LateUpdate: something above them that decides whether they are interactable changed.
+    static void RefreshTree(GameObject* root);
+
   private:
-    enum class State { Normal, Pressed, Disabled };
     State CurrentState() const;
     void Show(State state);
-
-    bool pressed_ = false;
-    bool shown_ = false;
-    State shownState_ = State::Normal;
-    Transition shownTransition_ = Transition::None;
 };
 
 }  // namespace gh

@@ -1,5 +1,8 @@
 #include "escape/items/ItemDataStore.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 #include "data/JsonRows.h"
 #include "data/SheetImportHost.h"
 #include "engine/core/ContentError.h"
@@ -31,12 +34,6 @@ ItemDataVO ReadRow(const std::string& text, size_t index) {
     JsonRows::ReadRow(row, item, index);
     if (item.compostionIdA() != 0 && !second.is_null()) JsonRows::ReadRow(second, item, index);
     return item;
-}
-
-const ItemDataVO* FindById(const std::vector<ItemDataVO>& items, int id) {
-    for (auto& item : items)
-        if (item.ID() == id) return &item;
-    return nullptr;
 }
 
 }  // namespace
@@ -80,15 +77,23 @@ void ItemDataStore::ImportRows(const std::vector<std::string>& jsonRows, std::ve
     std::vector<std::string> found;
     JsonRows::WarnUnreadColumns<ItemDataVO>(jsonRows, "ItemDataVO", {"sprite", "itemCompostionInfos"}, found);
 
+    // Found by id through an index: a sheet of thousands of rows over a catalogue as large must not
+    // search the whole list for each row.
+    std::unordered_map<int, ItemDataVO*> byId;
+    byId.reserve(fresh.size());
+    for (auto& entry : fresh) byId.emplace(entry.ID(), &entry);
+    auto find = [&byId](int id) -> const ItemDataVO* {
+        auto it = byId.find(id);
+        return it == byId.end() ? nullptr : it->second;
+    };
     for (auto& old : items)
-        for (auto& entry : fresh)
-            if (entry.ID() == old.ID()) entry.SetSprite(old.Sprite());
+        if (auto it = byId.find(old.ID()); it != byId.end()) it->second->SetSprite(old.Sprite());
 
     for (size_t i = 0; i < fresh.size(); ++i) {
         ItemDataVO& entry = fresh[i];
         if (entry.compostionIdA() == 0) continue;
-        const ItemDataVO* a = FindById(fresh, entry.compostionIdA());
-        const ItemDataVO* b = FindById(fresh, entry.compostionIdB());
+        const ItemDataVO* a = find(entry.compostionIdA());
+        const ItemDataVO* b = find(entry.compostionIdB());
         if (!a || !b) {
             const char* column = a ? "合成2" : "合成1";
             int missing = a ? entry.compostionIdB() : entry.compostionIdA();
@@ -116,7 +121,10 @@ DataUtil::SheetImportSummary ItemDataStore::ImportFromJsonRows(const std::vector
     DataUtil::SheetImportSummary summary;
     ImportRows(jsonRows, summary.warnings);
     summary.rowsRead = items.size();
-    for (int id : pictured) ++(FindById(items, id) ? summary.picturesKept : summary.picturesLost);
+    std::unordered_set<int> ids;
+    ids.reserve(items.size());
+    for (auto& item : items) ids.insert(item.ID());
+    for (int id : pictured) ++(ids.contains(id) ? summary.picturesKept : summary.picturesLost);
     for (auto& item : items)
         if (!item.ItemCompostionInfos().empty()) ++summary.recipesBuilt;
     return summary;

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <regex>
 #include <set>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/StaticResets.h"
@@ -84,6 +89,36 @@ TEST(Uuid, IsRandomVersion4TextOf36Characters) {
         seen.insert(id);
     }
     EXPECT_EQ(seen.size(), 500u);
+}
+
+// Identifiers come from a generator seeded once: a forked child and every thread must draw their
+// own, never the sequence the parent or another thread goes on with.
+TEST(Uuid, ForkedChildrenAndThreadsDrawTheirOwnIdentifiers) {
+    gh::Uuid::NewText();  // the parent's generator is seeded before the fork
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::string id = gh::Uuid::NewText();
+        _exit(::write(pipe[1], id.data(), id.size()) == static_cast<ssize_t>(id.size()) ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    char text[36];
+    ssize_t got = ::read(pipe[0], text, sizeof text);
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(got, 36);
+    std::set<std::string> seen{std::string(text, 36), gh::Uuid::NewText()};
+    EXPECT_EQ(seen.size(), 2u) << "the child went on with the parent's sequence";
+
+    std::vector<std::string> drawn(8);
+    std::vector<std::thread> threads;
+    for (auto& id : drawn) threads.emplace_back([&id] { id = gh::Uuid::NewText(); });
+    for (auto& t : threads) t.join();
+    seen.insert(drawn.begin(), drawn.end());
+    EXPECT_EQ(seen.size(), 10u);
 }
 
 }  // namespace

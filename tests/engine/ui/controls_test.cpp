@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/object/World.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Animator.h"
@@ -49,6 +52,91 @@ TEST(ButtonTransition, TintsThePressedButtonUnlessSetToNone) {
     h.FindPath("Canvas")->AddComponent<gh::CanvasGroup>()->interactable = false;
     h.Frames(1);
     EXPECT_FLOAT_EQ(image("Plain")->drawColor().a, 128 / 255.0f);
+}
+
+// Runs a change from its Update, in the middle of a frame as game code makes one.
+struct MidFrame : gh::Component {
+    std::function<void()> change;
+    void Update() override {
+        if (auto run = std::exchange(change, nullptr)) run();
+    }
+};
+
+// A button keeps showing whether it is interactable when what decides it changes after it was
+// first shown: groups above it, its place, its own flag. The change made in a frame's Update shows
+// at the end of that frame, as when the state was looked at every frame.
+TEST(ButtonTransition, TheShownStateFollowsLaterChangesInTheFrameTheyAreMade) {
+    struct Scene {
+        gh::test::Harness& h;
+        gh::Button* found;
+        gh::GameObject* find(const char* path) const {
+            return h.FindPath(*path ? std::string("Canvas/") + path : std::string("Canvas"));
+        }
+        gh::CanvasGroup* group(const char* path) const { return find(path)->GetComponent<gh::CanvasGroup>(); }
+        gh::Button* button() const { return found; }
+        gh::Transform* locked() const { return find("Locked")->transform(); }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const Scene&)> before;  // done between frames, shown first
+        std::function<void(const Scene&)> change;  // done in the next frame's Update
+        bool disabledAfter;
+    };
+    const std::vector<Case> cases = {
+        {"the group above turns off", nullptr, [](const Scene& s) { s.group("Open")->interactable = false; },
+         true},
+        {"the group above turns on again", [](const Scene& s) { s.group("Open")->interactable = false; },
+         [](const Scene& s) { s.group("Open")->interactable = true; }, false},
+        {"the button's own flag", nullptr, [](const Scene& s) { s.button()->interactable = false; }, true},
+        {"the button moved under a disabled group", nullptr,
+         [](const Scene& s) { s.button()->transform()->SetParent(s.locked(), false); }, true},
+        {"a parent of the button moved under a disabled group", nullptr,
+         [](const Scene& s) { s.find("Open/Panel")->transform()->SetParent(s.locked(), false); }, true},
+        {"the button moved out from under a disabled group",
+         [](const Scene& s) { s.button()->transform()->SetParent(s.locked(), false); },
+         [](const Scene& s) { s.button()->transform()->SetParent(s.find("Open")->transform(), false); },
+         false},
+        {"a disabled group added above", nullptr,
+         [](const Scene& s) { s.find("Open/Panel")->AddComponent<gh::CanvasGroup>()->interactable = false; },
+         true},
+        {"the disabling group switched off", [](const Scene& s) { s.group("Open")->interactable = false; },
+         [](const Scene& s) { s.group("Open")->SetEnabled(false); }, false},
+        {"the disabling group destroyed", [](const Scene& s) { s.group("Open")->interactable = false; },
+         [](const Scene& s) { gh::World::Get().DestroyImmediate(s.group("Open")); }, false},
+        {"a group below the disabling one ignores it",
+         [](const Scene& s) { s.find("")->AddComponent<gh::CanvasGroup>()->interactable = false; },
+         [](const Scene& s) { s.group("Open")->ignoreParentGroups = true; }, false},
+        {"the group turned on again while its object was hidden, then shown",
+         [](const Scene& s) {
+             s.group("Open")->interactable = false;
+             s.find("Open")->SetActive(false);
+             s.group("Open")->interactable = true;
+         },
+         [](const Scene& s) { s.find("Open")->SetActive(true); }, false},
+    };
+    const gh::Color disabled = gh::ColorBlock{}.disabledColor;
+    for (const Case& c : cases) {
+        gh::test::Harness h;
+        h.Write("scenes/Groups.json", R"({"objects": [
+          {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+            {"name": "Open", "rect": {}, "components": [{"type": "CanvasGroup"}], "children": [
+              {"name": "Panel", "rect": {}, "children": [
+                {"name": "Button", "rect": {"size": [200, 200]}, "components": [{"type": "Image"}, {"type": "Button"}]}]}]},
+            {"name": "Locked", "rect": {}, "components": [{"type": "CanvasGroup", "interactable": false}]}]}]})");
+        h.Load("Groups");
+        const Scene s{h, h.FindPath("Canvas/Open/Panel/Button")->GetComponent<gh::Button>()};
+        auto* mid = s.find("")->AddComponent<MidFrame>();
+        h.Frames(2);
+        if (c.before) c.before(s);
+        h.Frames(2);
+        gh::Image* image = s.button()->GetComponent<gh::Image>();
+        const bool disabledBefore = image->tint == disabled;
+        mid->change = [&] { c.change(s); };
+        h.Frames(1);
+        EXPECT_NE(disabledBefore, c.disabledAfter) << c.name << ": the case must change what is shown";
+        EXPECT_EQ(image->tint == disabled, c.disabledAfter) << c.name;
+        EXPECT_EQ(image->tint == disabled, !s.button()->IsInteractable()) << c.name;
+    }
 }
 
 TEST(SceneCalls, ButtonsRunTheCallsWrittenInTheSceneFile) {
