@@ -39,11 +39,11 @@ std::string ReadCsvFile(const std::string& file);
 
 // How a sub-command reads its arguments.
 struct ArgRules {
-    std::vector<std::string> valued;  // options followed by their value ("--content DIR")
-    std::vector<std::string> flags;   // options on their own ("--json")
-    std::string optionPrefix = "-";   // other words starting so are refused as unknown options
-    size_t maxWords = SIZE_MAX;       // a word beyond this many is refused with `tooMany`
-    std::string tooMany;
+    std::vector<std::string> valued = {};  // options followed by their value ("--content DIR")
+    std::vector<std::string> flags = {};   // options on their own ("--json")
+    std::string optionPrefix = "-";        // other words starting so are refused as unknown options
+    size_t maxWords = SIZE_MAX;            // a word beyond this many is refused with `tooMany`
+    std::string tooMany = {};
 };
 
 struct ParsedArgs {

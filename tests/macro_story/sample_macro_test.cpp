@@ -35,13 +35,23 @@ TEST(SampleMacro, TheLanternSceneNamesOnlyWhatTheStoresHoldAndJumpsLandOnTheirTa
         ICutVO& cut = *cuts[i];
         cut.SetDataStore(sprites, audio);
         const std::string where = "cut " + std::to_string(cut.Number()) + " " + cut.WindowVO().WindowText();
-        if (!cut.BGValue().empty()) EXPECT_TRUE(cut.BackgroundVO()->SpriteBackGround()) << where;
-        if (!cut.BGMValue().empty()) EXPECT_NE(cut.OrvoAudio(), nullptr) << where;
-        if (!cut.SEValue().empty()) EXPECT_NE(cut.SE(), nullptr) << where;
+        if (!cut.BGValue().empty()) {
+            EXPECT_TRUE(cut.BackgroundVO()->SpriteBackGround()) << where;
+        }
+        if (!cut.BGMValue().empty()) {
+            EXPECT_NE(cut.OrvoAudio(), nullptr) << where;
+        }
+        if (!cut.SEValue().empty()) {
+            EXPECT_NE(cut.SE(), nullptr) << where;
+        }
         for (const auto& character : cut.Caracters()) {
             EXPECT_NE(character->Character(), Character::NONE) << where;
-            if (!character->SpriteBodyName().empty()) EXPECT_TRUE(character->BodySprite()) << where;
-            if (!character->SpriteFaceName().empty()) EXPECT_TRUE(character->FaceSprite()) << where;
+            if (!character->SpriteBodyName().empty()) {
+                EXPECT_TRUE(character->BodySprite()) << where;
+            }
+            if (!character->SpriteFaceName().empty()) {
+                EXPECT_TRUE(character->FaceSprite()) << where;
+            }
         }
         for (const auto& command : cut.Commands()) {
             const auto type = command->CommandHeadVO().CommandType();
@@ -52,8 +62,9 @@ TEST(SampleMacro, TheLanternSceneNamesOnlyWhatTheStoresHoldAndJumpsLandOnTheirTa
             ASSERT_NE(target, nullptr) << where;
             if (type != CommandType::TERM ||
                 CommandWrapVO::FindValue(command->CommandValues(), CommandValueType::HAVE_ITEM) ||
-                CommandWrapVO::FindValue(command->CommandValues(), CommandValueType::DONT_HAVE_ITEM))
+                CommandWrapVO::FindValue(command->CommandValues(), CommandValueType::DONT_HAVE_ITEM)) {
                 EXPECT_TRUE(catalogue.contains(target->Value())) << where;
+            }
         }
         if (const std::string tag = cut.SelTagValue(); !tag.empty()) {
             tags.insert(tag);
@@ -64,7 +75,9 @@ TEST(SampleMacro, TheLanternSceneNamesOnlyWhatTheStoresHoldAndJumpsLandOnTheirTa
         }
     }
     for (const auto& cut : cuts) {
-        if (!cut->JumpToValue().empty()) EXPECT_TRUE(tags.contains(cut->JumpToValue())) << cut->JumpToValue();
+        if (!cut->JumpToValue().empty()) {
+            EXPECT_TRUE(tags.contains(cut->JumpToValue())) << cut->JumpToValue();
+        }
         for (const auto& command : cut->Commands())
             if (command->CommandHeadVO().CommandType() == CommandType::SELADD) {
                 const CommandVO* target =

@@ -96,8 +96,9 @@ TEST_F(Csv2JsonTool, FailuresExitOneAndUsageErrorsTwoWithOneLineReason) {
         ToolRun r = Tool(args);
         EXPECT_EQ(r.exitCode, code) << args;
         EXPECT_EQ(r.out, "") << args;
-        if (!args.empty())
+        if (!args.empty()) {
             EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args << ": " << r.err;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // Builds small asset packages and pictures for tests.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -20,11 +21,15 @@ inline std::string SquarePng(uint32_t rgb, int size = 8) {
         for (int x = 0; x < size; ++x) row[x] = 0xFF000000u | rgb;
     }
     std::string out;
+    // Tests run side by side: each picture gets a file of its own process and call.
+    static int made = 0;
     std::filesystem::path temp =
-        std::filesystem::temp_directory_path() / ("gh-png-" + std::to_string(rgb) + ".png");
+        std::filesystem::temp_directory_path() /
+        ("gh-png-" + std::to_string(::getpid()) + "-" + std::to_string(++made) + ".png");
     IMG_SavePNG(s, temp.c_str());
     SDL_FreeSurface(s);
     FILE* f = std::fopen(temp.c_str(), "rb");
+    if (!f) return out;
     char buf[4096];
     for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) out.append(buf, n);
     std::fclose(f);

@@ -368,7 +368,9 @@ TEST(ReadLineSet, KeepsDisjointRangesJoiningNeighbours) {
         EXPECT_EQ(set.ToJson().dump(), c.ranges);
         EXPECT_EQ(ReadLineSet::FromJson(set.ToJson()).ToJson().dump(), c.ranges);
         for (int line : c.added) {
-            if (line >= 0) EXPECT_TRUE(set.Contains(line)) << line;
+            if (line >= 0) {
+                EXPECT_TRUE(set.Contains(line)) << line;
+            }
         }
     }
     for (const char* bad :
