@@ -1,6 +1,6 @@
 // The interface's lookups: one label's text against a string table of 2 000 rows (converting the
 // whole table at each lookup, as a table read anew would, against rows converted once per table
-// text), and one picture fetched by name from 20 packages of 200 assets each.
+// text), and one picture fetched by name from 20 packages of 400 to 40 000 pictures in all.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -63,21 +63,41 @@ void BM_LabelLookup2000Rows(benchmark::State& state) {
 }
 BENCHMARK(BM_LabelLookup2000Rows);
 
-void BM_PictureFrom20PackagesOf200(benchmark::State& state) {
-    gh::test::Harness h;
-    const std::string png = packagetest::SquarePng(0x2E6F7E, 32);
+// 20 packages holding `pictures` pictures in all (one small PNG each), in the bench's data folder.
+void WritePackages(gh::test::Harness& h, int pictures) {
+    const std::string png = packagetest::SquarePng(0x2E6F7E, 4);
+    const int perPackage = pictures / 20;
     for (int p = 0; p < 20; ++p) {
         std::map<std::string, std::string> entries;
-        for (int a = 0; a < 200; ++a)
-            entries["images/pack" + std::to_string(p) + "/asset" + std::to_string(p * 200 + a) + ".png"] =
-                png;
+        for (int a = 0; a < perPackage; ++a)
+            entries["images/pack" + std::to_string(p) + "/asset" + std::to_string(p * perPackage + a) +
+                    ".png"] = png;
         packagetest::WritePackage(h.dataDir() / "packs" / ("pack" + std::to_string(p) + ".ghpack"), entries);
     }
-    OrvoMediaPackDataStore store("packs");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(store.GetSpriteFromMediaPack("asset3999"));  // in the last package
 }
-BENCHMARK(BM_PictureFrom20PackagesOf200)->Unit(benchmark::kMicrosecond);
+
+// One picture fetched by name (found, read and decoded) from the last package, with 400, 4 000 and
+// 40 000 pictures loaded: the cost should not grow with them.
+void BM_PictureFromPackages(benchmark::State& state) {
+    gh::test::Harness h;
+    const int pictures = static_cast<int>(state.range(0));
+    WritePackages(h, pictures);
+    OrvoMediaPackDataStore store("packs");
+    const std::string last = "asset" + std::to_string(pictures - 1);
+    for (auto _ : state) benchmark::DoNotOptimize(store.GetSpriteFromMediaPack(last));
+}
+BENCHMARK(BM_PictureFromPackages)->Arg(400)->Arg(4000)->Arg(40000)->Unit(benchmark::kMicrosecond);
+
+// Whether a picture is held, by its name without extension.
+void BM_PictureHeldInPackages(benchmark::State& state) {
+    gh::test::Harness h;
+    const int pictures = static_cast<int>(state.range(0));
+    WritePackages(h, pictures);
+    OrvoMediaPackDataStore store("packs");
+    const std::string last = "asset" + std::to_string(pictures - 1);
+    for (auto _ : state) benchmark::DoNotOptimize(store.ExistAssetInCashe(last));
+}
+BENCHMARK(BM_PictureHeldInPackages)->Arg(400)->Arg(4000)->Arg(40000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -170,8 +170,8 @@ const std::vector<std::shared_ptr<gh::AudioClip>>& OrvoMediaPackDataStore::Cache
 }
 
 bool OrvoMediaPackDataStore::ExistAssetInCashe(const std::string& assetName) const {
-    auto names = CachedAssetBaseNameList();
-    return std::find(names.begin(), names.end(), assetName) != names.end();
+    return std::any_of(mediaPackCacheList.begin(), mediaPackCacheList.end(),
+                       [&](const auto& p) { return p->ContainsBaseName(assetName); });
 }
 
 bool OrvoMediaPackDataStore::Contains(const std::string& mediaPackName) const {

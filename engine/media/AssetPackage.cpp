@@ -52,13 +52,13 @@ bool SafeEntry(const std::string& name) {
     return true;
 }
 
-std::string FileName(const std::string& path) {
+std::string_view FileName(std::string_view path) {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string Stem(const std::string& path) {
-    std::string name = FileName(path);
+std::string_view Stem(std::string_view path) {
+    std::string_view name = FileName(path);
     auto dot = name.rfind('.');
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
@@ -95,6 +95,12 @@ std::shared_ptr<AssetPackage> AssetPackage::LoadFromFile(const std::filesystem::
         throw ContentError("asset package " + file.string() + " is refused: its entries declare " +
                            std::to_string(declared) + " bytes, more than the package limit of " +
                            std::to_string(limits().maxPackageBytes));
+    for (size_t i = 0; i < package->entries_.size(); ++i) {
+        std::string_view entry = package->entries_[i];
+        package->byPath_.emplace(entry, i);
+        package->byFileName_.emplace(FileName(entry), i);
+        package->byStem_.emplace(Stem(entry), i);
+    }
     package->archive_ =
         std::shared_ptr<void>(archive.release(), [](void* z) { zip_discard(static_cast<zip_t*>(z)); });
     Loaded().push_back(package);
@@ -102,12 +108,8 @@ std::shared_ptr<AssetPackage> AssetPackage::LoadFromFile(const std::filesystem::
 }
 
 const std::string* AssetPackage::Find(const std::string& assetName) const {
-    for (const auto& e : entries_)
-        if (e == assetName) return &e;
-    for (const auto& e : entries_)
-        if (FileName(e) == assetName) return &e;
-    for (const auto& e : entries_)
-        if (Stem(e) == assetName) return &e;
+    for (const auto* index : {&byPath_, &byFileName_, &byStem_})
+        if (auto it = index->find(assetName); it != index->end()) return &entries_[it->second];
     return nullptr;
 }
 
@@ -171,13 +173,14 @@ std::shared_ptr<Sprite> AssetPackage::LoadSprite(const std::string& assetName) c
     std::string bytes;
     if (!Read(assetName, bytes)) return nullptr;
     const std::string* entry = Find(assetName);
-    return Sprite::FromEncoded(Stem(*entry), bytes, *entry + " in asset package " + file_.string());
+    return Sprite::FromEncoded(std::string(Stem(*entry)), bytes,
+                               *entry + " in asset package " + file_.string());
 }
 
 std::shared_ptr<AudioClip> AssetPackage::LoadAudioClip(const std::string& assetName) const {
     std::string bytes;
     if (!Read(assetName, bytes)) return nullptr;
-    return AudioClip::FromEncoded(Stem(*Find(assetName)), std::move(bytes));
+    return AudioClip::FromEncoded(std::string(Stem(*Find(assetName))), std::move(bytes));
 }
 
 void AssetPackage::UnloadAll() { Loaded().clear(); }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/media/AudioClip.h"
@@ -15,6 +17,10 @@ namespace gh {
 // An entry is found by its full path, its file name, or its file name without extension.
 class AssetPackage {
   public:
+    AssetPackage() = default;
+    AssetPackage(const AssetPackage&) = delete;  // its indexes point into its own entries
+    AssetPackage& operator=(const AssetPackage&) = delete;
+
     // How much a package may inflate to. A few megabytes of archive can declare, or inflate to,
     // gigabytes, so entries are read in chunks and stop at these. Tests may lower them; each
     // engine reset puts the defaults back.
@@ -35,6 +41,9 @@ class AssetPackage {
     // Entry paths in archive order (folders left out).
     const std::vector<std::string>& AssetNames() const { return entries_; }
     bool Contains(const std::string& assetName) const;
+    // Whether an entry's file name without extension is `baseName` ("door" for
+    // "images/rooms/door.png").
+    bool ContainsBaseName(std::string_view baseName) const { return byStem_.count(baseName) != 0; }
 
     // The bytes of the entry; false when the package has no such entry, or it cannot be read or
     // declares or inflates to more than limits().maxEntryBytes (logged, naming package and entry).
@@ -60,6 +69,9 @@ class AssetPackage {
     std::filesystem::path file_;
     std::vector<std::string> entries_;
     std::vector<uint64_t> indices_;  // each entry's index in the archive
+    // Entries by full path, file name and file name without extension, the first in archive
+    // order for each; the views point into entries_, which does not change once loaded.
+    std::unordered_map<std::string_view, size_t> byPath_, byFileName_, byStem_;
     // The archive stays open while the package is loaded, so a fetch reads only its entry.
     std::shared_ptr<void> archive_;
 };
