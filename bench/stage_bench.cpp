@@ -131,9 +131,10 @@ void RoomChangesMemory(benchmark::State& state, bool window) {
 BENCHMARK(StageScreenshot)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RoomChangesMemory, headless, false)->Iterations(1)->Unit(benchmark::kMillisecond);
 // In a window only where there is a display (scripts/bench starts a virtual one).
-const bool kWindowRegistered = std::getenv("DISPLAY") &&
-                               benchmark::RegisterBenchmark("RoomChangesMemory/window", RoomChangesMemory, true)
-                                   ->Iterations(1)
-                                   ->Unit(benchmark::kMillisecond);
+const bool kWindowRegistered =
+    std::getenv("DISPLAY") &&
+    benchmark::RegisterBenchmark("RoomChangesMemory/window", RoomChangesMemory, true)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
 BENCHMARK(StageFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(StageFrameDrawn)->Unit(benchmark::kMillisecond);

@@ -110,7 +110,8 @@ struct LayerFamily {
                 TemplatePlacement::Place(TemplatePlacement::CopyOf(componentTemplate), nullptr, false));
         }
         template <class T>
-        static T* InstantiateTo(const gh::TemplateRef<gh::GameObject>& objectTemplate, gh::Transform* parent) {
+        static T* InstantiateTo(const gh::TemplateRef<gh::GameObject>& objectTemplate,
+                                gh::Transform* parent) {
             return Component<T>(
                 TemplatePlacement::Place(TemplatePlacement::CopyOf(objectTemplate), parent, true));
         }
@@ -150,19 +151,19 @@ LayerFamily<Area>::BaseFactory::~BaseFactory() = default;
 }  // namespace Orvo::Layers
 
 // Brings one area's layer types into its namespace under their own names.
-#define ORVO_LAYER_FAMILY_TYPES(FamilyType)                 \
-    using IController = FamilyType::IController;           \
-    template <class T>                                     \
-    using AController = FamilyType::AController<T>;        \
-    using IRepository = FamilyType::IRepository;           \
-    using ARepository = FamilyType::ARepository;           \
-    using ADataStore = FamilyType::ADataStore;             \
-    using IVO = FamilyType::IVO;                           \
-    using AVO = FamilyType::AVO;                           \
-    using IView = FamilyType::IView;                       \
-    using AView = FamilyType::AView;                       \
-    using ITransmitter = FamilyType::ITransmitter;         \
-    using BaseTransmitter = FamilyType::BaseTransmitter;   \
-    using BaseFactory = FamilyType::BaseFactory;           \
-    using TemplateFolder = FamilyType::TemplateFolder;     \
+#define ORVO_LAYER_FAMILY_TYPES(FamilyType)              \
+    using IController = FamilyType::IController;         \
+    template <class T>                                   \
+    using AController = FamilyType::AController<T>;      \
+    using IRepository = FamilyType::IRepository;         \
+    using ARepository = FamilyType::ARepository;         \
+    using ADataStore = FamilyType::ADataStore;           \
+    using IVO = FamilyType::IVO;                         \
+    using AVO = FamilyType::AVO;                         \
+    using IView = FamilyType::IView;                     \
+    using AView = FamilyType::AView;                     \
+    using ITransmitter = FamilyType::ITransmitter;       \
+    using BaseTransmitter = FamilyType::BaseTransmitter; \
+    using BaseFactory = FamilyType::BaseFactory;         \
+    using TemplateFolder = FamilyType::TemplateFolder;   \
     using ViewExtensions = FamilyType::ViewExtensions

@@ -241,8 +241,9 @@ void Renderer::DrawFrame() {
     // stay between frames and no effect covers the screen. Entries are compared by place in the
     // drawing order, so one coming or going marks those after it.
     std::vector<Rect> changed;
-    bool whole = redraw || !s.painter->drawsInMemory() || effects[0] != 0 || effects[1] != 0 ||
-                 s.shownKey.compare(0, sizeof(Color) + sizeof effects, key, 0, sizeof(Color) + sizeof effects) != 0;
+    bool whole =
+        redraw || !s.painter->drawsInMemory() || effects[0] != 0 || effects[1] != 0 ||
+        s.shownKey.compare(0, sizeof(Color) + sizeof effects, key, 0, sizeof(Color) + sizeof effects) != 0;
     const bool compared = !whole;  // the loop below places every changed entry
     for (size_t i = 0; i < std::max(shown.size(), s.shown.size()) && !whole; ++i) {
         const bool before = i < s.shown.size(), now = i < shown.size();

@@ -148,7 +148,8 @@ TEST(PlayerStart, ADeeplyNestedStoredTextIsSetAsideAndTheGameGoesOn) {
     const Case cases[] = {
         {"ShippedMediaPacks", deep,
          start + "expect-pref ShippedMediaPacks /0 \"packages/lighthouse.ghpack\"\n", ""},
-        {"OrvoIAPGrantLedger", inObject, buy, "The purchase grant ledger OrvoIAPGrantLedger could not be read"},
+        {"OrvoIAPGrantLedger", inObject, buy,
+         "The purchase grant ledger OrvoIAPGrantLedger could not be read"},
         {"EscapeUserSaveDataStoreKey", inObject, start, keptAside("EscapeUserSaveDataStoreKey")},
         {"OutGameUserSaveDataStoreKey", inObject, start, keptAside("OutGameUserSaveDataStoreKey")},
         {"PlayerSettings", inObject, start, keptAside("PlayerSettings")},

@@ -163,7 +163,8 @@ void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color backgr
         for (size_t i = first; i < entries.size(); ++i) bounds.push_back(Bounds(entries[i]));
     auto draw = [&](const Rect* region) {
         if (!covered) {
-            SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b), 255);
+            SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b),
+                                   255);
             SDL_FRect screen{0, 0, RectTransform::kReferenceSize.x, RectTransform::kReferenceSize.y};
             SDL_RenderFillRectF(renderer_, &screen);
         }
@@ -172,7 +173,8 @@ void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color backgr
             if (region) {
                 // Pictures wholly outside the region would only be clipped away.
                 const Rect& b = bounds[i - first];
-                if (b.xMax() < region->x || b.x > region->xMax() || b.yMax() < region->y || b.y > region->yMax())
+                if (b.xMax() < region->x || b.x > region->xMax() || b.yMax() < region->y ||
+                    b.y > region->yMax())
                     continue;
             }
             if (auto* image = dynamic_cast<const Image*>(e.graphic))
@@ -192,7 +194,8 @@ void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color backgr
             // Whole pixels around the rectangle, one more each way for filtered edges.
             SDL_FRect r = ToScreen(area.x, area.y, area.xMax(), area.yMax());
             int x0 = static_cast<int>(std::floor(r.x)) - 1, y0 = static_cast<int>(std::floor(r.y)) - 1;
-            int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 1, y1 = static_cast<int>(std::ceil(r.y + r.h)) + 1;
+            int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 1,
+                y1 = static_cast<int>(std::ceil(r.y + r.h)) + 1;
             SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
             SDL_RenderSetClipRect(renderer_, &clip);
             Rect region{area.x - 2, area.y - 2, area.width + 4, area.height + 4};
@@ -364,7 +367,8 @@ void CanvasPainter::CopyScaled(SDL_Texture* texture, const SDL_FRect& dst) {
     const Vec2 screen = RectTransform::kReferenceSize;
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    const bool scaled = static_cast<int>(dst.w * heldScaleX_) != tw || static_cast<int>(dst.h * heldScaleY_) != th;
+    const bool scaled =
+        static_cast<int>(dst.w * heldScaleX_) != tw || static_cast<int>(dst.h * heldScaleY_) != th;
     const bool inside = dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= screen.x && dst.y + dst.h <= screen.y;
     if (!scaled || inside || tw <= 0 || th <= 0 || dst.w <= 0 || dst.h <= 0) {
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
@@ -375,9 +379,11 @@ void CanvasPainter::CopyScaled(SDL_Texture* texture, const SDL_FRect& dst) {
     // the filter, placed where they fall in the whole.
     const float perX = dst.w / static_cast<float>(tw), perY = dst.h / static_cast<float>(th);
     int s0 = std::max(0, static_cast<int>(std::floor((std::max(0.0f, dst.x) - dst.x) / perX)) - 1);
-    int s1 = std::min(tw, static_cast<int>(std::ceil((std::min(screen.x, dst.x + dst.w) - dst.x) / perX)) + 1);
+    int s1 =
+        std::min(tw, static_cast<int>(std::ceil((std::min(screen.x, dst.x + dst.w) - dst.x) / perX)) + 1);
     int t0 = std::max(0, static_cast<int>(std::floor((std::max(0.0f, dst.y) - dst.y) / perY)) - 1);
-    int t1 = std::min(th, static_cast<int>(std::ceil((std::min(screen.y, dst.y + dst.h) - dst.y) / perY)) + 1);
+    int t1 =
+        std::min(th, static_cast<int>(std::ceil((std::min(screen.y, dst.y + dst.h) - dst.y) / perY)) + 1);
     if (s1 <= s0 || t1 <= t0) return;
     SDL_Rect src{s0, t0, s1 - s0, t1 - t0};
     SDL_FRect part{dst.x + s0 * perX, dst.y + t0 * perY, (s1 - s0) * perX, (t1 - t0) * perY};
