@@ -197,10 +197,10 @@ void Renderer::AttachToFrameLoop() {
     auto& s = State();
     Input::AttachToFrameLoop();
     if (!s.window || s.inputHook) return;
-    s.inputHook = AddFrameHook(FramePhase::Input, [] {
+    s.inputHook = AttachToFrame(FrameSlot::PlatformEvents, [] {
         if (PumpEvents()) FrameLoop::RequestQuit();
     });
-    s.drawHook = AddFrameHook(FramePhase::Draw, [] { DrawFrame(); });
+    s.drawHook = AttachToFrame(FrameSlot::Drawing, [] { DrawFrame(); });
 }
 
 void Renderer::DrawFrame() {

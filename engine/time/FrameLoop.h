@@ -31,8 +31,9 @@ enum class FrameSlot {
 
 // The one way a subsystem joins the loop.
 FrameHookId AttachToFrame(FrameSlot slot, std::function<void()> hook);
-// A hook outside the table (tests, tools). Within a phase, hooks run by `order`, then by
-// registration; the table's slots use the same orders.
+// A hook outside the table: the door for tests and tools only (the suite refuses it in the
+// engine, the game and the player, so that the table stays the whole order of a frame). Within a
+// phase, hooks run by `order`, then by registration; the table's slots use the same orders.
 FrameHookId AddFrameHook(FramePhase phase, std::function<void()> hook, int order = 0);
 void RemoveFrameHook(FrameHookId id);
 

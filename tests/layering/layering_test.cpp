@@ -126,4 +126,28 @@ TEST(Layering, TheRulesKeepTheEngineAloneAndThePlayerAndToolsUnreached) {
     EXPECT_FALSE(layers["data"].count("outgame")) << "the data layer does not reach into the out-game";
 }
 
+// The frame's order reads in one table: the product joins the loop through AttachToFrame and its
+// slots, and only tests and tools add hooks of their own.
+TEST(Layering, TheProductJoinsTheFrameOnlyThroughItsTable) {
+    static const std::regex kHook(R"(\bAddFrameHook\s*\()");
+    std::vector<std::string> found;
+    for (const auto& [area, allowed] : ReadLayers(kRules)) {
+        if (area == "tools" || !fs::is_directory(kRoot / area)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(kRoot / area)) {
+            const fs::path rel = entry.path().lexically_relative(kRoot);
+            if (!entry.is_regular_file() || !IsSource(entry.path()) || rel.parent_path() == "engine/time")
+                continue;
+            std::ifstream in(entry.path());
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number)
+                if (std::regex_search(line, kHook))
+                    found.push_back(rel.string() + ":" + std::to_string(number));
+        }
+    }
+    std::string all;
+    for (const auto& f : found) all += "\n  " + f;
+    EXPECT_TRUE(found.empty()) << "AddFrameHook outside the frame table (use AttachToFrame and a FrameSlot):"
+                               << all;
+}
+
 }  // namespace
