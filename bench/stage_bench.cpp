@@ -1,6 +1,6 @@
 // One frame of the sample game's first room, the item window holding 30 items, measured against
 // the 16.7 ms a 60 Hz display allows: the frame loop alone, and with the headless drawing of the
-// whole 1080 x 1920 screen in software.
+// whole 1080 x 1920 screen in software (also of the title screen).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "engine/backend/Renderer.h"
+#include "engine/backend/sdl/CanvasPainter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
 #include "escape/controller/EscapeGameController.h"
@@ -57,14 +58,24 @@ void StageFrame(benchmark::State& state) {
     Report(state, std::chrono::steady_clock::now() - start);
 }
 
-void StageFrameDrawn(benchmark::State& state) {
+// The title after the splash, its beam sweeping, its button breathing and its stars twinkling.
+void OpenTitle(gh::test::Harness& h) {
+    h.Load("Splash");
+    h.Step(1.6);
+}
+
+// A whole frame drawn headless, the pictures decoded beforehand as on a real run's first frame:
+// the painter drawing on the screen itself (range 1) or the same drawing left to SDL's renderer
+// (range 0), the reference it is measured against in the same run.
+void FrameDrawn(benchmark::State& state, void (*open)(gh::test::Harness&)) {
     gh::test::Harness h(gh::test::Harness::SampleContent());
     if (!gh::Renderer::InitHeadless()) {
         state.SkipWithError("no headless drawing");
         return;
     }
-    OpenRoom(h);
-    gh::Renderer::DrawFrame();  // pictures decoded once, as on the first frame of a real run
+    gh::CanvasPainter::SetOwnDrawing(state.range(0) != 0);
+    open(h);
+    gh::Renderer::DrawFrame();
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         gh::FrameLoop::RunFrame(kBudgetSeconds);
@@ -72,6 +83,7 @@ void StageFrameDrawn(benchmark::State& state) {
     }
     Report(state, std::chrono::steady_clock::now() - start);
     gh::Renderer::Shutdown();
+    gh::CanvasPainter::SetOwnDrawing(true);
 }
 
 // A screenshot of the room as a play script takes it: the frame drawn and written as a PNG.
@@ -136,4 +148,11 @@ const bool kWindowRegistered = std::getenv("DISPLAY") &&
                                    ->Iterations(1)
                                    ->Unit(benchmark::kMillisecond);
 BENCHMARK(StageFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(StageFrameDrawn)->Unit(benchmark::kMillisecond);
+// Run with --benchmark_repetitions=N --benchmark_enable_random_interleaving=true to interleave
+// the two ways of drawing.
+BENCHMARK_CAPTURE(FrameDrawn, room, OpenRoom)->ArgName("own")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameDrawn, title, OpenTitle)
+    ->ArgName("own")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace gh::softblit {
+
+// Drawing on 32-bit pixels in memory, as SDL's software renderer draws on its surfaces (ARGB8888
+// pixels, the destination's alpha kept as SDL keeps it), with the same arithmetic: pixels agree
+// with SDL's exactly, at a fraction of its cost (SDL's generic blitter handles modulated pixels
+// one channel at a time; these loops run over a few pixels at once, which the compiler vectorizes).
+
+// Pixels as 32-bit values 0xAARRGGBB, rows `pitch` pixels apart.
+struct Pixels {
+    uint32_t* data = nullptr;
+    int width = 0, height = 0, pitch = 0;
+};
+
+// A rectangle of whole pixels.
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+Box Intersect(const Box& a, const Box& b);
+
+// How a picture is put down: SDL's colour and alpha modulation, and its blend mode (blended over
+// what is there, or copied in place).
+struct Look {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool blend = true;
+    bool modulates() const { return (r & g & b) != 255 || a != 255; }
+};
+
+// Draws `src` over `to` in `dst`, scaled with SDL's linear filter when the sizes differ (the
+// whole picture is scaled to `to`, then clipped), only inside `clip` and the destination.
+// `scratch` holds a scaled row between draws (no allocation per draw once it has grown).
+void Draw(const Pixels& src, const Pixels& dst, const Box& to, const Box& clip, const Look& look,
+          std::vector<uint32_t>* scratch = nullptr);
+
+// Fills `to` inside `clip` with a colour, blended by its alpha as SDL's renderer fills, or set.
+void Fill(const Pixels& dst, const Box& to, const Box& clip, uint8_t r, uint8_t g, uint8_t b, uint8_t a,
+          bool blend);
+
+}  // namespace gh::softblit
