@@ -16,6 +16,7 @@
 #include "escape/controller/EscapeGameController.h"
 #include "escape/progress/EscapeGameUserDataStore.h"
 #include "escape/view/ItemWindowView.h"
+#include "story/ui/MobilePostProcessing.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -62,6 +63,14 @@ void StageFrame(benchmark::State& state) {
 void OpenTitle(gh::test::Harness& h) {
     h.Load("Splash");
     h.Step(1.6);
+}
+
+// The same under the full blur and glow of its post-processing (as when a dialog opens over it).
+void OpenTitleBlurred(gh::test::Harness& h) {
+    OpenTitle(h);
+    auto* effects = h.Find<MobilePostProcessing>();
+    if (!effects) throw std::runtime_error("the title has no post-processing");
+    effects->BlurAmount = effects->BloomAmount = 1;
 }
 
 // A whole frame drawn headless, the pictures decoded beforehand as on a real run's first frame:
@@ -152,6 +161,11 @@ BENCHMARK(StageFrame)->Unit(benchmark::kMillisecond);
 // the two ways of drawing.
 BENCHMARK_CAPTURE(FrameDrawn, room, OpenRoom)->ArgName("own")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FrameDrawn, title, OpenTitle)
+    ->ArgName("own")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameDrawn, title_blurred, OpenTitleBlurred)
     ->ArgName("own")
     ->Arg(0)
     ->Arg(1)

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/backend/sdl/CanvasPainter.h"
+#include "engine/backend/sdl/SoftBlit.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/ui/RectTransform.h"
@@ -97,8 +99,10 @@ void PostProcess::Apply(SDL_Renderer* renderer, SDL_Surface* drawnOn) {
 
     const int sw = w / kDownscale, sh = h / kDownscale;
     std::vector<uint32_t> small;
-    if (drawnOn && drawnOn->format->format == SDL_PIXELFORMAT_ARGB8888 && drawnOn->w == w &&
-        drawnOn->h == h && !SDL_MUSTLOCK(drawnOn)) {
+    const bool readInPlace = drawnOn && drawnOn->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                             drawnOn->w == w && drawnOn->h == h && !SDL_MUSTLOCK(drawnOn);
+    const bool inPlace = readInPlace && CanvasPainter::ownDrawing();
+    if (readInPlace) {
         small = Downscale(static_cast<const uint32_t*>(drawnOn->pixels), drawnOn->pitch / 4, w, h, sw, sh);
     } else {
         std::vector<uint32_t> frame(static_cast<size_t>(w) * h);
@@ -112,6 +116,23 @@ void PostProcess::Apply(SDL_Renderer* renderer, SDL_Surface* drawnOn) {
     const int radius =
         static_cast<int>(std::lround(std::max(amount, glow) * kMaxBlurRadius * pixelsPerUnit / kDownscale));
     BlurPixels(small.data(), sw, sh, sw, std::max(radius, 1));
+
+    if (inPlace) {
+        // Laid over the screen in place as the renderer would lay it: scaled up, blended, added.
+        SDL_RenderFlush(renderer);
+        const softblit::Pixels screen{static_cast<uint32_t*>(drawnOn->pixels), w, h, drawnOn->pitch / 4};
+        const softblit::Pixels blurred{small.data(), sw, sh, sw};
+        const softblit::Box whole{0, 0, w, h};
+        if (amount > 0)
+            softblit::Draw(
+                blurred, screen, whole, whole,
+                {255, 255, 255, static_cast<Uint8>(std::lround(amount * 255)), softblit::Look::Mode::Blend});
+        if (glow > 0)
+            softblit::Draw(blurred, screen, whole, whole,
+                           {255, 255, 255, static_cast<Uint8>(std::lround(glow * 0.3f * 255)),
+                            softblit::Look::Mode::Add});
+        return;
+    }
 
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, sw, sh);

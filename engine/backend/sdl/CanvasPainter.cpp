@@ -294,7 +294,8 @@ void CanvasPainter::DrawImage(const Image& image, float alpha) {
                 texture = scaled;
         // An opaque picture drawn unfaded is a plain copy: blending it would change no pixel.
         const bool blend = !(entry->opaque && Byte(a) == 255);
-        if (own_ && !flip && DrawOwn(texture, dst, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(a), blend})) {
+        const auto mode = blend ? softblit::Look::Mode::Blend : softblit::Look::Mode::Copy;
+        if (own_ && !flip && DrawOwn(texture, dst, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(a), mode})) {
             ++stats_.images;
             return;
         }
@@ -355,7 +356,7 @@ void CanvasPainter::DrawText(const Text& text, float alpha) {
     if (!label.texture) return;
     Rect r = LabelBounds(text, label);
     SDL_FRect dst = ToScreen(r.x, r.y, r.xMax(), r.yMax());
-    if (own_ && DrawOwn(label.texture, dst, {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(a), true})) {
+    if (own_ && DrawOwn(label.texture, dst, {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(a)})) {
         ++stats_.labels;
         return;
     }
@@ -494,7 +495,7 @@ SDL_Texture* CanvasPainter::Resized(SDL_Texture* texture, int w, int h) {
         int toPitch = 0;
         if (made && SDL_LockTexture(made, nullptr, &to, &toPitch) == 0) {
             softblit::Look copy;
-            copy.blend = false;
+            copy.mode = softblit::Look::Mode::Copy;
             softblit::Draw({static_cast<uint32_t*>(from), tw, th, fromPitch / 4},
                            {static_cast<uint32_t*>(to), w, h, toPitch / 4}, {0, 0, w, h}, {0, 0, w, h}, copy,
                            &scratch_);

@@ -114,9 +114,9 @@ class CanvasPainter {
     bool software_ = false;  // the renderer draws in software: scaling costs, culling pays
     bool inMemory_ = false;  // the renderer's textures are pictures in memory (software drawing)
     SDL_Surface* drawnOn_ = nullptr;
-    bool own_ = false;               // this paint draws on drawnOn_ itself
-    softblit::Box clip_;             // where this paint reaches (the screen, or the region drawn again)
-    std::vector<uint32_t> scratch_;  // a scaled row
+    bool own_ = false;           // this paint draws on drawnOn_ itself
+    softblit::Box clip_;         // where this paint reaches (the screen, or the region drawn again)
+    softblit::Scratch scratch_;  // the rows of scaled draws
     // A software window smaller than the reference screen: pictures are held at the window's
     // scale, so each is a quarter of the memory at half size and most draws are plain copies.
     bool windowScaled_ = false;

@@ -16,8 +16,9 @@ constexpr int kChunk = 8;
 #define GH_PIXEL [[gnu::always_inline]] inline
 
 GH_PIXEL uint16_t Mul(uint16_t a, uint16_t b) { return static_cast<uint16_t>(a * b); }
-// x / 255 (rounded down) for x up to 255 * 255, without a division.
-GH_PIXEL uint16_t Div255(uint16_t x) { return static_cast<uint16_t>((x + 1 + (x >> 8)) >> 8); }
+// x / 255 rounded down: in 16 bits the compiler makes it a multiplication by the inverse, which
+// vectors have.
+GH_PIXEL uint16_t Div255(uint16_t x) { return static_cast<uint16_t>(x / 255); }
 GH_PIXEL uint16_t Channel(uint32_t p, int shift) { return static_cast<uint16_t>((p >> shift) & 0xFF); }
 GH_PIXEL uint32_t Pack(uint16_t b, uint16_t g, uint16_t r, uint16_t a) {
     return static_cast<uint32_t>(b) | static_cast<uint32_t>(g) << 8 | static_cast<uint32_t>(r) << 16 |
@@ -49,6 +50,17 @@ GH_PIXEL uint32_t BlendModulated(uint32_t s, uint32_t d, const Mod& m) {
     const uint16_t r = Div255(Mul(Div255(Mul(Channel(s, 16), m.r)), sa)) + Div255(Mul(Channel(d, 16), na));
     const uint16_t al = sa + Div255(Mul(Channel(d, 24), na));
     return Pack(b, g, r, al);
+}
+
+// SDL's additive blend: the source modulated and weighted by its alpha, added to the
+// destination's colour up to white; the destination's alpha stays.
+GH_PIXEL uint32_t Add(uint32_t s, uint32_t d, const Mod& m) {
+    const uint16_t sa = Div255(Mul(static_cast<uint16_t>(s >> 24), m.a));
+    const uint16_t b = Div255(Mul(Div255(Mul(Channel(s, 0), m.b)), sa)) + Channel(d, 0);
+    const uint16_t g = Div255(Mul(Div255(Mul(Channel(s, 8), m.g)), sa)) + Channel(d, 8);
+    const uint16_t r = Div255(Mul(Div255(Mul(Channel(s, 16), m.r)), sa)) + Channel(d, 16);
+    return Pack(std::min<uint16_t>(b, 255), std::min<uint16_t>(g, 255), std::min<uint16_t>(r, 255),
+                Channel(d, 24));
 }
 
 // SDL's copy with modulation: each channel, alpha too, times its factor over 255.
@@ -102,6 +114,19 @@ void BlendModulatedRow(const uint32_t* s, uint32_t* d, int n, const Mod& m) {
     for (; i < n; ++i) d[i] = BlendModulated(s[i], d[i], m);
 }
 
+void AddRow(const uint32_t* s, uint32_t* d, int n, const Mod& m) {
+    int i = 0;
+    for (; i + kChunk <= n; i += kChunk) {
+        uint32_t any = 0;
+        for (int k = 0; k < kChunk; ++k) any |= s[i + k];
+        if (any < 0x01000000u) continue;  // wholly clear: nothing added
+        uint32_t out[kChunk];
+        for (int k = 0; k < kChunk; ++k) out[k] = Add(s[i + k], d[i + k], m);
+        std::memcpy(d + i, out, sizeof out);
+    }
+    for (; i < n; ++i) d[i] = Add(s[i], d[i], m);
+}
+
 void CopyModulatedRow(const uint32_t* s, uint32_t* d, int n, const Mod& m) {
     int i = 0;
     for (; i + kChunk <= n; i += kChunk) {
@@ -116,16 +141,16 @@ using RowFn = void (*)(const uint32_t*, uint32_t*, int, const Mod&);
 
 // SDL's choice of blitter for the look.
 RowFn RowFor(const Look& look) {
-    if (look.blend) return look.modulates() ? BlendModulatedRow : BlendRow;
-    return look.modulates() ? CopyModulatedRow : CopyRow;
+    switch (look.mode) {
+        case Look::Mode::Copy:
+            return look.modulates() ? CopyModulatedRow : CopyRow;
+        case Look::Mode::Blend:
+            return look.modulates() ? BlendModulatedRow : BlendRow;
+        case Look::Mode::Add:
+            return AddRow;
+    }
+    return CopyRow;
 }
-
-// Where SDL's linear scaling takes each destination pixel from along one axis: the two source
-// pixels (the same one at the edges) and the weight of the second, in 128ths.
-struct Axis {
-    std::vector<int> first, second;
-    std::vector<uint16_t> weight;
-};
 
 // Destination pixels [from, from + count) of `dstN` scaled from `srcN`: each pixel's centre in
 // source coordinates, in 16.16 fixed point, rounded as SDL (and pixman) round it.
@@ -155,70 +180,78 @@ void Place(int srcN, int dstN, int from, int count, Axis* axis) {
     }
 }
 
-// One channel of SDL's bilinear filter (its SSE2 and NEON arithmetic): the rows mixed in 128ths
-// (v0, v1, kept at that precision), then the columns, the sum divided by 128 * 128. Done in 16
-// bits: v = 128 * high + low, so (fw1 * v0 + fw0 * v1) / 16384 is
-// (fw1 * high0 + fw0 * high1 + (fw1 * low0 + fw0 * low1) / 128) / 128, every part below 65536.
-GH_PIXEL uint16_t FilterChannel(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1, int shift, uint16_t fh0,
-                                uint16_t fh1, uint16_t fw0, uint16_t fw1) {
-    const uint16_t v0 = Mul(Channel(a0, shift), fh1) + Mul(Channel(b0, shift), fh0);
-    const uint16_t v1 = Mul(Channel(a1, shift), fh1) + Mul(Channel(b1, shift), fh0);
-    const uint16_t high = Mul(v0 >> 7, fw1) + Mul(v1 >> 7, fw0);
-    const uint16_t low = Mul(v0 & 127, fw1) + Mul(v1 & 127, fw0);
-    return static_cast<uint16_t>((high + (low >> 7)) >> 7);
-}
-GH_PIXEL uint32_t Filter(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1, uint16_t fh0, uint16_t fh1,
-                         uint16_t fw0) {
-    const uint16_t fw1 = 128 - fw0;
-    return Pack(FilterChannel(a0, a1, b0, b1, 0, fh0, fh1, fw0, fw1),
-                FilterChannel(a0, a1, b0, b1, 8, fh0, fh1, fw0, fw1),
-                FilterChannel(a0, a1, b0, b1, 16, fh0, fh1, fw0, fw1),
-                FilterChannel(a0, a1, b0, b1, 24, fh0, fh1, fw0, fw1));
-}
+// SDL's bilinear filter (its SSE2 and NEON arithmetic) mixes two rows in 128ths, then two
+// columns in 128ths, and divides the exact sum by 128 * 128 once: so the columns may be mixed
+// first, each source row once for all the destination rows drawn from it.
 
-// The same with both rows the same (no vertical mixing, as when only the width changes): exact
-// to the above with the common factor of 128 taken out, so all in 16 bits.
-GH_PIXEL uint32_t FilterAlong(uint32_t a0, uint32_t a1, uint16_t fw0) {
-    const uint16_t fw1 = 128 - fw0;
-    return Pack((Mul(Channel(a0, 0), fw1) + Mul(Channel(a1, 0), fw0)) >> 7,
-                (Mul(Channel(a0, 8), fw1) + Mul(Channel(a1, 8), fw0)) >> 7,
-                (Mul(Channel(a0, 16), fw1) + Mul(Channel(a1, 16), fw0)) >> 7,
-                (Mul(Channel(a0, 24), fw1) + Mul(Channel(a1, 24), fw0)) >> 7);
-}
-
-// One destination row of a scaled picture, from source rows `r0` and `r1` mixed by `fh0`. With
-// `skipClear`, pixels whose every source pixel is wholly clear come out clear without being mixed
-// (their colour does not matter to a blend).
-void ScaleRow(const uint32_t* r0, const uint32_t* r1, uint16_t fh0, const Axis& cols, bool skipClear,
-              uint32_t* out, int n) {
+// A source row mixed along x: each channel of each destination pixel, in 128ths of a level.
+void FilterAlong(const uint32_t* row, const Axis& cols, int n, uint16_t* out) {
     const int* first = cols.first.data();
     const int* second = cols.second.data();
     const uint16_t* weight = cols.weight.data();
-    const uint16_t fh1 = 128 - fh0;
+    uint16_t *b = out, *g = out + n, *r = out + 2 * n, *a = out + 3 * n;
     int i = 0;
     for (; i + kChunk <= n; i += kChunk) {
-        uint32_t a0[kChunk], a1[kChunk], b0[kChunk], b1[kChunk];
-        uint32_t any = 0;
+        uint32_t p0[kChunk], p1[kChunk];
         for (int k = 0; k < kChunk; ++k) {  // gathered one by one, mixed as vectors
-            a0[k] = r0[first[i + k]];
-            a1[k] = r0[second[i + k]];
-            b0[k] = r1[first[i + k]];
-            b1[k] = r1[second[i + k]];
-            any |= a0[k] | a1[k] | b0[k] | b1[k];
+            p0[k] = row[first[i + k]];
+            p1[k] = row[second[i + k]];
         }
-        if (skipClear && any < 0x01000000u) {
-            std::memset(out + i, 0, sizeof(uint32_t) * kChunk);
-            continue;
+        uint16_t ob[kChunk], og[kChunk], orr[kChunk], oa[kChunk];
+        for (int k = 0; k < kChunk; ++k) {
+            const uint16_t w = weight[i + k], w0 = 128 - w;
+            ob[k] = Mul(Channel(p0[k], 0), w0) + Mul(Channel(p1[k], 0), w);
+            og[k] = Mul(Channel(p0[k], 8), w0) + Mul(Channel(p1[k], 8), w);
+            orr[k] = Mul(Channel(p0[k], 16), w0) + Mul(Channel(p1[k], 16), w);
+            oa[k] = Mul(Channel(p0[k], 24), w0) + Mul(Channel(p1[k], 24), w);
         }
-        if (fh0 == 0) {
-            for (int k = 0; k < kChunk; ++k) out[i + k] = FilterAlong(a0[k], a1[k], weight[i + k]);
-        } else {
-            for (int k = 0; k < kChunk; ++k)
-                out[i + k] = Filter(a0[k], a1[k], b0[k], b1[k], fh0, fh1, weight[i + k]);
+        std::memcpy(b + i, ob, sizeof ob);
+        std::memcpy(g + i, og, sizeof og);
+        std::memcpy(r + i, orr, sizeof orr);
+        std::memcpy(a + i, oa, sizeof oa);
+    }
+    for (; i < n; ++i) {
+        const uint32_t p0 = row[first[i]], p1 = row[second[i]];
+        const uint16_t w = weight[i], w0 = 128 - w;
+        b[i] = Mul(Channel(p0, 0), w0) + Mul(Channel(p1, 0), w);
+        g[i] = Mul(Channel(p0, 8), w0) + Mul(Channel(p1, 8), w);
+        r[i] = Mul(Channel(p0, 16), w0) + Mul(Channel(p1, 16), w);
+        a[i] = Mul(Channel(p0, 24), w0) + Mul(Channel(p1, 24), w);
+    }
+}
+
+// Two such values mixed by `f` (the second's weight in 128ths) and brought back to a level:
+// (f0 * x + f * y) / 16384 in 16 bits, with x = 128 * high + low.
+GH_PIXEL uint16_t Mix(uint16_t x, uint16_t y, uint16_t f, uint16_t f0) {
+    const uint16_t high = Mul(x >> 7, f0) + Mul(y >> 7, f);
+    const uint16_t low = Mul(x & 127, f0) + Mul(y & 127, f);
+    return static_cast<uint16_t>((high + (low >> 7)) >> 7);
+}
+
+// A destination row from two source rows mixed along x (`h0`, `h1`), mixed by `f`. With
+// `skipClear`, pixels whose every source pixel is wholly clear come out clear without being
+// mixed (their colour does not matter to a blend or an addition).
+void MixRows(const uint16_t* h0, const uint16_t* h1, uint16_t f, int n, bool skipClear, uint32_t* out) {
+    const uint16_t f0 = 128 - f;
+    int i = 0;
+    for (; i + kChunk <= n; i += kChunk) {
+        if (skipClear) {
+            uint16_t any = 0;
+            for (int k = 0; k < kChunk; ++k) any |= h0[3 * n + i + k] | h1[3 * n + i + k];
+            if (any == 0) {
+                std::memset(out + i, 0, sizeof(uint32_t) * kChunk);
+                continue;
+            }
+        }
+        for (int k = 0; k < kChunk; ++k) {
+            const int j = i + k;
+            out[j] = Pack(Mix(h0[j], h1[j], f, f0), Mix(h0[n + j], h1[n + j], f, f0),
+                          Mix(h0[2 * n + j], h1[2 * n + j], f, f0), Mix(h0[3 * n + j], h1[3 * n + j], f, f0));
         }
     }
-    for (; i < n; ++i)
-        out[i] = Filter(r0[first[i]], r0[second[i]], r1[first[i]], r1[second[i]], fh0, fh1, weight[i]);
+    for (int j = i; j < n; ++j)
+        out[j] = Pack(Mix(h0[j], h1[j], f, f0), Mix(h0[n + j], h1[n + j], f, f0),
+                      Mix(h0[2 * n + j], h1[2 * n + j], f, f0), Mix(h0[3 * n + j], h1[3 * n + j], f, f0));
 }
 
 #undef GH_PIXEL
@@ -232,10 +265,11 @@ Box Intersect(const Box& a, const Box& b) {
 }
 
 void Draw(const Pixels& src, const Pixels& dst, const Box& to, const Box& clip, const Look& look,
-          std::vector<uint32_t>* scratch) {
+          Scratch* scratch) {
     const Box area = Intersect(Intersect(to, clip), {0, 0, dst.width, dst.height});
     if (area.w <= 0 || area.h <= 0 || src.width <= 0 || src.height <= 0 || !src.data || !dst.data) return;
-    if (look.blend && look.a == 0) return;  // weighs nothing
+    const bool weighed = look.mode != Look::Mode::Copy;
+    if (weighed && look.a == 0) return;  // weighs nothing
     const RowFn row = RowFor(look);
     const Mod mod{look.r, look.g, look.b, look.a};
     auto target = [&](int y) { return dst.data + static_cast<std::ptrdiff_t>(y) * dst.pitch + area.x; };
@@ -245,16 +279,33 @@ void Draw(const Pixels& src, const Pixels& dst, const Box& to, const Box& clip, 
             row(source(y - to.y) + (area.x - to.x), target(y), area.w, mod);
         return;
     }
-    Axis cols, rows;
-    Place(src.width, to.w, area.x - to.x, area.w, &cols);
-    Place(src.height, to.h, area.y - to.y, area.h, &rows);
-    std::vector<uint32_t> local;
-    std::vector<uint32_t>& line = scratch ? *scratch : local;
-    if (line.size() < static_cast<size_t>(area.w)) line.resize(area.w);
+    Scratch local;
+    Scratch& room = scratch ? *scratch : local;
+    const int n = area.w;
+    Place(src.width, to.w, area.x - to.x, n, &room.cols);
+    Place(src.height, to.h, area.y - to.y, area.h, &room.rows);
+    if (room.line.size() < static_cast<size_t>(n)) room.line.resize(n);
+    if (room.filtered.size() < static_cast<size_t>(8) * n) room.filtered.resize(static_cast<size_t>(8) * n);
+    // Two source rows held filtered along x; destination rows go down the source, so each source
+    // row is filtered once.
+    int held[2] = {-1, -1};
+    auto filtered = [&](int y, int keep) {
+        for (int slot = 0; slot < 2; ++slot)
+            if (held[slot] == y) return slot;
+        const int slot = keep == 0 ? 1 : 0;
+        FilterAlong(source(y), room.cols, n, room.filtered.data() + static_cast<size_t>(slot) * 4 * n);
+        held[slot] = y;
+        return slot;
+    };
     for (int j = 0; j < area.h; ++j) {
-        ScaleRow(source(rows.first[j]), source(rows.second[j]), rows.weight[j], cols, look.blend, line.data(),
-                 area.w);
-        row(line.data(), target(area.y + j), area.w, mod);
+        const int top = room.rows.first[j], bottom = room.rows.second[j];
+        int keep = held[0] == bottom ? 0 : held[1] == bottom ? 1 : -1;
+        const int s0 = filtered(top, keep);
+        const int s1 = filtered(bottom, s0);
+        MixRows(room.filtered.data() + static_cast<size_t>(s0) * 4 * n,
+                room.filtered.data() + static_cast<size_t>(s1) * 4 * n, room.rows.weight[j], n, weighed,
+                room.line.data());
+        row(room.line.data(), target(area.y + j), n, mod);
     }
 }
 

@@ -21,19 +21,34 @@ struct Box {
 };
 Box Intersect(const Box& a, const Box& b);
 
-// How a picture is put down: SDL's colour and alpha modulation, and its blend mode (blended over
-// what is there, or copied in place).
+// How a picture is put down: SDL's colour and alpha modulation, and its blend mode (copied in
+// place, blended over what is there, or added to it).
 struct Look {
+    enum class Mode : uint8_t { Copy, Blend, Add };
     uint8_t r = 255, g = 255, b = 255, a = 255;
-    bool blend = true;
+    Mode mode = Mode::Blend;
     bool modulates() const { return (r & g & b) != 255 || a != 255; }
+};
+
+// Where SDL's linear scaling takes each destination pixel from along one axis: the two source
+// pixels (the same one at the edges) and the weight of the second, in 128ths.
+struct Axis {
+    std::vector<int> first, second;
+    std::vector<uint16_t> weight;
+};
+
+// Room for the rows of scaled draws, kept between draws so that drawing allocates nothing once
+// it has grown.
+struct Scratch {
+    Axis cols, rows;
+    std::vector<uint16_t> filtered;  // two source rows filtered along x, channel after channel
+    std::vector<uint32_t> line;      // a scaled row
 };
 
 // Draws `src` over `to` in `dst`, scaled with SDL's linear filter when the sizes differ (the
 // whole picture is scaled to `to`, then clipped), only inside `clip` and the destination.
-// `scratch` holds a scaled row between draws (no allocation per draw once it has grown).
 void Draw(const Pixels& src, const Pixels& dst, const Box& to, const Box& clip, const Look& look,
-          std::vector<uint32_t>* scratch = nullptr);
+          Scratch* scratch = nullptr);
 
 // Fills `to` inside `clip` with a colour, blended by its alpha as SDL's renderer fills, or set.
 void Fill(const Pixels& dst, const Box& to, const Box& clip, uint8_t r, uint8_t g, uint8_t b, uint8_t a,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/PostProcess.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/sdl/CanvasPainter.h"
 #include "engine/backend/sdl/SoftBlit.h"
@@ -81,7 +82,9 @@ std::vector<uint32_t> DrawnBySdl(const Case& c) {
     SDL_RenderSetClipRect(renderer, &clip);
     SDL_FRect dst{static_cast<float>(c.to.x), static_cast<float>(c.to.y), static_cast<float>(c.to.w),
                   static_cast<float>(c.to.h)};
-    const SDL_BlendMode mode = c.look.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+    const SDL_BlendMode mode = c.look.mode == Look::Mode::Copy    ? SDL_BLENDMODE_NONE
+                               : c.look.mode == Look::Mode::Blend ? SDL_BLENDMODE_BLEND
+                                                                  : SDL_BLENDMODE_ADD;
     if (c.fill) {
         SDL_SetRenderDrawBlendMode(renderer, mode);
         SDL_SetRenderDrawColor(renderer, c.look.r, c.look.g, c.look.b, c.look.a);
@@ -107,7 +110,8 @@ std::vector<uint32_t> DrawnHere(const Case& c) {
     std::vector<uint32_t> screen = Backdrop();
     Pixels dst{screen.data(), kW, kH, kW};
     if (c.fill) {
-        gh::softblit::Fill(dst, c.to, c.clip, c.look.r, c.look.g, c.look.b, c.look.a, c.look.blend);
+        gh::softblit::Fill(dst, c.to, c.clip, c.look.r, c.look.g, c.look.b, c.look.a,
+                           c.look.mode == Look::Mode::Blend);
     } else {
         std::vector<uint32_t> pixels = c.source.pixels;
         gh::softblit::Draw({pixels.data(), c.source.w, c.source.h, c.source.w}, dst, c.to, c.clip, c.look);
@@ -132,10 +136,13 @@ std::string Compare(const std::vector<uint32_t>& want, const std::vector<uint32_
     return where;
 }
 
-Look Mods(uint8_t r, uint8_t g, uint8_t b, uint8_t a, bool blend = true) { return {r, g, b, a, blend}; }
+Look Mods(uint8_t r, uint8_t g, uint8_t b, uint8_t a, Look::Mode mode = Look::Mode::Blend) {
+    return {r, g, b, a, mode};
+}
 
 TEST(SoftBlit, DrawsWhatSdlsSoftwareRendererDraws) {
-    const Look plain, copy = Mods(255, 255, 255, 255, false);
+    const auto Copy = Look::Mode::Copy, Add = Look::Mode::Add;
+    const Look plain, copy = Mods(255, 255, 255, 255, Copy);
     const Box at{5, 7, 37, 23};
     const std::vector<Case> cases = {
         {"opaque copied", Opaque(), copy, at},
@@ -148,8 +155,8 @@ TEST(SoftBlit, DrawsWhatSdlsSoftwareRendererDraws) {
         {"alpha modulation 255 (none)", Edged(), Mods(255, 255, 255, 255), at},
         {"colour modulation", Soft(), Mods(200, 100, 0, 255), at},
         {"colour and alpha modulation", Edged(), Mods(30, 250, 140, 77), at},
-        {"opaque copied with colour", Opaque(), Mods(200, 90, 255, 255, false), at},
-        {"copied with alpha", Soft(), Mods(255, 255, 255, 100, false), at},
+        {"opaque copied with colour", Opaque(), Mods(200, 90, 255, 255, Look::Mode::Copy), at},
+        {"copied with alpha", Soft(), Mods(255, 255, 255, 100, Look::Mode::Copy), at},
         {"past the left edge", Soft(), Mods(255, 255, 255, 128), {-10, 7, 37, 23}},
         {"past the right edge", Edged(), plain, {40, 7, 37, 23}},
         {"past the top edge", Soft(), plain, {5, -9, 37, 23}},
@@ -162,7 +169,10 @@ TEST(SoftBlit, DrawsWhatSdlsSoftwareRendererDraws) {
         {"scaled along y only", Soft(), plain, {2, 3, 37, 40}},
         {"scaled up 2.5 times and cut", Edged(), Mods(200, 255, 120, 255), {20, 1, 92, 57}},
         {"scaled and copied", Opaque(), copy, {4, 4, 50, 30}},
-        {"scaled copied with colour", Soft(), Mods(100, 200, 50, 255, false), {30, 20, 30, 20}},
+        {"scaled copied with colour", Soft(), Mods(100, 200, 50, 255, Copy), {30, 20, 30, 20}},
+        {"added", Soft(), Mods(255, 255, 255, 255, Add), at},
+        {"added with modulation", Edged(), Mods(250, 100, 255, 76, Add), at},
+        {"added scaled past an edge", Soft(), Mods(255, 255, 255, 140, Add), {-20, 10, 90, 50}},
         {"fill", {}, copy, {10, 5, 30, 20}, {0, 0, kW, kH}, true},
         {"fill blended", {}, Mods(250, 120, 30, 100), {-4, 30, 90, 30}, {0, 0, kW, kH}, true},
         {"fill blended in a clip", {}, Mods(20, 220, 130, 1), {0, 0, kW, kH}, {8, 9, 40, 20}, true},
@@ -193,7 +203,8 @@ void WritePng(const std::filesystem::path& file, const Source& source) {
 }
 
 // A headless screen of each kind of entry (pictures copied, blended, scaled past an edge, faded,
-// tinted and flipped, plain rectangles, labels), drawn by the painter itself and by SDL's renderer.
+// tinted and flipped, plain rectangles, labels), then blurred and glowing, drawn in place and by
+// SDL's renderer.
 TEST(SoftBlit, PainterDrawsTheScreenSdlsRendererDraws) {
     gh::test::Harness h;
     WritePng(h.contentDir() / "images/t/opaque.png", Opaque());
@@ -226,8 +237,10 @@ TEST(SoftBlit, PainterDrawsTheScreenSdlsRendererDraws) {
     h.Load("All");
     ASSERT_TRUE(gh::Renderer::InitHeadless());
     const auto dir = std::filesystem::path(GH_BUILD_DIR) / "ui-shots";
-    // Twice each way: the second paint draws from the copies held at the sizes drawn at.
-    for (int paint = 0; paint < 2; ++paint) {
+    // Twice each way, the second paint from the copies held at the sizes drawn at; then blurred.
+    for (int paint = 0; paint < 3; ++paint) {
+        gh::PostProcess::SetBlur(paint == 2 ? 0.6f : 0);
+        gh::PostProcess::SetBloom(paint == 2 ? 0.8f : 0);
         gh::CanvasPainter::SetOwnDrawing(false);
         ASSERT_TRUE(gh::Renderer::SaveScreenshot(dir / "by-sdl.png"));
         gh::CanvasPainter::SetOwnDrawing(true);
