@@ -218,6 +218,7 @@ void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color backgr
             draw(&region);
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (drawnOn_) clip_ = {0, 0, drawnOn_->w, drawnOn_->h};
     }
     SDL_RenderFlush(renderer_);
     ++stats_.frames;

@@ -4,10 +4,12 @@
 
 namespace gh::softblit {
 
-// Drawing on 32-bit pixels in memory, as SDL's software renderer draws on its surfaces (ARGB8888
-// pixels, the destination's alpha kept as SDL keeps it), with the same arithmetic: pixels agree
-// with SDL's exactly, at a fraction of its cost (SDL's generic blitter handles modulated pixels
-// one channel at a time; these loops run over a few pixels at once, which the compiler vectorizes).
+// Drawing on 32-bit pixels in memory as SDL 2's software renderer draws on its surfaces (ARGB8888,
+// the destination's alpha worked out as SDL works it out), with SDL's arithmetic, so the pixels
+// are SDL's (the tests compare them), at a fraction of the cost: SDL's generic blitter takes
+// modulated pixels one channel at a time, and scales a whole picture into a new one before
+// blending it; these loops run over a few pixels at once, which the compiler vectorizes, and
+// scale only the part that shows, as they blend it.
 
 // Pixels as 32-bit values 0xAARRGGBB, rows `pitch` pixels apart.
 struct Pixels {
