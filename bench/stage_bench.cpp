@@ -1,6 +1,6 @@
 // One frame of the sample game's first room, the item window holding 30 items, measured against
 // the 16.7 ms a 60 Hz display allows: the frame loop alone, and with the headless drawing of the
-// whole 1080 x 1920 screen in software.
+// whole 1080 x 1920 screen in software (also of the title screen).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,11 +10,13 @@
 #include <stdexcept>
 
 #include "engine/backend/Renderer.h"
+#include "engine/backend/sdl/CanvasPainter.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/FrameLoop.h"
 #include "escape/controller/EscapeGameController.h"
 #include "escape/progress/EscapeGameUserDataStore.h"
 #include "escape/view/ItemWindowView.h"
+#include "story/ui/MobilePostProcessing.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -57,14 +59,32 @@ void StageFrame(benchmark::State& state) {
     Report(state, std::chrono::steady_clock::now() - start);
 }
 
-void StageFrameDrawn(benchmark::State& state) {
+// The title after the splash, its beam sweeping, its button breathing and its stars twinkling.
+void OpenTitle(gh::test::Harness& h) {
+    h.Load("Splash");
+    h.Step(1.6);
+}
+
+// The same under the full blur and glow of its post-processing (as when a dialog opens over it).
+void OpenTitleBlurred(gh::test::Harness& h) {
+    OpenTitle(h);
+    auto* effects = h.Find<MobilePostProcessing>();
+    if (!effects) throw std::runtime_error("the title has no post-processing");
+    effects->BlurAmount = effects->BloomAmount = 1;
+}
+
+// A whole frame drawn headless, the pictures decoded beforehand as on a real run's first frame:
+// the painter drawing on the screen itself (range 1) or the same drawing left to SDL's renderer
+// (range 0), the reference it is measured against in the same run.
+void FrameDrawn(benchmark::State& state, void (*open)(gh::test::Harness&)) {
     gh::test::Harness h(gh::test::Harness::SampleContent());
     if (!gh::Renderer::InitHeadless()) {
         state.SkipWithError("no headless drawing");
         return;
     }
-    OpenRoom(h);
-    gh::Renderer::DrawFrame();  // pictures decoded once, as on the first frame of a real run
+    gh::CanvasPainter::SetOwnDrawing(state.range(0) != 0);
+    open(h);
+    gh::Renderer::DrawFrame();
     auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         gh::FrameLoop::RunFrame(kBudgetSeconds);
@@ -72,6 +92,7 @@ void StageFrameDrawn(benchmark::State& state) {
     }
     Report(state, std::chrono::steady_clock::now() - start);
     gh::Renderer::Shutdown();
+    gh::CanvasPainter::SetOwnDrawing(true);
 }
 
 // A screenshot of the room as a play script takes it: the frame drawn and written as a PNG.
@@ -137,4 +158,16 @@ const bool kWindowRegistered =
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
 BENCHMARK(StageFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(StageFrameDrawn)->Unit(benchmark::kMillisecond);
+// Run with --benchmark_repetitions=N --benchmark_enable_random_interleaving=true to interleave
+// the two ways of drawing.
+BENCHMARK_CAPTURE(FrameDrawn, room, OpenRoom)->ArgName("own")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameDrawn, title, OpenTitle)
+    ->ArgName("own")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameDrawn, title_blurred, OpenTitleBlurred)
+    ->ArgName("own")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);

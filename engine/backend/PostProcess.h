@@ -20,8 +20,8 @@ class PostProcess {
     static float bloom();
 
     // Blurs what `renderer` has drawn in its viewport; nothing while both amounts are 0. With
-    // `drawnOn`, the picture the renderer draws on (the headless screen), the frame is read there
-    // in place rather than copied out.
+    // `drawnOn`, the picture the renderer draws on (the headless screen), the frame is read and
+    // the blur laid over it there in place rather than through the renderer.
     static void Apply(SDL_Renderer* renderer, SDL_Surface* drawnOn = nullptr);
 
     // Three box passes of `radius` pixels each way (close to a gaussian), in place, on 32-bit

@@ -71,7 +71,7 @@ CanvasPainter* HeadlessPainter(std::string* error) {
     auto& s = State();
     if (s.painter) return s.painter.get();
     if (!s.picture && !MakePicture(error)) return nullptr;
-    s.painter = std::make_unique<CanvasPainter>(s.picture->renderer());
+    s.painter = std::make_unique<CanvasPainter>(s.picture->renderer(), false, s.picture->surface());
     return s.painter.get();
 }
 
@@ -291,7 +291,9 @@ bool PaintPicture(const std::string& what) {
         return false;
     }
     if (s.window) {
-        if (!s.picturePainter) s.picturePainter = std::make_unique<CanvasPainter>(s.picture->renderer());
+        if (!s.picturePainter)
+            s.picturePainter =
+                std::make_unique<CanvasPainter>(s.picture->renderer(), false, s.picture->surface());
         painter = s.picturePainter.get();
     }
     painter->Paint(GraphicTree::Collect(GraphicTree::Prepare()), Background());

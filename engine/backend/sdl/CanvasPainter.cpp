@@ -8,6 +8,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "engine/core/StaticResets.h"
 #include "engine/media/Font.h"
 #include "engine/media/Sprite.h"
 #include "engine/ui/Image.h"
@@ -27,6 +28,9 @@ constexpr size_t kLabelsBeforeSweep = 256;  // more label pictures than this are
 // Sizes of one picture noted in a window as asked for once, waiting to be asked again (the beam
 // of a lighthouse sweeping draws at a new width each frame and gets no copies).
 constexpr size_t kSizesNoted = 8;
+
+bool gOwnDrawing = true;
+GH_STATIC_RESET([] { gOwnDrawing = true; });
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
 
@@ -82,11 +86,18 @@ void RenderBlock(const TextBlock& block, TextAnchor alignment, SDL_Surface* out)
 }
 }  // namespace
 
-CanvasPainter::CanvasPainter(SDL_Renderer* renderer, bool letterboxed)
+void CanvasPainter::SetOwnDrawing(bool on) { gOwnDrawing = on; }
+bool CanvasPainter::ownDrawing() { return gOwnDrawing; }
+
+CanvasPainter::CanvasPainter(SDL_Renderer* renderer, bool letterboxed, SDL_Surface* drawnOn)
     : renderer_(renderer), letterboxed_(letterboxed) {
     SDL_RendererInfo info{};
     if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
         inMemory_ = info.flags & SDL_RENDERER_SOFTWARE;
+        // Drawn on in place only where nothing scales the reference screen and the pixels are
+        // the 32-bit ones the loops handle.
+        if (inMemory_ && !letterboxed_ && drawnOn && drawnOn->format->format == SDL_PIXELFORMAT_ARGB8888)
+            drawnOn_ = drawnOn;
         // A letterboxed window scales every draw to its size anyway: copies at reference sizes do not help.
         software_ = !letterboxed_ && inMemory_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
         windowScaled_ = letterboxed_ && inMemory_ && (info.flags & SDL_RENDERER_TARGETTEXTURE);
@@ -150,6 +161,8 @@ void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color backgr
                           const std::vector<Rect>* only) {
     if (!letterboxed_) DropPicturesNotIn(entries);
     if (windowScaled_) FollowWindowScale();
+    own_ = drawnOn_ && gOwnDrawing && !SDL_MUSTLOCK(drawnOn_);
+    clip_ = {0, 0, drawnOn_ ? drawnOn_->w : 0, drawnOn_ ? drawnOn_->h : 0};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     // Nothing under the topmost opaque full-screen picture shows (a story screen over a room):
     // drawing starts there, and the background is filled only when no such picture exists.
@@ -162,7 +175,10 @@ void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color backgr
     if (only)
         for (size_t i = first; i < entries.size(); ++i) bounds.push_back(Bounds(entries[i]));
     auto draw = [&](const Rect* region) {
-        if (!covered) {
+        if (!covered && own_) {
+            softblit::Fill(Screen(), clip_, clip_, Byte(background.r), Byte(background.g), Byte(background.b),
+                           255, false);
+        } else if (!covered) {
             SDL_SetRenderDrawColor(renderer_, Byte(background.r), Byte(background.g), Byte(background.b),
                                    255);
             SDL_FRect screen{0, 0, RectTransform::kReferenceSize.x, RectTransform::kReferenceSize.y};
@@ -198,10 +214,13 @@ void CanvasPainter::Paint(const std::vector<GraphicEntry>& entries, Color backgr
                 y1 = static_cast<int>(std::ceil(r.y + r.h)) + 1;
             SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
             SDL_RenderSetClipRect(renderer_, &clip);
+            if (drawnOn_)
+                clip_ = softblit::Intersect({x0, y0, x1 - x0, y1 - y0}, {0, 0, drawnOn_->w, drawnOn_->h});
             Rect region{area.x - 2, area.y - 2, area.width + 4, area.height + 4};
             draw(&region);
         }
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (drawnOn_) clip_ = {0, 0, drawnOn_->w, drawnOn_->h};
     }
     SDL_RenderFlush(renderer_);
     ++stats_.frames;
@@ -261,13 +280,14 @@ void CanvasPainter::DrawImage(const Image& image, float alpha) {
     if (dst.x >= screen.x || dst.y >= screen.y || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return;
     const auto& sprite = image.activeSprite();
     SpriteTexture* entry = sprite ? TextureFor(sprite) : nullptr;
-    // A picture refused or undecodable leaves its place empty rather than a blank card.
-    if (sprite && sprite->failed()) return;
     if (SDL_Texture* texture = entry ? entry->texture : nullptr) {
         Vec3 scale = image.transform()->lossyScale();
         int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+        // Drawn in place, a picture is scaled as it is drawn: a copy at another size is made only
+        // once it is drawn at that size again (not for each width of a sweeping beam).
         if (software_ && !flip)
-            if (SDL_Texture* scaled = ScaledFor(*entry, static_cast<int>(dst.w), static_cast<int>(dst.h)))
+            if (SDL_Texture* scaled =
+                    ScaledFor(*entry, static_cast<int>(dst.w), static_cast<int>(dst.h), !own_))
                 texture = scaled;
         // A window at most the reference size holds a picture drawn at another size again also
         // at the pixels it is drawn at (the sizes the renderer arrives at).
@@ -275,11 +295,16 @@ void CanvasPainter::DrawImage(const Image& image, float alpha) {
             if (SDL_Texture* scaled = ScaledFor(*entry, static_cast<int>(dst.w * heldScaleX_),
                                                 static_cast<int>(dst.h * heldScaleY_), false))
                 texture = scaled;
+        // An opaque picture drawn unfaded is a plain copy: blending it would change no pixel.
+        const bool blend = !(entry->opaque && Byte(a) == 255);
+        const auto mode = blend ? softblit::Look::Mode::Blend : softblit::Look::Mode::Copy;
+        if (own_ && !flip && DrawOwn(texture, dst, {Byte(c.r), Byte(c.g), Byte(c.b), Byte(a), mode})) {
+            ++stats_.images;
+            return;
+        }
         SDL_SetTextureColorMod(texture, Byte(c.r), Byte(c.g), Byte(c.b));
         SDL_SetTextureAlphaMod(texture, Byte(a));
-        // An opaque picture drawn unfaded is a plain copy: blending it would change no pixel.
-        SDL_SetTextureBlendMode(texture,
-                                entry->opaque && Byte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         // The software renderer's Ex path handles rotation and is several times slower; use it only to flip.
         if (flip)
             SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr,
@@ -288,12 +313,41 @@ void CanvasPainter::DrawImage(const Image& image, float alpha) {
             CopyScaled(texture, dst);
         else
             SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    } else if (own_) {
+        // The renderer's whole pixels for a rectangle: cut towards zero, at least one each way.
+        softblit::Box to{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                         std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
+        SDL_RenderFlush(renderer_);
+        softblit::Fill(Screen(), to, clip_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(a), Byte(a) != 255);
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, Byte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(a));
         SDL_RenderFillRectF(renderer_, &dst);
     }
     ++stats_.images;
+}
+
+softblit::Pixels CanvasPainter::Screen() const {
+    return {static_cast<uint32_t*>(drawnOn_->pixels), drawnOn_->w, drawnOn_->h, drawnOn_->pitch / 4};
+}
+
+bool CanvasPainter::DrawOwn(SDL_Texture* texture, const SDL_FRect& dst, const softblit::Look& look) {
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888)
+        return false;
+    // A software renderer's streaming texture locks in place: its pixels are the picture it
+    // holds (other textures do not lock, and are drawn by the renderer).
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer_);  // what the renderer still has to draw goes under this
+    // The renderer's whole pixels for the rectangle: each edge cut towards zero.
+    softblit::Box to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                     static_cast<int>(dst.h)};
+    softblit::Draw({static_cast<uint32_t*>(pixels), w, h, pitch / 4}, Screen(), to, clip_, look, &scratch_);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 void CanvasPainter::DrawText(const Text& text, float alpha) {
@@ -305,6 +359,10 @@ void CanvasPainter::DrawText(const Text& text, float alpha) {
     if (!label.texture) return;
     Rect r = LabelBounds(text, label);
     SDL_FRect dst = ToScreen(r.x, r.y, r.xMax(), r.yMax());
+    if (own_ && DrawOwn(label.texture, dst, {Byte(tint.r), Byte(tint.g), Byte(tint.b), Byte(a)})) {
+        ++stats_.labels;
+        return;
+    }
     SDL_SetTextureColorMod(label.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(label.texture, Byte(a));
     if (windowScaled_)
@@ -328,8 +386,10 @@ CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sp
         SDL_Texture* texture = nullptr;
         bool ok = sprite->ReadRows(
             [&](int w, int h) {
-                texture =
-                    SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+                // In memory, streaming: its pixels can be read in place to be drawn.
+                texture = SDL_CreateTexture(
+                    renderer_, SDL_PIXELFORMAT_ARGB8888,
+                    inMemory_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
                 return texture != nullptr;
             },
             [&](int y, const uint32_t* pixels, int count) {
@@ -340,7 +400,13 @@ CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sp
         if (!ok && texture) SDL_DestroyTexture(texture);
         if (ok) entry.texture = texture;
     } else if (SDL_Surface* pixels = sprite->Pixels()) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+        if (inMemory_ && pixels->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(pixels)) {
+            entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+            if (entry.texture) SDL_UpdateTexture(entry.texture, nullptr, pixels->pixels, pixels->pitch);
+        } else {
+            entry.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+        }
     }
     if (entry.texture && windowScaled_ && (heldScaleX_ < 1 || heldScaleY_ < 1)) {
         int tw = 0, th = 0;
@@ -423,6 +489,30 @@ SDL_Texture* CanvasPainter::ScaledFor(SpriteTexture& entry, int w, int h, bool o
 }
 
 SDL_Texture* CanvasPainter::Resized(SDL_Texture* texture, int w, int h) {
+    void* from = nullptr;
+    int fromPitch = 0, tw = 0, th = 0;
+    Uint32 format = 0;
+    if (inMemory_ && gOwnDrawing && SDL_QueryTexture(texture, &format, nullptr, &tw, &th) == 0 &&
+        format == SDL_PIXELFORMAT_ARGB8888 && SDL_LockTexture(texture, nullptr, &from, &fromPitch) == 0) {
+        // Scaled in memory with the renderer's own filter, into a texture that can be drawn in place.
+        SDL_Texture* made =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        void* to = nullptr;
+        int toPitch = 0;
+        if (made && SDL_LockTexture(made, nullptr, &to, &toPitch) == 0) {
+            softblit::Look copy;
+            copy.mode = softblit::Look::Mode::Copy;
+            softblit::Draw({static_cast<uint32_t*>(from), tw, th, fromPitch / 4},
+                           {static_cast<uint32_t*>(to), w, h, toPitch / 4}, {0, 0, w, h}, {0, 0, w, h}, copy,
+                           &scratch_);
+            SDL_UnlockTexture(made);
+        } else if (made) {
+            SDL_DestroyTexture(made);
+            made = nullptr;
+        }
+        SDL_UnlockTexture(texture);
+        return made;
+    }
     // Made by the renderer itself, a plain linear-filtered copy: the same pixels a scaled draw
     // would blend from.
     SDL_Texture* made =

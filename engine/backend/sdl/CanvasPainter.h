@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/backend/RenderStats.h"
+#include "engine/backend/sdl/SoftBlit.h"
 #include "engine/core/Math.h"
 #include "engine/ui/GraphicTree.h"
 #include "engine/ui/RectTransform.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_FRect;
 
@@ -28,8 +30,10 @@ struct Life;
 class CanvasPainter {
   public:
     // `letterboxed`: the renderer's output is larger than the reference screen (a window), so the
-    // bars around it are cleared each frame.
-    explicit CanvasPainter(SDL_Renderer* renderer, bool letterboxed = false);
+    // bars around it are cleared each frame. `drawnOn`: the picture a software renderer draws on
+    // (the headless screen), which the painter then draws on itself with SDL's arithmetic, the
+    // renderer kept for what it alone does (flipped pictures).
+    explicit CanvasPainter(SDL_Renderer* renderer, bool letterboxed = false, SDL_Surface* drawnOn = nullptr);
     ~CanvasPainter();
     CanvasPainter(const CanvasPainter&) = delete;
     CanvasPainter& operator=(const CanvasPainter&) = delete;
@@ -48,6 +52,12 @@ class CanvasPainter {
     // so a frame can be drawn again in part.
     bool drawsInMemory() const { return inMemory_; }
     const RenderStats& stats() const { return stats_; }
+
+    // Whether painters given the picture they draw on draw on it themselves (the default) or
+    // leave all drawing to SDL's renderer: the same pixels, the latter the reference that tests
+    // and benchmarks compare with.
+    static void SetOwnDrawing(bool on);
+    static bool ownDrawing();
 
   private:
     struct SpriteTexture {
@@ -74,6 +84,11 @@ class CanvasPainter {
     };
 
     void DrawImage(const Image& image, float alpha);
+    // Draws `texture` into `dst` (reference units, y down) on the picture drawn on, as the
+    // renderer would; false when it cannot (a texture whose pixels cannot be reached), for the
+    // renderer to draw it.
+    bool DrawOwn(SDL_Texture* texture, const SDL_FRect& dst, const softblit::Look& look);
+    softblit::Pixels Screen() const;
     // Draws `texture` scaled into `dst` (reference units, y down), only the part on the screen
     // when it reaches past an edge.
     void CopyScaled(SDL_Texture* texture, const SDL_FRect& dst);
@@ -98,6 +113,10 @@ class CanvasPainter {
     bool letterboxed_;
     bool software_ = false;  // the renderer draws in software: scaling costs, culling pays
     bool inMemory_ = false;  // the renderer's textures are pictures in memory (software drawing)
+    SDL_Surface* drawnOn_ = nullptr;
+    bool own_ = false;           // this paint draws on drawnOn_ itself
+    softblit::Box clip_;         // where this paint reaches (the screen, or the region drawn again)
+    softblit::Scratch scratch_;  // the rows of scaled draws
     // A software window smaller than the reference screen: pictures are held at the window's
     // scale, so each is a quarter of the memory at half size and most draws are plain copies.
     bool windowScaled_ = false;
