@@ -280,6 +280,8 @@ void CanvasPainter::DrawImage(const Image& image, float alpha) {
     if (dst.x >= screen.x || dst.y >= screen.y || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return;
     const auto& sprite = image.activeSprite();
     SpriteTexture* entry = sprite ? TextureFor(sprite) : nullptr;
+    // A picture refused or undecodable leaves its place empty rather than a blank card.
+    if (sprite && sprite->failed()) return;
     if (SDL_Texture* texture = entry ? entry->texture : nullptr) {
         Vec3 scale = image.transform()->lossyScale();
         int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
