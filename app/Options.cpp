@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "data/TrustedTimeSettings.h"
+#include "data/time/TrustedTimeSettings.h"
 
 namespace gh::app {
 

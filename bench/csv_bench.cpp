@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/JsonFromGoogleSpreadSheet.h"
-#include "data/JsonRows.h"
+#include "data/import/JsonFromGoogleSpreadSheet.h"
+#include "data/import/JsonRows.h"
 
 namespace {
 

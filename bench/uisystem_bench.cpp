@@ -6,10 +6,10 @@
 #include <chrono>
 #include <string>
 
-#include "data/CSVParser.h"
-#include "data/OrvoMediaPackDataStore.h"
-#include "data/StringDataStore.h"
-#include "data/StringUseCase.h"
+#include "data/import/CSVParser.h"
+#include "data/packages/OrvoMediaPackDataStore.h"
+#include "data/strings/StringDataStore.h"
+#include "data/strings/StringUseCase.h"
 #include "tests/data/uisystem/PackageFixture.h"
 #include "tests/support/Harness.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/CSVToJsonRows.h"
+#include "data/import/CSVToJsonRows.h"
 #include "engine/core/ContentError.h"
 #include "tools/ToolCommands.h"
 

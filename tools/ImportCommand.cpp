@@ -10,10 +10,10 @@
 #include <typeindex>
 #include <vector>
 
-#include "data/CSVFromGoogleSpreadSheet.h"
-#include "data/CSVToJsonRows.h"
-#include "data/ISheetImportable.h"
-#include "data/SheetImportHost.h"
+#include "data/import/CSVFromGoogleSpreadSheet.h"
+#include "data/import/CSVToJsonRows.h"
+#include "data/import/ISheetImportable.h"
+#include "data/import/SheetImportHost.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/io/Folders.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/CSVToJsonRows.h"
-#include "data/ISheetImportable.h"
+#include "data/import/CSVToJsonRows.h"
+#include "data/import/ISheetImportable.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/io/Folders.h"

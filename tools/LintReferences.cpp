@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/StringDataStore.h"
+#include "data/strings/StringDataStore.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "escape/events/EventType.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/CSVToJsonRows.h"
-#include "data/JsonRows.h"
-#include "data/StringDataStore.h"
+#include "data/import/CSVToJsonRows.h"
+#include "data/import/JsonRows.h"
+#include "data/strings/StringDataStore.h"
 #include "engine/media/TextAsset.h"
 #include "engine/scene/DataAsset.h"
 #include "escape/items/ItemDataStore.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/EscapeFrameworkCore.h"
-#include "data/ISheetImportable.h"
+#include "data/import/ISheetImportable.h"
 #include "escape/items/IItemDataStore.h"
 #include "escape/items/ItemDataVO.h"
 

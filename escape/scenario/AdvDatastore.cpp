@@ -1,7 +1,7 @@
 #include "escape/scenario/AdvDatastore.h"
 
-#include "data/JsonRows.h"
-#include "data/SheetImportHost.h"
+#include "data/import/JsonRows.h"
+#include "data/import/SheetImportHost.h"
 
 GH_DATA_ASSET(Orvo::ADVGame::AdvDatastore, "AdvDatastore");
 

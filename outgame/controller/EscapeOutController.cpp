@@ -1,6 +1,6 @@
 #include "outgame/controller/EscapeOutController.h"
 
-#include "data/NtpServerDateGatter.h"
+#include "data/time/NtpServerDateGatter.h"
 #include "engine/core/Log.h"
 #include "engine/task/Awaitables.h"
 #include "outgame/controller/OutGameRepository.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/OutGameBase.h"
-#include "data/NtpServerDateGatter.h"
-#include "data/OrvoTimeUtil.h"
+#include "data/time/NtpServerDateGatter.h"
+#include "data/time/OrvoTimeUtil.h"
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"
 #include "engine/task/Task.h"

@@ -1,6 +1,6 @@
 #include "outgame/controller/OutGameController.h"
 
-#include "data/NtpServerDateGatter.h"
+#include "data/time/NtpServerDateGatter.h"
 #include "engine/core/Log.h"
 #include "engine/io/Network.h"
 #include "engine/object/Find.h"

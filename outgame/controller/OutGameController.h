@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/ArchitectureCore.h"
-#include "data/NtpServerDateGatter.h"
+#include "data/time/NtpServerDateGatter.h"
 #include "engine/core/Signal.h"
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/JsonRows.h"
-#include "data/SheetImportHost.h"
+#include "data/import/JsonRows.h"
+#include "data/import/SheetImportHost.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/ArchitectureCore.h"
-#include "data/ISheetImportable.h"
+#include "data/import/ISheetImportable.h"
 #include "outgame/controller/IOutGameDataStore.h"
 #include "outgame/economy/ShopItemVO.h"
 #include "outgame/quests/QuestVO.h"

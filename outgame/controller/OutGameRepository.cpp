@@ -1,6 +1,6 @@
 #include "outgame/controller/OutGameRepository.h"
 
-#include "data/NtpServerDateGatter.h"
+#include "data/time/NtpServerDateGatter.h"
 #include "engine/scene/DataAsset.h"
 
 GH_DATA_ASSET(Orvo::WVRNEscape::OutGameRepository, "OutGameRepository");

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/ArchitectureCore.h"
-#include "data/DateTimeEntity.h"
-#include "data/NtpServerDateGatter.h"
-#include "data/OrvoTimeUtil.h"
+#include "data/time/DateTimeEntity.h"
+#include "data/time/NtpServerDateGatter.h"
+#include "data/time/OrvoTimeUtil.h"
 #include "engine/object/Ref.h"
 #include "outgame/controller/OutGameDataStore.h"
 #include "outgame/records/OutGameUserSaveDataStore.h"

@@ -1,7 +1,7 @@
 #include "outgame/home/HomeCharacterDataStore.h"
 
-#include "data/JsonRows.h"
-#include "data/SheetImportHost.h"
+#include "data/import/JsonRows.h"
+#include "data/import/SheetImportHost.h"
 
 GH_DATA_ASSET(WVRNEscapeOut::DataStore::HomeCharacterDataStore, "HomeCharacterDataStore");
 

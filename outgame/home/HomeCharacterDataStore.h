@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/OutGameBase.h"
-#include "data/ISheetImportable.h"
+#include "data/import/ISheetImportable.h"
 #include "outgame/home/HomeCharacterCommentVO.h"
 
 namespace WVRNEscapeOut::DataStore {

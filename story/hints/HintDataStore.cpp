@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "data/JsonRows.h"
-#include "data/SheetImportHost.h"
+#include "data/import/JsonRows.h"
+#include "data/import/SheetImportHost.h"
 
 GH_DATA_ASSET(Orvo::ADVGame::HintDataStore, "HintDataStore");
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/ArchitectureCoreADVGame.h"
-#include "data/ISheetImportable.h"
+#include "data/import/ISheetImportable.h"
 #include "escape/scenario/ILoaderable.h"
 #include "story/hints/HintEntity.h"
 

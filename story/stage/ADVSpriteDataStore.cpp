@@ -1,7 +1,7 @@
 #include "story/stage/ADVSpriteDataStore.h"
 
-#include "data/JsonRows.h"
-#include "data/SheetImportHost.h"
+#include "data/import/JsonRows.h"
+#include "data/import/SheetImportHost.h"
 #include "engine/core/ContentError.h"
 #include "engine/object/JsonRecord.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/ArchitectureCoreADVGame.h"
-#include "data/ISheetImportable.h"
+#include "data/import/ISheetImportable.h"
 #include "story/stage/ADVSpriteVO.h"
 #include "story/stage/IADVSpriteDataStore.h"
 

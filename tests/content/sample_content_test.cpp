@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "data/CSVToJsonRows.h"
+#include "data/import/CSVToJsonRows.h"
 #include "engine/object/JsonRecord.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/SceneManager.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "data/CSVParser.h"
-#include "data/ISheetImportable.h"
-#include "data/JsonFromGoogleSpreadSheet.h"
+#include "data/import/CSVParser.h"
+#include "data/import/ISheetImportable.h"
+#include "data/import/JsonFromGoogleSpreadSheet.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/DataAsset.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/ArchitectureCoreADVGame.h"
-#include "data/JsonFromGoogleSpreadSheet.h"
+#include "data/import/JsonFromGoogleSpreadSheet.h"
 #include "engine/object/Find.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"

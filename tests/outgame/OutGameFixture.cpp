@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/TrustedTimeSettings.h"
+#include "data/time/TrustedTimeSettings.h"
 #include "engine/io/Network.h"
 #include "engine/io/Prefs.h"
 #include "engine/object/Find.h"

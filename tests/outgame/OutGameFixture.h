@@ -4,7 +4,7 @@
 // exchange table written as the fixture's assets, and a trusted "now" set by hand.
 #include <string>
 
-#include "data/NtpServerDateGatter.h"
+#include "data/time/NtpServerDateGatter.h"
 #include "outgame/controller/EscapeOutController.h"
 #include "outgame/controller/OutGameController.h"
 #include "tests/support/Harness.h"

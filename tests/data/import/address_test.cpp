@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "data/CSVFromGoogleSpreadSheet.h"
-#include "data/SheetServiceSettings.h"
+#include "data/import/CSVFromGoogleSpreadSheet.h"
+#include "data/import/SheetServiceSettings.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/StaticResets.h"
 #include "engine/scene/ContentPath.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "data/CSVParser.h"
-#include "data/CSVToJsonRows.h"
-#include "data/JsonFromGoogleSpreadSheet.h"
-#include "data/JsonRows.h"
+#include "data/import/CSVParser.h"
+#include "data/import/CSVToJsonRows.h"
+#include "data/import/JsonFromGoogleSpreadSheet.h"
+#include "data/import/JsonRows.h"
 #include "engine/core/ContentError.h"
 
 using Orvo::DataUtil::JsonFromGoogleSpreadSheet;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "data/GoogleSpreadSheetExperiment.h"
-#include "data/ReplaceNumberAndAnderScore.h"
+#include "data/import/GoogleSpreadSheetExperiment.h"
+#include "data/import/ReplaceNumberAndAnderScore.h"
 #include "engine/object/Registry.h"
 #include "engine/ui/Text.h"
 #include "tests/support/Harness.h"

@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "data/CSVFromGoogleSpreadSheet.h"
-#include "data/JsonFromGoogleSpreadSheet.h"
-#include "data/StartCorutinReferrer.h"
+#include "data/import/CSVFromGoogleSpreadSheet.h"
+#include "data/import/JsonFromGoogleSpreadSheet.h"
+#include "data/import/StartCorutinReferrer.h"
 #include "engine/io/WebRequest.h"
 #include "engine/object/World.h"
 #include "tests/data/import/SheetServer.h"

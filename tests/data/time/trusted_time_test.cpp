@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/NtpServerDateGatter.h"
-#include "data/OrvoServerUtil.h"
-#include "data/OrvoTimeUtil.h"
-#include "data/TrustedTimeSettings.h"
+#include "data/time/NtpServerDateGatter.h"
+#include "data/time/OrvoServerUtil.h"
+#include "data/time/OrvoTimeUtil.h"
+#include "data/time/TrustedTimeSettings.h"
 #include "engine/io/Network.h"
 #include "engine/object/World.h"
 #include "engine/task/Run.h"

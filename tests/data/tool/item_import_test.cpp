@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/ISheetImportable.h"
-#include "data/JsonFromGoogleSpreadSheet.h"
+#include "data/import/ISheetImportable.h"
+#include "data/import/JsonFromGoogleSpreadSheet.h"
 #include "escape/items/ItemDataStore.h"
 #include "tests/data/tool/ToolProcess.h"
 #include "tests/support/Harness.h"

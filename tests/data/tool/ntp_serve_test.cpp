@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 
-#include "data/NtpServerDateGatter.h"
+#include "data/time/NtpServerDateGatter.h"
 #include "engine/io/UdpSocket.h"
 #include "tests/data/tool/ToolProcess.h"
 

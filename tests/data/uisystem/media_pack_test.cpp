@@ -6,9 +6,9 @@
 #include <fstream>
 #include <functional>
 
-#include "data/OrvoMediaPackDataStore.h"
-#include "data/OrvoShippedDataUtil.h"
-#include "data/ShippedMediaPackInstaller.h"
+#include "data/packages/OrvoMediaPackDataStore.h"
+#include "data/packages/OrvoShippedDataUtil.h"
+#include "data/packages/ShippedMediaPackInstaller.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/io/DamagedRecords.h"

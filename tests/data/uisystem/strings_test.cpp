@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/StringDataStore.h"
-#include "data/StringUseCase.h"
+#include "data/strings/StringDataStore.h"
+#include "data/strings/StringUseCase.h"
 #include "engine/core/ContentError.h"
 #include "tests/support/Harness.h"
 

@@ -4,8 +4,8 @@
 #include <functional>
 #include <thread>
 
-#include "data/SheetServiceSettings.h"
-#include "data/StartCorutinReferrer.h"
+#include "data/import/SheetServiceSettings.h"
+#include "data/import/StartCorutinReferrer.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/io/WebRequest.h"

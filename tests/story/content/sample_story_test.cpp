@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "data/CSVToJsonRows.h"
+#include "data/import/CSVToJsonRows.h"
 #include "engine/object/JsonRecord.h"
 #include "engine/scene/DataAsset.h"
 #include "escape/scenario/AdvDatastore.h"

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "data/StartCorutinReferrer.h"
+#include "data/import/StartCorutinReferrer.h"
 #include "engine/core/ContentError.h"
 #include "engine/object/Find.h"
 #include "engine/object/JsonRecord.h"

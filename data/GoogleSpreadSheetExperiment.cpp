@@ -1,5 +1,0 @@
-#include "data/GoogleSpreadSheetExperiment.h"
-
-#include "engine/object/Registry.h"
-
-GH_COMPONENT(GoogleSpreadSheetExperiment, "GoogleSpreadSheetExperiment");

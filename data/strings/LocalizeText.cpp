@@ -1,0 +1,24 @@
+#include "data/strings/LocalizeText.h"
+
+#include "data/uisystem/UIController.h"
+#include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Registry.h"
+
+GH_COMPONENT(Orvo::UISystem::LocalizeText, "LocalizeText");
+
+namespace Orvo::UISystem {
+
+void LocalizeText::Start() {
+    gh::Text::Start();
+    if (!useLocalize) return;
+    auto* controller = ArchitectureCore::UI::ViewExtensions::GetController<UIController>(this);
+    if (!controller || !controller->StringUseCase()) {
+        gh::Log::Warning("LocalizeText " + gameObject()->name +
+                         ": no UIController; the text stays as written");
+        return;
+    }
+    text = controller->StringUseCase()->GetSelectedLanguageTextFromJapaneseKeyText(text);
+}
+
+}  // namespace Orvo::UISystem

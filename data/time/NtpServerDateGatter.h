@@ -1,0 +1,74 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "data/time/DateTimeEntity.h"
+#include "engine/io/UdpSocket.h"
+#include "engine/object/Component.h"
+#include "engine/object/Fields.h"
+#include "engine/task/Task.h"
+
+// The trusted date: one NTP exchange when the component starts, on a worker thread, then
+// advanced by the application's own running time. Host, port and the reply wait come from
+// TrustedTimeSettings.
+class NtpServerDateGatter : public gh::Component {
+  public:
+    static constexpr int32_t MAX_ERROR_DATA_TIME_COUNT = 30;
+    static constexpr size_t NTP_PACKET_SIZE = 48;
+    // Seconds from 1900-01-01 (the NTP epoch) to 1970-01-01.
+    static constexpr double NTP_TO_UNIX_SECONDS = 2208988800.0;
+
+    // The server's time at the moment the reply was taken over, local; year 1 until then.
+    gh::LocalDateTime ntpDate;
+    // Real running time at that moment, in seconds.
+    float rcvAppDate = 0;
+    std::vector<std::uint8_t> rcvData;
+    // One count per failed exchange (no reply within the wait, a short reply, a network error).
+    int32_t errorDataTimeCount = 0;
+
+    gh::LocalDateTime Date() const;
+    DateTimeEntity CurrentDate() const;
+    bool ExistServerError() const { return errorDataTimeCount >= MAX_ERROR_DATA_TIME_COUNT; }
+    void ResetServerErrorCount() { errorDataTimeCount = 0; }
+
+    // The worker is still waiting for its reply.
+    bool IsExchangeRunning() const { return threadRunning.load(std::memory_order_acquire); }
+    // A reply has been taken over: the date is trusted.
+    bool HasTrustedDate() const { return received; }
+
+    // The request datagram: byte 0 is 0x0B (version 1, client mode), the rest 0.
+    static std::vector<std::uint8_t> RequestPacket();
+    // Bytes 40..47 of a reply (transmit seconds and fraction since 1900, big-endian) as seconds
+    // since 1970, rounded to whole milliseconds. The reply must hold at least 48 bytes.
+    static double TransmitTimeStamp(const std::vector<std::uint8_t>& reply);
+
+    ~NtpServerDateGatter() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    static void Fields(gh::FieldSet<NtpServerDateGatter>&) {}
+
+  private:
+    void Exchange(std::string host, std::uint16_t port, double waitSeconds);
+    static gh::Task<void> WaitForReply(gh::Ref<NtpServerDateGatter> self);
+    void WaitBriefly();
+    void TakeOverReply();
+    void StopExchange();
+
+    std::thread thread;
+    // Cleared by the worker after rcvData (or the failure) is complete.
+    std::atomic<bool> threadRunning{false};
+    std::atomic<bool> quitRequested{false};
+    // Lets a frame wait a moment for a reply that is about to arrive (see WaitForReply).
+    std::mutex doneMutex;
+    std::condition_variable done;
+    bool exchangeFailed = false;  // written by the worker before threadRunning is cleared
+    std::string failure;
+    bool received = false;
+    gh::net::UdpSocket sock;
+};
