@@ -7,11 +7,6 @@
 
 GH_COMPONENT(AudioFader, "AudioFader");
 
-void AudioFader::Fields(gh::FieldSet<AudioFader>& f) {
-    f("source", &AudioFader::source);
-    f("volume", &AudioFader::volume);
-}
-
 void AudioFader::ApplyVolume() {
     if (source) source->volume = static_cast<float>(volume) / 100.0f;
 }

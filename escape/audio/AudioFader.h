@@ -1,12 +1,9 @@
 #pragma once
+#include "engine/media/AudioSource.h"
 #include "engine/object/Component.h"
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"
 #include "engine/task/Task.h"
-
-namespace gh {
-class AudioSource;
-}
 
 // Fades an audio source in when enabled and out when disabled, one hundredth of full volume per
 // frame. The volume is kept between fades, so a fade starts from where the last one stopped.
@@ -18,7 +15,10 @@ class AudioFader : public gh::Component {
     void OnEnable() override;
     void OnDisable() override;
 
-    static void Fields(gh::FieldSet<AudioFader>& f);
+    static void Fields(gh::FieldSet<AudioFader>& f) {
+        f("source", &AudioFader::source);
+        f("volume", &AudioFader::volume);
+    }
 
   private:
     static gh::Task<void> FadeIn(gh::Ref<AudioFader> self, int fade);

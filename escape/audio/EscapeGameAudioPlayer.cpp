@@ -7,12 +7,6 @@ GH_COMPONENT(Orvo::EscapeFramework::EscapeGameAudioPlayer, "EscapeGameAudioPlaye
 
 namespace Orvo::EscapeFramework {
 
-void EscapeGameAudioPlayer::Fields(gh::FieldSet<EscapeGameAudioPlayer>& f) {
-    f("bgmAudioSource", &EscapeGameAudioPlayer::bgmAudioSource);
-    f("seAudioSource", &EscapeGameAudioPlayer::seAudioSource);
-    f("bgmAudioFader", &EscapeGameAudioPlayer::bgmAudioFader);
-}
-
 void EscapeGameAudioPlayer::PlayAudio(const std::shared_ptr<gh::AudioClip>& clip) {
     if (bgmAudioFader) bgmAudioFader->SetEnabled(true);
     if (!bgmAudioSource) return;

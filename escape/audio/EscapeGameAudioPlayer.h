@@ -1,15 +1,12 @@
 #pragma once
 #include <memory>
 
+#include "engine/media/AudioSource.h"
 #include "engine/object/Component.h"
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"
 #include "escape/audio/AudioFader.h"
 #include "escape/audio/AudioPlayer.h"
-
-namespace gh {
-class AudioSource;
-}
 
 namespace Orvo::EscapeFramework {
 
@@ -27,7 +24,11 @@ class EscapeGameAudioPlayer : public gh::Component, public AudioPlayer {
     gh::Ref<gh::AudioSource> seAudioSource;
     gh::Ref<AudioFader> bgmAudioFader;
 
-    static void Fields(gh::FieldSet<EscapeGameAudioPlayer>& f);
+    static void Fields(gh::FieldSet<EscapeGameAudioPlayer>& f) {
+        f("bgmAudioSource", &EscapeGameAudioPlayer::bgmAudioSource);
+        f("seAudioSource", &EscapeGameAudioPlayer::seAudioSource);
+        f("bgmAudioFader", &EscapeGameAudioPlayer::bgmAudioFader);
+    }
 };
 
 }  // namespace Orvo::EscapeFramework

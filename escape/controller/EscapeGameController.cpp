@@ -13,18 +13,6 @@ GH_COMPONENT(Orvo::EscapeFramework::EscapeGameController, "EscapeGameController"
 
 namespace Orvo::EscapeFramework {
 
-void EscapeGameController::Fields(gh::FieldSet<EscapeGameController>& f) {
-    f("repository", &EscapeGameController::repository);
-    f("escapeGameAudioPlayer", &EscapeGameController::escapeGameAudioPlayer);
-    f("aDVWindowView", &EscapeGameController::aDVWindowView);
-    f("screenEffectView", &EscapeGameController::screenEffectView);
-    f("itemWindowView", &EscapeGameController::itemWindowView);
-    f("sceneTransitionView", &EscapeGameController::sceneTransitionView);
-    f("advViewTemplate", &EscapeGameController::advViewTemplate);
-    f("hintView", &EscapeGameController::hintView);
-    f("canvasArry", &EscapeGameController::canvasArry);
-}
-
 void EscapeGameController::Awake() {
     if (!repository) {
         // The progress still works; the catalogue, answers and scene list are simply empty.

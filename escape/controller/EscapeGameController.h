@@ -10,6 +10,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Template.h"
 #include "engine/task/Task.h"
+#include "engine/ui/Canvas.h"
 #include "escape/audio/AudioPlayer.h"
 #include "escape/audio/EscapeGameAudioPlayer.h"
 #include "escape/controller/IEscapeGameController.h"
@@ -21,10 +22,6 @@
 #include "escape/view/IItemWindowView.h"
 #include "escape/view/INewAdvView.h"
 #include "escape/view/IScreenEffectView.h"
-
-namespace gh {
-class Canvas;
-}
 
 namespace Orvo::EscapeFramework {
 
@@ -95,7 +92,17 @@ class EscapeGameController : public AController<EscapeGameRepository>,
     gh::InterfaceRef<IHintView> hintView;
     std::vector<gh::Ref<gh::Canvas>> canvasArry;
 
-    static void Fields(gh::FieldSet<EscapeGameController>& f);
+    static void Fields(gh::FieldSet<EscapeGameController>& f) {
+        f("repository", &EscapeGameController::repository);
+        f("escapeGameAudioPlayer", &EscapeGameController::escapeGameAudioPlayer);
+        f("aDVWindowView", &EscapeGameController::aDVWindowView);
+        f("screenEffectView", &EscapeGameController::screenEffectView);
+        f("itemWindowView", &EscapeGameController::itemWindowView);
+        f("sceneTransitionView", &EscapeGameController::sceneTransitionView);
+        f("advViewTemplate", &EscapeGameController::advViewTemplate);
+        f("hintView", &EscapeGameController::hintView);
+        f("canvasArry", &EscapeGameController::canvasArry);
+    }
 
   private:
     static gh::Task<void> StartRoutine(gh::Ref<EscapeGameController> self);

@@ -8,6 +8,7 @@
 #include "engine/media/Sprite.h"
 #include "engine/media/TextAsset.h"
 #include "engine/object/Ref.h"
+#include "engine/ui/Image.h"
 #include "escape/audio/AudioCommandType.h"
 #include "escape/events/AEvent.h"
 #include "escape/events/CountEventProgress.h"
@@ -24,10 +25,6 @@
 #include "escape/progress/EventFlagVO.h"
 #include "escape/scenario/AdvDatastore.h"
 #include "escape/view/ScreenEffectName.h"
-
-namespace gh {
-class Image;
-}
 
 namespace Orvo::EscapeFramework {
 
@@ -106,7 +103,45 @@ class GameEvent : public AEvent {
         Orvo::EscapeFramework::ItemEventProgress::増やす;
     std::string AddTransitionSceneName;
 
-    static void Fields(gh::FieldSet<GameEvent>& f);
+    static void Fields(gh::FieldSet<GameEvent>& f) {
+        f.Inherit<AEvent>();
+        f("EventType", &GameEvent::EventType);
+        f("EventExecuteTiming", &GameEvent::EventExecuteTiming);
+        f("TargetItemName", &GameEvent::TargetItemName);
+        f("chainEvent", &GameEvent::chainEvent);
+        f("EventToken", &GameEvent::EventToken);
+        f("texts", &GameEvent::texts);
+        f("advMacro", &GameEvent::advMacro);
+        f("advData", &GameEvent::advData);
+        f("BGMClip", &GameEvent::BGMClip);
+        f("BGMAudioCommandType", &GameEvent::BGMAudioCommandType);
+        f("DisplayEventProgress", &GameEvent::DisplayEventProgress);
+        f("TargetSceneObject", &GameEvent::TargetSceneObject);
+        f("EventName", &GameEvent::EventName);
+        f("EventFlag", &GameEvent::EventFlag);
+        f("CountEventName", &GameEvent::CountEventName);
+        f("CountEventProgress", &GameEvent::CountEventProgress);
+        f("ItemName", &GameEvent::ItemName);
+        f("ItemEventProgress", &GameEvent::ItemEventProgress);
+        f("SceneName", &GameEvent::SceneName);
+        f("ScreenEffect", &GameEvent::ScreenEffect);
+        f("SEClip", &GameEvent::SEClip);
+        f("SEAudioCommandType", &GameEvent::SEAudioCommandType);
+        f("ChangeSprite", &GameEvent::ChangeSprite);
+        f("TargetImage", &GameEvent::TargetImage);
+        f("ItemWinodwEvent", &GameEvent::ItemWinodwEvent);
+        f("SceneTransitionWinodwEvent", &GameEvent::SceneTransitionWinodwEvent);
+        f("AddOrderEventName", &GameEvent::AddOrderEventName);
+        f("AddOrderString", &GameEvent::AddOrderString);
+        f("ResetOrderEventName", &GameEvent::ResetOrderEventName);
+        f("TargetOrderEventName", &GameEvent::TargetOrderEventName);
+        f("OrderEventJudge", &GameEvent::OrderEventJudge);
+        f("TargetOrderFlagName", &GameEvent::TargetOrderFlagName);
+        f("TargetOrderEventFlag", &GameEvent::TargetOrderEventFlag);
+        f("TargetOrderItemName", &GameEvent::TargetOrderItemName);
+        f("TargetOrderItemEventProgress", &GameEvent::TargetOrderItemEventProgress);
+        f("AddTransitionSceneName", &GameEvent::AddTransitionSceneName);
+    }
 };
 
 }  // namespace Orvo::EscapeFramework

@@ -29,7 +29,14 @@ class InputGameEvent : public AEvent {
     // Made with the object when its scene loads, as a game event's.
     std::string EventToken = gh::Uuid::NewText();
 
-    static void Fields(gh::FieldSet<InputGameEvent>& f);
+    static void Fields(gh::FieldSet<InputGameEvent>& f) {
+        f.Inherit<AEvent>();
+        f("targetInput", &InputGameEvent::targetInput);
+        f("正解の言葉", &InputGameEvent::正解の言葉);
+        f("正解時に実行するEvent", &InputGameEvent::正解時に実行するEvent);
+        f("不正解時に実行するEvent", &InputGameEvent::不正解時に実行するEvent);
+        f("EventToken", &InputGameEvent::EventToken);
+    }
 };
 
 }  // namespace Orvo::EscapeFramework

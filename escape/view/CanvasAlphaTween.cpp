@@ -8,13 +8,6 @@
 
 GH_COMPONENT(CanvasAlphaTween, "CanvasAlphaTween");
 
-void CanvasAlphaTween::Fields(gh::FieldSet<CanvasAlphaTween>& f) {
-    f("canvasGroup", &CanvasAlphaTween::canvasGroup);
-    f("currentEffectTime", &CanvasAlphaTween::currentEffectTime);
-    f("durationTime", &CanvasAlphaTween::durationTime);
-    f("targetAlpha", &CanvasAlphaTween::targetAlpha);
-}
-
 float CanvasAlphaTween::effectValue() const {
     if (durationTime <= 0) return targetAlpha;
     float t = std::clamp(currentEffectTime / durationTime, 0.0f, 1.0f);

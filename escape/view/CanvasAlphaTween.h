@@ -21,7 +21,12 @@ class CanvasAlphaTween : public gh::Component {
     void Start() override;
     void Update() override;
 
-    static void Fields(gh::FieldSet<CanvasAlphaTween>& f);
+    static void Fields(gh::FieldSet<CanvasAlphaTween>& f) {
+        f("canvasGroup", &CanvasAlphaTween::canvasGroup);
+        f("currentEffectTime", &CanvasAlphaTween::currentEffectTime);
+        f("durationTime", &CanvasAlphaTween::durationTime);
+        f("targetAlpha", &CanvasAlphaTween::targetAlpha);
+    }
 
   private:
     float defaultAlpha = 0;

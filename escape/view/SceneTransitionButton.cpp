@@ -11,13 +11,6 @@ GH_COMPONENT(Orvo::EscapeFramework::SceneTransitionButton, "SceneTransitionButto
 
 namespace Orvo::EscapeFramework {
 
-void SceneTransitionButton::Fields(gh::FieldSet<SceneTransitionButton>& f) {
-    f("button", &SceneTransitionButton::button);
-    f("backGround", &SceneTransitionButton::backGround);
-    f("sceneDisplayName", &SceneTransitionButton::sceneDisplayName);
-    f("sceneTransitionView", &SceneTransitionButton::sceneTransitionView);
-}
-
 void SceneTransitionButton::SetbackGroundSprite(const std::shared_ptr<gh::Sprite>& sprite) {
     if (!backGround) return;
     backGround->sprite = sprite;

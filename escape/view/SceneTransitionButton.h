@@ -28,7 +28,12 @@ class SceneTransitionButton : public gh::Component, public IView {
     // The room now loaded is shown but cannot be pressed.
     void SetTransitionSceneName(const EscapeSceneObject& escapeSceneObject);
 
-    static void Fields(gh::FieldSet<SceneTransitionButton>& f);
+    static void Fields(gh::FieldSet<SceneTransitionButton>& f) {
+        f("button", &SceneTransitionButton::button);
+        f("backGround", &SceneTransitionButton::backGround);
+        f("sceneDisplayName", &SceneTransitionButton::sceneDisplayName);
+        f("sceneTransitionView", &SceneTransitionButton::sceneTransitionView);
+    }
 };
 
 }  // namespace Orvo::EscapeFramework

@@ -8,12 +8,6 @@ GH_COMPONENT(Orvo::EscapeFramework::ScreenEffectView, "ScreenEffectView");
 
 namespace Orvo::EscapeFramework {
 
-void ScreenEffectView::Fields(gh::FieldSet<ScreenEffectView>& f) {
-    f("canvasAlphaTween", &ScreenEffectView::canvasAlphaTween);
-    f("canvasGroup", &ScreenEffectView::canvasGroup);
-    f("image", &ScreenEffectView::image);
-}
-
 void ScreenEffectView::BlockRaycasts() {
     if (canvasGroup) canvasGroup->blocksRaycasts = true;
 }

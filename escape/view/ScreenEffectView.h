@@ -25,7 +25,11 @@ class ScreenEffectView : public gh::Component, public IScreenEffectView {
     // Also ends a fade still running, so that a room loaded mid-fade is not darkened afterwards.
     void TerminateScreenEffect() override;
 
-    static void Fields(gh::FieldSet<ScreenEffectView>& f);
+    static void Fields(gh::FieldSet<ScreenEffectView>& f) {
+        f("canvasAlphaTween", &ScreenEffectView::canvasAlphaTween);
+        f("canvasGroup", &ScreenEffectView::canvasGroup);
+        f("image", &ScreenEffectView::image);
+    }
 };
 
 }  // namespace Orvo::EscapeFramework

@@ -15,13 +15,6 @@ GH_COMPONENT(Orvo::ADVGame::ADVGameController, "ADVGameController");
 
 namespace Orvo::ADVGame {
 
-void ADVGameController::Fields(gh::FieldSet<ADVGameController>& f) {
-    f("repository", &ADVGameController::repository);
-    f("advView", &ADVGameController::advView);
-    f("canvasGroup", &ADVGameController::canvasGroup);
-    f("shield", &ADVGameController::shield);
-}
-
 const std::vector<std::shared_ptr<ICutVO>>& ADVGameController::cutVOs() const {
     static const std::vector<std::shared_ptr<ICutVO>> none;
     return repository ? repository->CutVOs() : none;

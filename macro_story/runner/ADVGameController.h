@@ -8,16 +8,12 @@
 #include "engine/object/Ref.h"
 #include "engine/rx/Subject.h"
 #include "engine/task/Task.h"
+#include "engine/ui/CanvasGroup.h"
 #include "macro_story/runner/ADVGameRepository.h"
+#include "macro_story/views/AdvView.h"
 #include "story/cuts/IADVGameController.h"
 
-namespace gh {
-class CanvasGroup;
-}
-
 namespace Orvo::ADVGame {
-
-class AdvView;
 
 // Plays a macro on the story screen: parses it, hands the screen one cut per step, follows
 // jumps by re-parsing and finding the tagged cut, and closes the screen after the last cut.
@@ -68,7 +64,12 @@ class ADVGameController : public ArchitectureCore::ADVGame::AController<ADVGameR
     void Start() override;
     void OnDestroy() override;
 
-    static void Fields(gh::FieldSet<ADVGameController>& f);
+    static void Fields(gh::FieldSet<ADVGameController>& f) {
+        f("repository", &ADVGameController::repository);
+        f("advView", &ADVGameController::advView);
+        f("canvasGroup", &ADVGameController::canvasGroup);
+        f("shield", &ADVGameController::shield);
+    }
 
   private:
     // True (and closing started) when `n` is past the last cut.
