@@ -47,7 +47,6 @@ class ExcuteGameEventUseCase : public IExcuteEventUseCase,
     void ExcuteNormalEvent(GameEvent& gameEvent);
     void ExcuteInputEvent(InputGameEvent& inputEvent, std::string value);
 
-    const std::vector<gh::Ref<GameEvent>>& Events() const { return events; }
     // Evaluated anew on every call: events whose objects are gone since the scan drop out.
     std::vector<GameEvent*> normalEvents() const;
     std::vector<GameEvent*> chainEvents() const;
