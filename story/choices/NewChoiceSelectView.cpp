@@ -46,7 +46,8 @@ void NewChoiceSelectView::Initialize(const std::vector<std::string>& titles,
 
 void NewChoiceSelectView::Select(const std::string& jumpValue) {
     if (auto* controller = gh::FindFirst<EscapeFramework::EscapeGameController>()) {
-        if (auto* defins = controller->GetEscapeGameDefins()) controller->PlaySE(defins->DecisionSE());
+        if (auto* definitions = controller->GetEscapeGameDefins())
+            controller->PlaySE(definitions->DecisionSE());
     } else {
         gh::Log::Warning("NewChoiceSelectView: no EscapeGameController in the scene, so no decision sound");
     }
