@@ -295,25 +295,6 @@ bool MoveAside(PrefsState& s, const fs::path& file, const std::string& problem) 
     return true;
 }
 
-// Length of the well-formed UTF-8 sequence starting at `p`, or 0.
-size_t Utf8Length(const unsigned char* p, const unsigned char* end) {
-    auto tail = [&](size_t n, unsigned char lo, unsigned char hi) -> size_t {
-        if (static_cast<size_t>(end - p) < n || p[1] < lo || p[1] > hi) return 0;
-        for (size_t i = 2; i < n; ++i)
-            if ((p[i] & 0xC0) != 0x80) return 0;
-        return n;
-    };
-    unsigned char c = p[0];
-    if (c >= 0xC2 && c <= 0xDF) return tail(2, 0x80, 0xBF);
-    if (c == 0xE0) return tail(3, 0xA0, 0xBF);
-    if (c == 0xED) return tail(3, 0x80, 0x9F);  // no surrogates
-    if (c >= 0xE1 && c <= 0xEF) return tail(3, 0x80, 0xBF);
-    if (c == 0xF0) return tail(4, 0x90, 0xBF);
-    if (c >= 0xF1 && c <= 0xF3) return tail(4, 0x80, 0xBF);
-    if (c == 0xF4) return tail(4, 0x80, 0x8F);
-    return 0;
-}
-
 // Whether none of the eight bytes at `p` needs more than copying: no control character, quote,
 // backslash or byte beyond ASCII. Long texts are mostly such runs.
 constexpr std::uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;

@@ -75,7 +75,7 @@ class EscapeGameController : public AController<EscapeGameRepository>,
     void DumpUserdata();
     void DebugDumpCountEvents();
 
-    IExcuteEventUseCase* ExcuteEventUseCase() const { return excuteEventUseCase.get(); }
+    IExcuteEventUseCase* ExecuteEventUseCase() const { return excuteEventUseCase.get(); }
     ItemSelectUseCase* ItemSelection() const { return itemSelectUseCase.get(); }
 
     void Awake() override;

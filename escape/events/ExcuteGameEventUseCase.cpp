@@ -22,7 +22,7 @@ bool IsChainTiming(const GameEvent& e) {
 
 }  // namespace
 
-ExcuteGameEventUseCase::ExcuteGameEventUseCase(EventExcuteCallBack eventExcuteCallBack,
+ExcuteGameEventUseCase::ExcuteGameEventUseCase(EventExecuteCallBack eventExcuteCallBack,
                                                std::shared_ptr<IGameEventExecutorUseCase> gameEventExecutor,
                                                std::shared_ptr<IItemSelectUseCase> itemSelectUseCase)
     : eventExcuteCallBack(std::move(eventExcuteCallBack)),
@@ -71,8 +71,8 @@ void ExcuteGameEventUseCase::SetSceneEvents() {
                 button->onClick.AddListener([self, target] {
                     if (auto useCase = self.lock(); useCase && target) useCase->ExcuteNormalEvent(*target);
                 });
-        if (ItemDropable* dropable = e->DropableView())
-            dropable->SetDropAction([self, target](const std::string& item) {
+        if (ItemDropable* droppable = e->DropableView())
+            droppable->SetDropAction([self, target](const std::string& item) {
                 if (auto useCase = self.lock(); useCase && target)
                     useCase->ExcuteItemDropEvent(*target, item);
             });
@@ -83,7 +83,7 @@ void ExcuteGameEventUseCase::SetSceneEvents() {
         if (!field || !FirstWiring(*e)) continue;
         gh::Ref<InputGameEvent> target = e;
         field->onEndEdit.AddListener([self, target](const std::string& value) {
-            if (auto useCase = self.lock(); useCase && target) useCase->ExcuteInputEvent(*target, value);
+            if (auto useCase = self.lock(); useCase && target) useCase->ExecuteInputEvent(*target, value);
         });
     }
 }
@@ -137,7 +137,7 @@ void ExcuteGameEventUseCase::ExcuteNormalEvent(GameEvent& gameEvent) {
     });
 }
 
-void ExcuteGameEventUseCase::ExcuteInputEvent(InputGameEvent& inputEvent, std::string value) {
+void ExcuteGameEventUseCase::ExecuteInputEvent(InputGameEvent& inputEvent, std::string value) {
     if (value.empty()) return;
     gh::Coverage::Reached("event", inputEvent);
     if (value.find('\n') != std::string::npos) {

@@ -20,10 +20,10 @@ class InputGameEvent;
 class ExcuteGameEventUseCase : public IExcuteEventUseCase,
                                public std::enable_shared_from_this<ExcuteGameEventUseCase> {
   public:
-    using EventExcuteCallBack = std::function<void(const std::vector<gh::Ref<GameEvent>>&)>;
+    using EventExecuteCallBack = std::function<void(const std::vector<gh::Ref<GameEvent>>&)>;
 
     // Listeners left on scene objects reach the use case weakly, so make it with std::make_shared.
-    ExcuteGameEventUseCase(EventExcuteCallBack eventExcuteCallBack,
+    ExcuteGameEventUseCase(EventExecuteCallBack eventExcuteCallBack,
                            std::shared_ptr<IGameEventExecutorUseCase> gameEventExecutor,
                            std::shared_ptr<IItemSelectUseCase> itemSelectUseCase);
 
@@ -45,9 +45,8 @@ class ExcuteGameEventUseCase : public IExcuteEventUseCase,
     // The button trigger: the event acts after its delay (in a later frame even for 0), followed
     // by an update pass; the selection is cleared half a second after that.
     void ExcuteNormalEvent(GameEvent& gameEvent);
-    void ExcuteInputEvent(InputGameEvent& inputEvent, std::string value);
+    void ExecuteInputEvent(InputGameEvent& inputEvent, std::string value);
 
-    const std::vector<gh::Ref<GameEvent>>& Events() const { return events; }
     // Evaluated anew on every call: events whose objects are gone since the scan drop out.
     std::vector<GameEvent*> normalEvents() const;
     std::vector<GameEvent*> chainEvents() const;
@@ -59,7 +58,7 @@ class ExcuteGameEventUseCase : public IExcuteEventUseCase,
 
     std::vector<gh::Ref<GameEvent>> events;
     std::vector<gh::Ref<GameEvent>> chains;  // the events among them that follow another
-    EventExcuteCallBack eventExcuteCallBack;
+    EventExecuteCallBack eventExcuteCallBack;
     std::vector<gh::Ref<InputGameEvent>> inputEvents;
     std::shared_ptr<IGameEventExecutorUseCase> gameEventExecutor;
     std::shared_ptr<IItemSelectUseCase> itemSelectUseCase;

@@ -18,8 +18,8 @@ class WindowVO : public IWindowVO {
 
     void SetWindowCharacterName(std::string name) { windowCharacterName = std::move(name); }
     void SetWindowText(std::string text) { windowText = std::move(text); }
-    void SetWindowNaviCaracterVO(std::shared_ptr<ICaracterVO> caracter) {
-        windowNaviCaracterVO = std::move(caracter);
+    void SetWindowNaviCaracterVO(std::shared_ptr<ICaracterVO> character) {
+        windowNaviCaracterVO = std::move(character);
     }
 
   private:

@@ -23,8 +23,8 @@ void ItemColumnView::Initialize(const IItemDataVO* item, std::function<void()> a
     if (item && itemImage) itemImage->sprite = item->Sprite();
     // The picture can be dragged onto the room's drop targets as this item.
     if (item)
-        for (auto* dragable : gameObject()->GetComponentsInChildren<ItemDragableView>())
-            dragable->SetItemName(item->ItemName());
+        for (auto* draggable : gameObject()->GetComponentsInChildren<ItemDragableView>())
+            draggable->SetItemName(item->ItemName());
     ShowSelect(false);
     gh::Ref<ItemColumnView> self = this;
     button->onClick.AddListener([self] {

@@ -29,7 +29,7 @@ void PlaySE(const ItemDetailView* view,
             std::shared_ptr<gh::AudioClip> (IEscapeGameDefinsDataStore::*clip)() const) {
     auto* controller = ViewExtensions::GetController<EscapeGameController>(view);
     if (!controller) return;
-    if (auto* defins = controller->GetEscapeGameDefins()) controller->PlaySE((defins->*clip)());
+    if (auto* definitions = controller->GetEscapeGameDefins()) controller->PlaySE((definitions->*clip)());
 }
 }  // namespace
 

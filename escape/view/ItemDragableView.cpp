@@ -28,7 +28,7 @@ void ItemDragableView::OnDrop(gh::PointerEventData& eventData) {
     for (const gh::RaycastResult& hit : gh::Raycast(eventData.position)) {
         if (!hit.gameObject || std::ranges::find(offered, hit.gameObject) != offered.end()) continue;
         offered.push_back(hit.gameObject);
-        if (auto* dropable = hit.gameObject->GetComponent<ItemDropable>()) dropable->Drop(itemName);
+        if (auto* droppable = hit.gameObject->GetComponent<ItemDropable>()) droppable->Drop(itemName);
     }
 }
 

@@ -45,8 +45,8 @@ void ItemWindowView::Refresh(const std::vector<const IItemDataVO*>& items) {
 
 void ItemWindowView::SetItems(const std::vector<const IItemDataVO*>& items) {
     auto* controller = ViewExtensions::GetController<EscapeGameController>(this);
-    auto* defins = controller ? controller->GetEscapeGameDefins() : nullptr;
-    size_t least = defins ? static_cast<size_t>(std::max(0, defins->MAX_ITEM_LIST_COUNT())) : 0;
+    auto* definitions = controller ? controller->GetEscapeGameDefins() : nullptr;
+    size_t least = definitions ? static_cast<size_t>(std::max(0, definitions->MAX_ITEM_LIST_COUNT())) : 0;
     // Taken out of the layout at once; the objects go at the end of the frame.
     for (auto& cell : itemColumnViews)
         if (cell) {

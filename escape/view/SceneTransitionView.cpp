@@ -52,10 +52,10 @@ void SceneTransitionView::UpdateButtons() {
 }
 
 gh::Task<void> SceneTransitionView::PlayBlack(gh::Ref<SceneTransitionView> self, std::string state) {
-    self->isTranstioning = true;
+    self->transitioning = true;
     if (self->animator) self->animator->Play(state);
     co_await gh::Delay(kBlackMilliseconds);
-    if (self) self->isTranstioning = false;
+    if (self) self->transitioning = false;
 }
 
 gh::Task<void> SceneTransitionView::PlayBlackOut() { return PlayBlack(this, "BlackOut"); }
@@ -63,7 +63,7 @@ gh::Task<void> SceneTransitionView::PlayBlackOut() { return PlayBlack(this, "Bla
 gh::Task<void> SceneTransitionView::PlayBlackIn() { return PlayBlack(this, "BlackIn"); }
 
 void SceneTransitionView::Move(const std::string& sceneName) {
-    if (isTranstioning) return;
+    if (transitioning) return;
     gh::Run(MoveRoutine(this, sceneName), this);
 }
 
@@ -71,7 +71,8 @@ gh::Task<void> SceneTransitionView::MoveRoutine(gh::Ref<SceneTransitionView> sel
     co_await self->PlayBlackOut();
     if (!self) co_return;
     if (auto* controller = ViewExtensions::GetController<EscapeGameController>(self.get()))
-        if (auto* defins = controller->GetEscapeGameDefins()) controller->PlaySE(defins->DecisionSE());
+        if (auto* definitions = controller->GetEscapeGameDefins())
+            controller->PlaySE(definitions->DecisionSE());
     gh::SceneManager::LoadScene(sceneName, gh::LoadSceneMode::Single);
     co_await self->PlayBlackIn();
     // The buttons show the new room at once rather than at the next refresh, so that its button

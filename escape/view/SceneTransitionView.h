@@ -25,7 +25,7 @@ class SceneTransitionView : public gh::Component, public IView {
     std::vector<gh::Ref<SceneTransitionButton>> buttons;
     gh::Ref<gh::Animator> animator;
 
-    bool IsTranstioning() const { return isTranstioning; }
+    bool IsTranstioning() const { return transitioning; }
 
     gh::Task<void> PlayBlackOut();
     gh::Task<void> PlayBlackIn();
@@ -43,7 +43,7 @@ class SceneTransitionView : public gh::Component, public IView {
     static gh::Task<void> MoveRoutine(gh::Ref<SceneTransitionView> self, std::string sceneName);
     static gh::Task<void> PlayBlack(gh::Ref<SceneTransitionView> self, std::string state);
 
-    bool isTranstioning = false;
+    bool transitioning = false;
     float currentTime = 0;
 };
 

@@ -94,7 +94,7 @@ void CutVO::SetDataStore(std::shared_ptr<IADVSpriteDataStore> spriteStore,
                          std::shared_ptr<IADVAudioDataStore> audioStore) {
     aDVSpriteDataStore = std::move(spriteStore);
     aDVAudioDataStore = std::move(audioStore);
-    for (auto& caracter : caracters) caracter->SetDataStore(aDVSpriteDataStore);
+    for (auto& character : caracters) character->SetDataStore(aDVSpriteDataStore);
     if (backgroundVO) backgroundVO->SetDataStore(aDVSpriteDataStore);
     if (imageVO) imageVO->SetDataStore(aDVSpriteDataStore);
 }

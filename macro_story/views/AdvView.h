@@ -63,9 +63,6 @@ class AdvView : public AAdvView {
     gh::rx::Observable<std::vector<int32_t>> ASVScenarioEndObservable() const override;
     gh::rx::Observable<std::shared_ptr<ICutVO>> ADVCutObservable() const override;
 
-    const std::shared_ptr<ICutVO>& CurrentCut() const { return currentCut; }
-    ChoiceSelectView* CurrentChoiseSelectView() const { return currentChoiseSelectView.get(); }
-
     static void Fields(gh::FieldSet<AdvView>& f) {
         f("_backgroundView", &AdvView::_backgroundView);
         f("_imageView", &AdvView::_imageView);

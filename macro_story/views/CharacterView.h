@@ -24,7 +24,6 @@ class CharacterView : public ADVGameView {
     bool AppendCharacter() const { return caracterVO && caracterVO->AppendCharacter(); }
     bool InversionCharacter() const { return caracterVO && caracterVO->InversionCharacter(); }
     bool DisAppendCharacter() const { return caracterVO && caracterVO->DisAppendCharacter(); }
-    bool IsShowed() const { return isShowed; }
     bool IsAnimating() const { return isAnimating; }
     // Milliseconds of the fade: the record's first time value when it appears or leaves, else 0.
     // A time that is no whole number throws.

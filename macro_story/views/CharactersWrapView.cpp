@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/Registry.h"
-#include "engine/tween/Tween.h"
+#include "story/stage/StageSlide.h"
 
 GH_COMPONENT(Orvo::ADVGame::CharactersWrapView, "CharactersWrapView");
 
@@ -67,16 +67,7 @@ void CharactersWrapView::RemoveDisAppendCharacter(
 void CharactersWrapView::AppendEffect(float toPosX) {
     if (isAnimating) return;
     isAnimating = true;
-    gh::Ref<CharactersWrapView> self = this;
-    gh::tween::Value(transform()->localPosition.x, toPosX, SLIDE_SECONDS,
-                     [self](float x) {
-                         if (self) self->SetViewPostion(x);
-                     })
-        .SetEase(gh::tween::Ease::InOutQuad)
-        .OnComplete([self] {
-            if (self) self->CompleteAnimation();
-        })
-        .Target(gameObject());
+    SlideStage(*this, toPosX);
 }
 
 void CharactersWrapView::SetViewPostion(float toPosX) {

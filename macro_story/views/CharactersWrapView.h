@@ -22,7 +22,6 @@ class CharactersWrapView : public ACharactersWrapView {
     void ClearCharacterCache() override { appendedCharacter.clear(); }
     void SetView(const ICutVO& cutVo) override;
     const std::vector<std::shared_ptr<ICaracterVO>>& AppendedCharacter() const { return appendedCharacter; }
-    bool IsAnimating() const { return isAnimating; }
 
     void SetCaracterVO(const std::vector<std::shared_ptr<ICaracterVO>>& characters);
     // Ignored while a slide runs.

@@ -16,9 +16,6 @@ namespace Orvo::ADVGame {
 // panel removes itself.
 class ChoiceSelectView : public AChoiceSelectView {
   public:
-    static constexpr double SELECTED_HOLD_MS = 2000;
-    static constexpr double AFTER_HIDE_MS = 200;
-
     std::vector<gh::Ref<SelectItemView>> selectItems;
     gh::Ref<gh::Image> background;
     gh::Ref<gh::Text> selectTitleText;
@@ -38,9 +35,6 @@ class ChoiceSelectView : public AChoiceSelectView {
         f("background", &ChoiceSelectView::background);
         f("selectTitleText", &ChoiceSelectView::selectTitleText);
     }
-
-  private:
-    static gh::Task<void> Hide(gh::Ref<ChoiceSelectView> self);
 };
 
 }  // namespace Orvo::ADVGame

@@ -33,8 +33,6 @@ class EscapeOutRepository : public BaseRepository, public IEscapeOutRepository {
     HomeCharacterSpriteVO GetCharacterAdvSpriteVO(
         const HomeCharacterCommentVO& homeCharacterCommentVO) const override;
 
-    DataStore::EscapeUserSaveDataStore& UserSaveDataStore() { return store; }
-
     std::shared_ptr<DataStore::HomeCharacterDataStore> homeCharacterDataStore;
     std::shared_ptr<Orvo::ADVGame::ADVSpriteDataStore> aDVSpriteDataStore;
 

@@ -69,7 +69,6 @@ class OutGameController : public ArchitectureCore::AController<WVRNEscape::OutGa
     bool GrantPurchase(const gh::Product& product);
 
     // Advertising: the reward placement is ready and the network reachable.
-    ADModules* GetADModules() const { return adModules.get(); }
     bool ShowAbleReward() const;
     // The story's action tag: "cm" asks for a commercial break.
     void ADVTagAction(const std::string& value);

@@ -11,9 +11,9 @@ namespace {
 const std::vector<int32_t> kNoItems;
 }
 
-void OutGameRepository::Initialize(NtpServerDateGatter* gatter) {
+void OutGameRepository::Initialize(NtpServerDateGatter* dateGetter) {
     userSaveDataStore = std::make_unique<Orvo::OuteGame::OutGameUserSaveDataStore>();
-    ntpServerDateGatter = gatter;
+    ntpServerDateGatter = dateGetter;
 }
 
 int32_t OutGameRepository::Money() const { return userSaveDataStore ? userSaveDataStore->Money() : 0; }

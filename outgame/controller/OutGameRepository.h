@@ -26,7 +26,6 @@ class IOutGameRepository : public ArchitectureCore::IRepository {
 class OutGameRepository : public ArchitectureCore::ARepository, public IOutGameRepository {
   public:
     void Initialize(NtpServerDateGatter* ntpServerDateGatter);
-    bool IsInitialized() const { return userSaveDataStore != nullptr; }
 
     const IOutGameDataStore* DataStore() const override { return outGameDataStore.get(); }
     const OutGameDataStore* OutGameData() const { return outGameDataStore.get(); }

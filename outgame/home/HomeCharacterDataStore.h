@@ -15,9 +15,6 @@ class HomeCharacterDataStore : public BaseDataStore,
                                public Orvo::DataUtil::ISheetImportable,
                                public std::enable_shared_from_this<HomeCharacterDataStore> {
   public:
-    const std::vector<HomeCharacterCommentVO>& HomeCharacterCommentVOs() const {
-        return homeCharacterCommentVOs;
-    }
     // The rows of a chapter whose episode range holds the episode, in sheet order.
     std::vector<HomeCharacterCommentVO> CommentsFor(int32_t chapter, int32_t episode) const;
 

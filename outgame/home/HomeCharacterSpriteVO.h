@@ -16,12 +16,12 @@ class HomeCharacterSpriteVO {
     HomeCharacterSpriteVO() = default;
     HomeCharacterSpriteVO(std::optional<Orvo::ADVGame::CharacterBodySpriteVO> body,
                           std::optional<Orvo::ADVGame::CharacterFaceSpriteVO> face,
-                          std::optional<Orvo::ADVGame::CharacterPostionVO> bodyPostion,
-                          std::optional<Orvo::ADVGame::CharacterPostionVO> facePostion)
+                          std::optional<Orvo::ADVGame::CharacterPostionVO> bodyPosition,
+                          std::optional<Orvo::ADVGame::CharacterPostionVO> facePosition)
         : CharacterBodySpriteVO(std::move(body)),
           CharacterFaceSpriteVO(std::move(face)),
-          CharacterBodyPostionVO(std::move(bodyPostion)),
-          CharacterFacePostionVO(std::move(facePostion)) {}
+          CharacterBodyPostionVO(std::move(bodyPosition)),
+          CharacterFacePostionVO(std::move(facePosition)) {}
 
     static HomeCharacterSpriteVO For(const Orvo::ADVGame::ADVSpriteDataStore& store,
                                      const HomeCharacterCommentVO& comment);

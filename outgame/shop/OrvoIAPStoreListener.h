@@ -44,7 +44,6 @@ class OrvoIAPStoreListener : public gh::Component, public IOrvoIAPStoreListener,
     }
     bool IsMoneyItem(const gh::Product& product) const override;
     gh::rx::Observable<gh::rx::Unit> PurchasedError() const { return purchasedError.AsObservable(); }
-    bool PurchaseInProgress() const { return purchaseInProgress; }
 
     void RestoreButtonClick();
     void InitializeIAP();

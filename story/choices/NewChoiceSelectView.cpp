@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
-#include "engine/object/World.h"
 #include "engine/task/Awaitables.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "escape/controller/EscapeGameController.h"
+#include "story/choices/ChoicePanel.h"
 
 GH_COMPONENT(Orvo::ADVGame::NewChoiceSelectView, "NewChoiceSelectView");
 
@@ -46,7 +46,8 @@ void NewChoiceSelectView::Initialize(const std::vector<std::string>& titles,
 
 void NewChoiceSelectView::Select(const std::string& jumpValue) {
     if (auto* controller = gh::FindFirst<EscapeFramework::EscapeGameController>()) {
-        if (auto* defins = controller->GetEscapeGameDefins()) controller->PlaySE(defins->DecisionSE());
+        if (auto* definitions = controller->GetEscapeGameDefins())
+            controller->PlaySE(definitions->DecisionSE());
     } else {
         gh::Log::Warning("NewChoiceSelectView: no EscapeGameController in the scene, so no decision sound");
     }
@@ -92,38 +93,10 @@ gh::Task<void> NewChoiceSelectView::HideView() { return Hide(this); }
 gh::Task<void> NewChoiceSelectView::Hide(gh::Ref<NewChoiceSelectView> self) {
     // A choice still held back stays away once the player has chosen.
     for (auto& pending : self->heldBack) pending.Cancel();
-    for (auto& item : self->selectItems)
-        if (item) item->DisableButton();
-    for (auto& item : self->selectItems) {
-        if (!item || item->IsSelected) continue;
-        if (item->gameObject()->activeInHierarchy()) item->StartCoroutine(item->HideView());
-    }
-    auto hold = gh::Delay(SELECTED_HOLD_MS);
-    co_await hold;
-    if (!self) co_return;
-    for (auto& item : self->selectItems) {
-        if (!item || !item->IsSelected) continue;
-        if (item->gameObject()->activeInHierarchy()) item->StartCoroutine(item->HideView());
-        break;
-    }
-    auto settled = gh::WaitUntil([self] {
-        if (!self) return true;
-        for (auto& item : self->selectItems)
-            if (item && item->IsAnimating()) return false;
-        return true;
-    });
-    co_await settled;
-    auto after = gh::Delay(AFTER_HIDE_MS);
-    co_await after;
-    if (!self) co_return;
-    if (self->background) self->background->gameObject()->SetActive(false);
-    gh::Destroy(self->gameObject());
+    auto hide = ChoicePanel::Hide(self);
+    co_await hide;
 }
 
-void NewChoiceSelectView::HideImmediately() {
-    for (auto& item : selectItems)
-        if (item) item->gameObject()->SetActive(false);
-    if (background) background->gameObject()->SetActive(false);
-}
+void NewChoiceSelectView::HideImmediately() { ChoicePanel::HideImmediately(selectItems, background); }
 
 }  // namespace Orvo::ADVGame

@@ -19,8 +19,6 @@ namespace Orvo::ADVGame {
 // the pressed choice on screen for two seconds and then removes the panel.
 class NewChoiceSelectView : public ADVGameView {
   public:
-    static constexpr double SELECTED_HOLD_MS = 2000;
-    static constexpr double AFTER_HIDE_MS = 200;
     static constexpr float HELD_BACK_ALPHA_STEP = 0.02f;
 
     std::vector<gh::Ref<SelectItemView>> selectItems;

@@ -17,8 +17,7 @@ class ReadLineSet {
     bool Contains(int32_t line) const;
     // True when the line was not in the set before.
     bool Add(int32_t line);
-    const std::vector<std::pair<int32_t, int32_t>>& Ranges() const { return ranges; }
-    // Throws ContentError unless `ranges` is a list of [first, last] pairs as Ranges() makes them.
+    // Throws ContentError unless `ranges` is a list of [first, last] pairs as ToJson makes them.
     static ReadLineSet FromJson(const gh::Json& ranges);
     gh::Json ToJson() const;
 

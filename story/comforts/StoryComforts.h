@@ -75,12 +75,10 @@ class StoryComforts : public gh::Component,
     void HideWindow();
     void ShowWindow();
 
-    bool IsAuto() const { return autoMode; }
     bool IsSkipRead() const { return skipRead; }
     bool IsBackLogOpen() const { return backLogOpen; }
     bool IsHidden() const { return hidden; }
     const BackLog& Log() const { return backLog; }
-    int FirstShownLine() const { return firstShown; }
 
     void Update() override;
     void OnDisable() override;

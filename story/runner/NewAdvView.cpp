@@ -126,7 +126,8 @@ void NewAdvView::SkipADV() {
     skipped = true;
     playing.Cancel();
     if (esc::EscapeGameController* controller = Controller()) {
-        if (auto* defins = controller->GetEscapeGameDefins()) controller->PlaySE(defins->CancelSE());
+        if (auto* definitions = controller->GetEscapeGameDefins())
+            controller->PlaySE(definitions->CancelSE());
     } else {
         gh::Log::Warning("NewAdvView: no EscapeGameController, so the skip plays no cancel sound");
     }

@@ -100,9 +100,6 @@ class NewAdvView : public ADVGameView, public EscapeFramework::INewAdvView {
 
     const std::vector<NewCutVO>& AdvScenarioData() const { return advScenarioData; }
     gh::rx::Observable<gh::rx::Unit> OnClickTrigger() const { return onClickTrigger.AsObservable(); }
-    bool IsDestroyed() const { return isDEstroyed; }
-    // The scenario has ended or been skipped: the close callback has had its one call.
-    bool IsClosed() const { return closed; }
 
     void Start() override;
     void OnDestroy() override;

@@ -2,7 +2,7 @@
 
 #include "engine/core/ContentError.h"
 #include "engine/object/Registry.h"
-#include "engine/tween/Tween.h"
+#include "story/stage/StageSlide.h"
 
 GH_COMPONENT(Orvo::ADVGame::NewCharactersWrapView, "NewCharactersWrapView");
 
@@ -53,16 +53,7 @@ void NewCharactersWrapView::ReSetCharacterBlack(Character character) {
 void NewCharactersWrapView::AppendEffect(float toPosX, NewCharacterView* target) {
     if (isAnimating) return;
     isAnimating = true;
-    gh::Ref<NewCharactersWrapView> self = this;
-    gh::tween::Value(transform()->localPosition.x, toPosX, SLIDE_SECONDS,
-                     [self](float x) {
-                         if (self) self->SetViewPostion(x);
-                     })
-        .SetEase(gh::tween::Ease::InOutQuad)
-        .OnComplete([self] {
-            if (self) self->CompleteAnimation();
-        })
-        .Target(gameObject());
+    SlideStage(*this, toPosX);
     if (target) target->transform()->SetAsLastSibling();
 }
 

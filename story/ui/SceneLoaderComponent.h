@@ -11,7 +11,6 @@ class SceneLoaderComponent : public gh::Component {
     bool isLoadSceneOnStart = false;
     float delay = 0;
 
-    bool IsLoading() const { return isLoading; }
     // Ignored while a load runs.
     void LoadSceneAsync();
 

@@ -26,7 +26,7 @@ std::shared_ptr<CommandWrapVO> Cmd(CommandType type, std::vector<Value> values, 
     return std::make_shared<CommandWrapVO>(CommandHeadVO(type, std::move(head)), std::move(list));
 }
 
-std::shared_ptr<CommandWrapVO> Caracter(const std::string& name, std::vector<Value> values) {
+std::shared_ptr<CommandWrapVO> CharacterCommand(const std::string& name, std::vector<Value> values) {
     return Cmd(CommandType::CARACTER, std::move(values), name);
 }
 
@@ -217,7 +217,7 @@ TEST(CharacterVO, CostumeAndFaceWordsSelectPicturesWithTheCharactersFirstBodyAsF
     };
     for (const Case& c : cases) {
         auto cut = std::make_shared<CutVO>(0);
-        cut->AddCommand(Caracter("ミナト", c.values));
+        cut->AddCommand(CharacterCommand("ミナト", c.values));
         cut->SetDataStore(p.store, nullptr);
         auto characters = cut->Caracters();
         ASSERT_EQ(characters.size(), 1u);
@@ -232,11 +232,11 @@ TEST(CharacterVO, CostumeAndFaceWordsSelectPicturesWithTheCharactersFirstBodyAsF
 
 TEST(CharacterVO, ReadsItsWordsAndPlacementAndFlags) {
     Pictures p;
-    CharacterVO vo(Caracter("ミナト", {{VT::SET_FACE, "微笑"},
-                                       {VT::SET_COSTUME, "冬服"},
-                                       {VT::SET_FACE, "泣き"},
-                                       {VT::INVERSION, ""},
-                                       {VT::APPEAR, ""}}));
+    CharacterVO vo(CharacterCommand("ミナト", {{VT::SET_FACE, "微笑"},
+                                               {VT::SET_COSTUME, "冬服"},
+                                               {VT::SET_FACE, "泣き"},
+                                               {VT::INVERSION, ""},
+                                               {VT::APPEAR, ""}}));
     EXPECT_EQ(vo.Name(), "ミナト");
     EXPECT_EQ(vo.SpriteBodyName(), "冬服");
     EXPECT_EQ(vo.SpriteFaceName(), "微笑");
@@ -249,22 +249,22 @@ TEST(CharacterVO, ReadsItsWordsAndPlacementAndFlags) {
     EXPECT_FLOAT_EQ(vo.BodyScale().x, 2);
     EXPECT_FLOAT_EQ(vo.FacePostion().y, 80);
     // A name outside the cast resolves to nothing rather than to someone else.
-    CharacterVO narrator(Caracter("ナレーション外", {}));
+    CharacterVO narrator(CharacterCommand("ナレーション外", {}));
     EXPECT_EQ(narrator.Character(), Character::NONE);
 }
 
 TEST(CharacterVO, AnUpdateCarriesNamesAndOneLeaveButNotFacingOrEntrance) {
     CharacterVO onStage(
-        Caracter("ミナト", {{VT::APPEAR, ""}, {VT::SET_COSTUME, "冬服"}, {VT::SET_FACE, "微笑"}}));
+        CharacterCommand("ミナト", {{VT::APPEAR, ""}, {VT::SET_COSTUME, "冬服"}, {VT::SET_FACE, "微笑"}}));
     CharacterVO plain(
-        Caracter("ミナト", {{VT::SET_COSTUME, "通常服"}, {VT::INVERSION, ""}, {VT::APPEAR, ""}}));
+        CharacterCommand("ミナト", {{VT::SET_COSTUME, "通常服"}, {VT::INVERSION, ""}, {VT::APPEAR, ""}}));
     onStage.UpDataCharacterStateFromNewCharacterVO(plain);
     EXPECT_EQ(onStage.SpriteBodyName(), "通常服");
     EXPECT_EQ(onStage.SpriteFaceName(), "微笑") << "no face word keeps the face";
     EXPECT_FALSE(onStage.AppendCharacter()) << "the entrance is played once";
     EXPECT_FALSE(onStage.InversionCharacter());
 
-    CharacterVO leaving(Caracter("ミナト", {{VT::DISAPPEAR, ""}, {VT::SET_FACE, "泣き"}}));
+    CharacterVO leaving(CharacterCommand("ミナト", {{VT::DISAPPEAR, ""}, {VT::SET_FACE, "泣き"}}));
     onStage.UpDataCharacterStateFromNewCharacterVO(leaving);
     onStage.UpDataCharacterStateFromNewCharacterVO(leaving);
     const auto& values = onStage.Command()->CommandValues();

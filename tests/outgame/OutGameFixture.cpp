@@ -100,12 +100,12 @@ void StoreOutGame(int money, const std::string& purchasedShopItems, double pastW
 void SetTrustedNow(double utcSeconds) {
     gh::Network::SetOverride(gh::NetworkReachability::ReachableViaLocalAreaNetwork);
     gh::SimulatedAdvertising::Instance().SetReady(true);
-    NtpServerDateGatter* gatter = Gatter();
-    gatter->ntpDate = gh::DeviceClock::ToLocal(utcSeconds);
-    gatter->rcvAppDate = static_cast<float>(gh::Time::realtimeSinceStartup());
+    NtpServerDateGatter* dateGetter = DateGetter();
+    dateGetter->ntpDate = gh::DeviceClock::ToLocal(utcSeconds);
+    dateGetter->rcvAppDate = static_cast<float>(gh::Time::realtimeSinceStartup());
 }
 
-NtpServerDateGatter* Gatter() { return gh::FindFirst<NtpServerDateGatter>(); }
+NtpServerDateGatter* DateGetter() { return gh::FindFirst<NtpServerDateGatter>(); }
 WVRNEscapeOut::EscapeOutController* EscapeOut() {
     return gh::FindFirst<WVRNEscapeOut::EscapeOutController>();
 }

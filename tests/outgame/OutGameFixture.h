@@ -42,7 +42,7 @@ void StoreOutGame(int money, const std::string& purchasedShopItems = "[]",
 // Makes the trusted date `utcSeconds` from now on (advancing with the running time), with the
 // network reachable and the reward placement ready.
 void SetTrustedNow(double utcSeconds);
-NtpServerDateGatter* Gatter();
+NtpServerDateGatter* DateGetter();
 WVRNEscapeOut::EscapeOutController* EscapeOut();
 Orvo::OuteGame::OutGameController* OutGame();
 

@@ -1,6 +1,7 @@
 #include "tools/gen/ExchangeArt.h"
 
 #include "tools/gen/Painter.h"
+#include "tools/gen/SharedArt.h"
 
 namespace gh::gen {
 
@@ -9,12 +10,6 @@ using namespace palette;
 namespace {
 
 namespace fs = std::filesystem;
-
-bool Card(const fs::path& file, int w, int h, float radius, Color fill, Color edge, float outline = 6) {
-    Painter p(w, h);
-    p.RoundedRect(0, 0, static_cast<float>(w), static_cast<float>(h), radius, fill, edge, outline);
-    return p.SavePng(file);
-}
 
 // An exchange row: a paper card with a teal rim on the left where the item's mark sits.
 bool RowCard(const fs::path& file) {

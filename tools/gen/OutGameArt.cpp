@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tools/gen/Painter.h"
-#include "tools/gen/Sound.h"
+#include "tools/gen/SharedArt.h"
 
 namespace gh::gen {
 
@@ -15,8 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Color kSignalRed{0xC8 / 255.f, 0x55 / 255.f, 0x3D / 255.f};
-constexpr Color kWood{0x3F / 255.f, 0x54 / 255.f, 0x6E / 255.f};
 constexpr Color kDawn{0xE8 / 255.f, 0x9A / 255.f, 0x7A / 255.f};
 
 unsigned Next(unsigned& seed) {
@@ -420,20 +418,6 @@ bool OpeningQuay(const fs::path& file) {
     p.RoundedRect(800, 520, 40, 60, 10, kAmber, Darker(kAmber, 0.55f));
     Frame(p);
     return Save(p, file);
-}
-
-// ---- sounds
-
-bool Chime(const fs::path& file, std::vector<double> notes, double step, double level) {
-    Sound s(step * static_cast<double>(notes.size()) + 0.5);
-    for (size_t i = 0; i < notes.size(); ++i) s.Tone(step * static_cast<double>(i), 0.5, notes[i], level, 7);
-    return s.SaveWav(file);
-}
-
-bool Pad(const fs::path& file, std::vector<double> chord) {
-    Sound s(4.0);
-    for (double f : chord) s.LoopTone(f, 0.08, 0.25);
-    return s.SaveWav(file);
 }
 
 }  // namespace

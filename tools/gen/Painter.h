@@ -47,6 +47,11 @@ constexpr Color kAmber{0xF2 / 255.f, 0xB0 / 255.f, 0x5E / 255.f};
 constexpr Color kPaper{0xF4 / 255.f, 0xEB / 255.f, 0xD9 / 255.f};
 constexpr Color kInk{0x1A / 255.f, 0x1A / 255.f, 0x1A / 255.f};
 constexpr Color kWhite{1, 1, 1};
+// Beyond those six, kept muted so that they sit in the night scenes.
+constexpr Color kWood{0x3F / 255.f, 0x54 / 255.f, 0x6E / 255.f};
+constexpr Color kBrass{0xC9 / 255.f, 0xA2 / 255.f, 0x6B / 255.f};
+constexpr Color kSteel{0x9F / 255.f, 0xB4 / 255.f, 0xC4 / 255.f};
+constexpr Color kSignalRed{0xC8 / 255.f, 0x55 / 255.f, 0x3D / 255.f};
 }  // namespace palette
 
 Color Darker(Color c, float factor = 0.62f);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tools/gen/Painter.h"
-#include "tools/gen/Sound.h"
+#include "tools/gen/SharedArt.h"
 
 namespace gh::gen {
 
@@ -15,9 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Color kWood{0x3F / 255.f, 0x54 / 255.f, 0x6E / 255.f};
-constexpr Color kBrass{0xC9 / 255.f, 0xA2 / 255.f, 0x6B / 255.f};
-constexpr Color kSteel{0x9F / 255.f, 0xB4 / 255.f, 0xC4 / 255.f};
 constexpr Color kFog{0xC8 / 255.f, 0xD2 / 255.f, 0xDC / 255.f};
 
 std::vector<Vec2> Turned(float cx, float cy, float w, float h, float degrees, float pivotY = 0) {
@@ -200,13 +197,6 @@ bool BellMachine(const fs::path& file, bool fitted) {
     return p.SavePng(file);
 }
 
-bool Chime(const fs::path& file, std::vector<double> notes, double step, double level, double length = 0.5) {
-    Sound s(step * static_cast<double>(notes.size()) + length);
-    for (size_t i = 0; i < notes.size(); ++i)
-        s.Tone(step * static_cast<double>(i), length, notes[i], level, 3);
-    return s.SaveWav(file);
-}
-
 }  // namespace
 
 bool GenerateQuestAssets(const fs::path& content) {
@@ -227,8 +217,8 @@ bool GenerateQuestAssets(const fs::path& content) {
     ok &= Gear(images / "items/gear.png");
     ok &= BellMachine(images / "rooms/bell_machine.png", false);
     ok &= BellMachine(images / "rooms/bell_machine_fitted.png", true);
-    ok &= Chime(sounds / "se/foghorn.wav", {110.0}, 0.1, 0.45, 1.2);
-    ok &= Chime(sounds / "se/great_bell.wav", {392.0, 392.0, 392.0}, 0.9, 0.4, 1.6);
+    ok &= Chime(sounds / "se/foghorn.wav", {110.0}, 0.1, 0.45, 1.2, 3);
+    ok &= Chime(sounds / "se/great_bell.wav", {392.0, 392.0, 392.0}, 0.9, 0.4, 1.6, 3);
     return ok;
 }
 

@@ -53,14 +53,28 @@ bool Decide(const std::filesystem::path& file) {
     return s.SaveWav(file);
 }
 
-// A gentle looping pad: four seconds of a soft open chord, every partial whole in the loop.
-bool Pad(const std::filesystem::path& file) {
-    Sound s(4.0);
-    for (double f : {110.0, 165.0, 220.0, 277.25}) s.LoopTone(f, 0.09, 0.25);
+}  // namespace
+
+bool Card(const std::filesystem::path& file, int w, int h, float radius, Color fill, Color edge,
+          float outline) {
+    Painter p(w, h);
+    p.RoundedRect(0, 0, static_cast<float>(w), static_cast<float>(h), radius, fill, edge, outline);
+    return p.SavePng(file);
+}
+
+bool Chime(const std::filesystem::path& file, const std::vector<double>& notes, double step, double level,
+           double length, double decay) {
+    Sound s(step * static_cast<double>(notes.size()) + length);
+    for (size_t i = 0; i < notes.size(); ++i)
+        s.Tone(step * static_cast<double>(i), length, notes[i], level, decay);
     return s.SaveWav(file);
 }
 
-}  // namespace
+bool Pad(const std::filesystem::path& file, const std::vector<double>& chord, double level) {
+    Sound s(4.0);
+    for (double f : chord) s.LoopTone(f, level, 0.25);
+    return s.SaveWav(file);
+}
 
 bool GenerateSharedAssets(const std::filesystem::path& content) {
     auto images = content / "images";
@@ -72,7 +86,7 @@ bool GenerateSharedAssets(const std::filesystem::path& content) {
     ok &= Panel(images / "ui/dialog.png", 960, 420, Darker(kPaper, 0.55f));
     ok &= Panel(images / "ui/field.png", 720, 120, kInk);
     ok &= Decide(sounds / "se/decide.wav");
-    ok &= Pad(sounds / "bgm/harbor_night.wav");
+    ok &= Pad(sounds / "bgm/harbor_night.wav", {110.0, 165.0, 220.0, 277.25}, 0.09);
     return ok;
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Color kWood{0x3F / 255.f, 0x54 / 255.f, 0x6E / 255.f};
 constexpr Color kGem{0x6F / 255.f, 0xC6 / 255.f, 0xD3 / 255.f};
 
 bool Save(const Painter& p, const fs::path& file) {

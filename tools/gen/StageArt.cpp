@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/gen/Painter.h"
+#include "tools/gen/SharedArt.h"
 #include "tools/gen/Sound.h"
 
 namespace gh::gen {
@@ -15,15 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Colours beyond the palette's six, kept muted so that they sit in the night scenes.
-constexpr Color kRope{0xC9 / 255.f, 0xA2 / 255.f, 0x6B / 255.f};
-constexpr Color kSteel{0x9F / 255.f, 0xB4 / 255.f, 0xC4 / 255.f};
-constexpr Color kSignalRed{0xC8 / 255.f, 0x55 / 255.f, 0x3D / 255.f};
+// Colours of this stage beyond the palette.
+constexpr Color kRope = kBrass;
 constexpr Color kSignalGreen{0x5A / 255.f, 0xA8 / 255.f, 0x78 / 255.f};
 constexpr Color kSignalBlue{0x5B / 255.f, 0x8F / 255.f, 0xD6 / 255.f};
 // A true yellow: the memo calls this lamp 黄, and the amber of the palette reads as orange.
 constexpr Color kSignalYellow{0xE8 / 255.f, 0xD0 / 255.f, 0x4A / 255.f};
-constexpr Color kWood{0x3F / 255.f, 0x54 / 255.f, 0x6E / 255.f};
 
 // A round-capped line of `width` with the darker outline of every shape: drawn as a dark stroke
 // with the fill stroke over it, so that overlapping parts join without seams.
@@ -372,12 +370,6 @@ bool Strip(const fs::path& file, int w, int h, Color fill, Color edge) {
     return p.SavePng(file);
 }
 
-bool Card(const fs::path& file, int w, int h, float radius, Color fill, Color edge) {
-    Painter p(w, h);
-    p.RoundedRect(0, 0, static_cast<float>(w), static_cast<float>(h), radius, fill, edge);
-    return p.SavePng(file);
-}
-
 bool SelectMark(const fs::path& file) {
     Painter p(168, 168);
     p.RoundedRect(0, 0, 168, 168, 26, WithAlpha(kAmber, 0), kAmber, 10);
@@ -402,22 +394,10 @@ bool NextMark(const fs::path& file) {
 
 // ---- sounds
 
-bool Chime(const fs::path& file, std::vector<double> notes, double step, double level) {
-    Sound s(step * static_cast<double>(notes.size()) + 0.5);
-    for (size_t i = 0; i < notes.size(); ++i) s.Tone(step * static_cast<double>(i), 0.5, notes[i], level, 7);
-    return s.SaveWav(file);
-}
-
 // The sea below the lighthouse, looped under its music.
 bool Sea(const fs::path& file) {
     Sound s(8.0);
     s.Surf(0.5, 4.0);
-    return s.SaveWav(file);
-}
-
-bool Pad(const fs::path& file, std::vector<double> chord) {
-    Sound s(4.0);
-    for (double f : chord) s.LoopTone(f, 0.08, 0.25);
     return s.SaveWav(file);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tools/gen/Painter.h"
-#include "tools/gen/Sound.h"
+#include "tools/gen/SharedArt.h"
 
 namespace gh::gen {
 
@@ -180,22 +180,9 @@ bool StormyNight(const fs::path& file) {
     return p.SavePng(file);
 }
 
-bool Card(const fs::path& file, int w, int h, float radius, Color fill, Color edge) {
-    Painter p(w, h);
-    p.RoundedRect(0, 0, static_cast<float>(w), static_cast<float>(h), radius, fill, edge);
-    return p.SavePng(file);
-}
-
 bool Clear(const fs::path& file) {
     Painter p(4, 4);
     return p.SavePng(file);
-}
-
-bool Chime(const fs::path& file, std::vector<double> notes, double step, double level, double decay) {
-    Sound s(step * static_cast<double>(notes.size()) + 1.0);
-    for (size_t i = 0; i < notes.size(); ++i)
-        s.Tone(step * static_cast<double>(i), 1.0, notes[i], level, decay);
-    return s.SaveWav(file);
 }
 
 }  // namespace
@@ -248,9 +235,9 @@ bool GenerateStoryAssets(const fs::path& content) {
     ok &= Card(images / "ui/title_plate.png", 820, 120, 28, kSlate, kAmber);
     ok &= Clear(images / "ui/toumei.png");
 
-    ok &= Chime(sounds / "se/bell.wav", {659.25, 987.77}, 0.35, 0.3, 3);
-    ok &= Chime(sounds / "se/rumble.wav", {55.0, 61.7, 49.0}, 0.18, 0.5, 2);
-    ok &= Chime(sounds / "se/page.wav", {1318.5}, 0.05, 0.12, 12);
+    ok &= Chime(sounds / "se/bell.wav", {659.25, 987.77}, 0.35, 0.3, 1.0, 3);
+    ok &= Chime(sounds / "se/rumble.wav", {55.0, 61.7, 49.0}, 0.18, 0.5, 1.0, 2);
+    ok &= Chime(sounds / "se/page.wav", {1318.5}, 0.05, 0.12, 1.0, 12);
     return ok;
 }
 

@@ -102,7 +102,7 @@ void Room::Tap(const std::string& name) {
 }
 
 void Room::Run(const std::string& name) {
-    static_cast<ExcuteGameEventUseCase*>(controller().ExcuteEventUseCase())->ExcuteEvent(event(name));
+    static_cast<ExcuteGameEventUseCase*>(controller().ExecuteEventUseCase())->ExcuteEvent(event(name));
 }
 
 int32_t Room::Count(const std::string& name) const { return store().GetCountEventValue(name); }

@@ -35,7 +35,7 @@ TEST(ButtonTrigger, EachPressSchedulesItsOwnRunAndRescansNeverDoubleTheListener)
                  {{"Bell", R"("EventType": "カウントイベント", "EventExecuteTiming": "クリックされた時",
                                       "CountEventName": "rings", "DelayTime": 0.5)"}});
     r.Start();
-    r.controller().ExecuteEvent(*r.controller().ExcuteEventUseCase());
+    r.controller().ExecuteEvent(*r.controller().ExecuteEventUseCase());
     r.Tap("Bell");
     r.h.Frames(2);
     r.Tap("Bell");
@@ -216,7 +216,7 @@ TEST(ItemDropTrigger, DroppingTheTargetItemOnAnEventRunsIt) {
                                       "EventName": "unlocked", "TargetItemName": "鍵")",
                    R"({"type": "ItemDropable"},)"}});
     r.Start();
-    r.controller().ExecuteEvent(*r.controller().ExcuteEventUseCase());
+    r.controller().ExecuteEvent(*r.controller().ExecuteEventUseCase());
     auto* dropable = r.h.FindPath("Canvas/Door")->GetComponent<ItemDropable>();
     EXPECT_EQ(dropable->DropAction().size(), 1u) << "connected once, however often the room is scanned";
 

@@ -115,7 +115,7 @@ TEST(MessageWindow, AMessageThatReplacesOneStillShownEndsItSoBothChainsRun) {
                          {"Sign", message(R"(["閉店"])"), -200},
                          {"SignRead", chain("Sign", "signRead"), 400}});
     r.Start("Hall");
-    auto* events = static_cast<ExcuteGameEventUseCase*>(r.controller().ExcuteEventUseCase());
+    auto* events = static_cast<ExcuteGameEventUseCase*>(r.controller().ExecuteEventUseCase());
     auto flag = [&](const std::string& name) { return r.store().GetEventFlagValue(name); };
 
     events->ExcuteEvent(*r.Path("Canvas/Note")->GetComponent<GameEvent>());

@@ -333,9 +333,9 @@ class StoryScreen {
         audio->orvoSEs = {OrvoAudioAsset(gh::AudioClip::Make("bell", 0.5))};
         items = gh::Assets::Load<esc::ItemDataStore>("assets/Items");
         items->items[0].SetSprite(gh::Sprite::Make("lighthouse_key", {160, 160}));
-        auto defins = gh::Assets::Load<esc::EscapeGameDefinsDataStore>("assets/Defins");
-        defins->決定音 = gh::AudioClip::Make("decision", 0.3);
-        defins->キャンセル音 = gh::AudioClip::Make("cancel", 0.3);
+        auto definitions = gh::Assets::Load<esc::EscapeGameDefinsDataStore>("assets/Defins");
+        definitions->決定音 = gh::AudioClip::Make("decision", 0.3);
+        definitions->キャンセル音 = gh::AudioClip::Make("cancel", 0.3);
     }
 };
 
