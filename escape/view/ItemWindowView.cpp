@@ -13,14 +13,6 @@ GH_COMPONENT(Orvo::EscapeFramework::ItemWindowView, "ItemWindowView");
 
 namespace Orvo::EscapeFramework {
 
-void ItemWindowView::Fields(gh::FieldSet<ItemWindowView>& f) {
-    f("itemColumnViewTemplate", &ItemWindowView::itemColumnViewTemplate);
-    f("emptyItemColumnViewTemplate", &ItemWindowView::emptyItemColumnViewTemplate);
-    f("itemDetailViewTemplate", &ItemWindowView::itemDetailViewTemplate);
-    f("itemCompositViewTemplate", &ItemWindowView::itemCompositViewTemplate);
-    f("grid", &ItemWindowView::grid);
-}
-
 void ItemWindowView::Awake() {
     auto* controller = ViewExtensions::GetController<EscapeGameController>(this);
     if (!controller) return;

@@ -46,7 +46,13 @@ class ItemWindowView : public gh::Component, public IView, public IItemWindowVie
     // Connects to the controller: item lists, compositions and items given by events.
     void Awake() override;
 
-    static void Fields(gh::FieldSet<ItemWindowView>& f);
+    static void Fields(gh::FieldSet<ItemWindowView>& f) {
+        f("itemColumnViewTemplate", &ItemWindowView::itemColumnViewTemplate);
+        f("emptyItemColumnViewTemplate", &ItemWindowView::emptyItemColumnViewTemplate);
+        f("itemDetailViewTemplate", &ItemWindowView::itemDetailViewTemplate);
+        f("itemCompositViewTemplate", &ItemWindowView::itemCompositViewTemplate);
+        f("grid", &ItemWindowView::grid);
+    }
 
   private:
     static gh::Task<void> ShowComposition(gh::Ref<ItemWindowView> self, const IItemDataVO* a,

@@ -12,13 +12,6 @@ GH_COMPONENT(Orvo::EscapeFramework::SceneTransitionView, "SceneTransitionView");
 
 namespace Orvo::EscapeFramework {
 
-void SceneTransitionView::Fields(gh::FieldSet<SceneTransitionView>& f) {
-    f("buttonDiable", &SceneTransitionView::buttonDiable);
-    f("buttonEnable", &SceneTransitionView::buttonEnable);
-    f("buttons", &SceneTransitionView::buttons);
-    f("animator", &SceneTransitionView::animator);
-}
-
 void SceneTransitionView::Start() {
     for (auto& button : buttons)
         if (button) button->Initialize(this);

@@ -37,7 +37,12 @@ class SceneTransitionView : public gh::Component, public IView {
     void Start() override;
     void Update() override;
 
-    static void Fields(gh::FieldSet<SceneTransitionView>& f);
+    static void Fields(gh::FieldSet<SceneTransitionView>& f) {
+        f("buttonDiable", &SceneTransitionView::buttonDiable);
+        f("buttonEnable", &SceneTransitionView::buttonEnable);
+        f("buttons", &SceneTransitionView::buttons);
+        f("animator", &SceneTransitionView::animator);
+    }
 
   private:
     static gh::Task<void> MoveRoutine(gh::Ref<SceneTransitionView> self, std::string sceneName);

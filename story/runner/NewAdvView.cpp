@@ -42,24 +42,6 @@ namespace Orvo::ADVGame {
 
 namespace esc = Orvo::EscapeFramework;
 
-void NewAdvView::Fields(gh::FieldSet<NewAdvView>& f) {
-    f("screenButton", &NewAdvView::screenButton);
-    f("skipButton", &NewAdvView::skipButton);
-    f("windowView", &NewAdvView::windowView);
-    f("advCanvas", &NewAdvView::advCanvas);
-    f("aDVSpriteDataStore", &NewAdvView::aDVSpriteDataStore);
-    f("characterView", &NewAdvView::characterView);
-    f("backgroundView", &NewAdvView::backgroundView);
-    f("imageView", &NewAdvView::imageView);
-    f("audioDataStore", &NewAdvView::audioDataStore);
-    f("itemDataStore", &NewAdvView::itemDataStore);
-    f("canvasGroup", &NewAdvView::canvasGroup);
-    f("_choiceSelectViewEmitter", &NewAdvView::_choiceSelectViewEmitter);
-    f("newChoiceSelectViewTemplate", &NewAdvView::newChoiceSelectViewTemplate);
-    f("newEffectView", &NewAdvView::newEffectView);
-    f("filterView", &NewAdvView::filterView);
-}
-
 // ---- lifecycle ----
 
 void NewAdvView::Start() {

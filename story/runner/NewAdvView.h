@@ -12,36 +12,33 @@
 #include "engine/task/Run.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "escape/items/ItemDataStore.h"
 #include "escape/scenario/NewCutVO.h"
 #include "escape/view/INewAdvView.h"
 #include "story/audio/ADVAudioDataStore.h"
 #include "story/runner/ExcuteCommandResult.h"
 #include "story/stage/ADVSpriteDataStore.h"
+#include "story/stage/NewCharactersWrapView.h"
 #include "story/views/ADVGameView.h"
-
-namespace gh {
-class Button;
-class Canvas;
-class CanvasGroup;
-}  // namespace gh
+#include "story/views/BackgroundView.h"
+#include "story/views/FilterView.h"
+#include "story/views/ImageView.h"
+#include "story/views/NewEffectView.h"
+#include "story/views/WindowView.h"
 
 namespace Orvo::EscapeFramework {
 class EscapeGameAudioPlayer;
 class EscapeGameController;
 class GameEvent;
-class ItemDataStore;
 }  // namespace Orvo::EscapeFramework
 
 namespace Orvo::ADVGame {
 
-class BackgroundView;
-class FilterView;
-class ImageView;
-class NewCharactersWrapView;
 class NewChoiceSelectView;
-class NewEffectView;
 class StoryComforts;
-class WindowView;
 
 // Plays one scenario over the escape room: rows one after another, text rows waiting for taps,
 // choices and JUMP rows continuing at a DESTINATION label searched from the scenario's top. When
@@ -104,7 +101,23 @@ class NewAdvView : public ADVGameView, public EscapeFramework::INewAdvView {
     void Start() override;
     void OnDestroy() override;
 
-    static void Fields(gh::FieldSet<NewAdvView>& f);
+    static void Fields(gh::FieldSet<NewAdvView>& f) {
+        f("screenButton", &NewAdvView::screenButton);
+        f("skipButton", &NewAdvView::skipButton);
+        f("windowView", &NewAdvView::windowView);
+        f("advCanvas", &NewAdvView::advCanvas);
+        f("aDVSpriteDataStore", &NewAdvView::aDVSpriteDataStore);
+        f("characterView", &NewAdvView::characterView);
+        f("backgroundView", &NewAdvView::backgroundView);
+        f("imageView", &NewAdvView::imageView);
+        f("audioDataStore", &NewAdvView::audioDataStore);
+        f("itemDataStore", &NewAdvView::itemDataStore);
+        f("canvasGroup", &NewAdvView::canvasGroup);
+        f("_choiceSelectViewEmitter", &NewAdvView::_choiceSelectViewEmitter);
+        f("newChoiceSelectViewTemplate", &NewAdvView::newChoiceSelectViewTemplate);
+        f("newEffectView", &NewAdvView::newEffectView);
+        f("filterView", &NewAdvView::filterView);
+    }
 
   private:
     static gh::Task<void> Play(gh::Ref<NewAdvView> self);
