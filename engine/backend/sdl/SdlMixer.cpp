@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <system_error>
 
 #include "engine/core/LateLibrary.h"
 #include "engine/core/Log.h"
@@ -48,39 +51,97 @@ MixLibrary& Mix() {
 }
 }  // namespace
 
-bool SdlMixer::Open() {
-    MixLibrary& mix = Mix();
-    if (!mix.library.Open()) {
-        Log::Error("no sound: " + mix.library.error());
-        return false;
+void SdlMixer::Open() {
+    auto mixer = std::unique_ptr<SdlMixer>(new SdlMixer());
+    SdlMixer* opening = mixer.get();
+    Mixer::Use(std::move(mixer));
+    try {
+        opening->opener_ = std::thread([opening] { opening->OpenDevice(); });
+    } catch (const std::system_error& e) {
+        Log::Error(std::string("no sound: ") + e.what());
+        opening->device_.store(Device::Failed, std::memory_order_release);
     }
+}
+
+// On the opener thread: nothing else calls SDL_mixer until device_ says it is open.
+void SdlMixer::OpenDevice() {
+    MixLibrary& mix = Mix();
+    auto fail = [&](const std::string& reason) {
+        Log::Error("no sound: " + reason);
+        device_.store(Device::Failed, std::memory_order_release);
+    };
+    if (!mix.library.Open()) return fail(mix.library.error());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("no sound: ") + SDL_GetError());
         mix.library.Close();
-        return false;
+        return fail(SDL_GetError());
     }
     if (mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Error(std::string("no sound: ") + SDL_GetError());
+        // Quitting the audio subsystem here waits for SDL's device watcher to wake (up to
+        // 100 ms), which is why this runs off the frame loop.
+        std::string reason = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         mix.library.Close();
-        return false;
+        return fail(reason);
     }
     // The decoders load on demand; a missing one only leaves its format silent (logged on use).
     mix.Init(MIX_INIT_OGG | MIX_INIT_MP3);
     mix.AllocateChannels(kChannels);
-    auto mixer = std::unique_ptr<SdlMixer>(new SdlMixer());
-    mixer->channelVoice_.assign(kChannels, 0);
-    Mixer::Use(std::move(mixer));
-    return true;
+    channelVoice_.assign(kChannels, 0);
+    device_.store(Device::Open, std::memory_order_release);
+}
+
+void SdlMixer::SilenceForQuit() {
+    if (auto* mixer = dynamic_cast<SdlMixer*>(&Mixer::Get())) mixer->closeDevice_ = false;
+    Mixer::UseSilent();
 }
 
 SdlMixer::~SdlMixer() {
+    if (opener_.joinable()) opener_.join();
+    if (!deviceOpen()) return;
     Mix().HaltChannel(-1);
-    Mix().CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (closeDevice_) {
+        Mix().CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+        SDL_PauseAudio(1);
+    }
 }
 
-bool SdlMixer::OnStart(Voice& voice, AudioClip& clip) {
+bool SdlMixer::IsHeard(int voice) const {
+    return voice != 0 && deviceOpen() &&
+           std::find(channelVoice_.begin(), channelVoice_.end(), voice) != channelVoice_.end();
+}
+
+void SdlMixer::StartWaiting() {
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    if (!deviceOpen()) return;
+    for (auto& w : waiting)
+        if (const Voice* voice = Find(w.voice); voice && voice->playing) Play(*voice, *w.clip);
+}
+
+void SdlMixer::OnAdvance() {
+    if (!waiting_.empty() && device_.load(std::memory_order_acquire) != Device::Opening) StartWaiting();
+}
+
+bool SdlMixer::OnStart(Voice& voice, const std::shared_ptr<AudioClip>& clip) {
+    switch (device_.load(std::memory_order_acquire)) {
+        case Device::Opening:
+            waiting_.push_back({voice.id, clip});
+            break;
+        case Device::Open:
+            if (!waiting_.empty()) StartWaiting();
+            Play(voice, *clip);
+            break;
+        case Device::Failed:
+            waiting_.clear();
+            break;
+    }
+    // A clip that cannot be heard still counts as playing, so the record matches a silent run.
+    return true;
+}
+
+void SdlMixer::Play(const Voice& voice, AudioClip& clip) {
     if (!clip.samples && (!clip.path.empty() || clip.encoded)) {
         Mix_Chunk* chunk = nullptr;
         if (clip.encoded) {
@@ -97,19 +158,19 @@ bool SdlMixer::OnStart(Voice& voice, AudioClip& clip) {
                        SDL_GetError());
     }
     auto* chunk = static_cast<Mix_Chunk*>(clip.samples.get());
-    // A clip that cannot be heard still counts as playing, so the record matches a silent run.
-    if (!chunk) return true;
+    if (!chunk) return;
     int channel = Mix().PlayChannel(-1, chunk, voice.loop ? -1 : 0);
     if (channel < 0) {
         Log::Warning("no free sound channel for " + clip.name);
-        return true;
+        return;
     }
     Mix().Volume(channel, MixVolume(voice.heard));
     channelVoice_[channel] = voice.id;
-    return true;
 }
 
 void SdlMixer::OnStop(const Voice& voice) {
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.voice == voice.id; });
+    if (!deviceOpen()) return;
     for (int ch = 0; ch < kChannels; ++ch)
         if (channelVoice_[ch] == voice.id) {
             Mix().HaltChannel(ch);
@@ -118,6 +179,7 @@ void SdlMixer::OnStop(const Voice& voice) {
 }
 
 void SdlMixer::OnVolume(const Voice& voice) {
+    if (!deviceOpen()) return;
     for (int ch = 0; ch < kChannels; ++ch)
         if (channelVoice_[ch] == voice.id) Mix().Volume(ch, MixVolume(voice.heard));
 }
