@@ -33,13 +33,15 @@ std::uint32_t BigEndian32(const std::vector<std::uint8_t>& bytes, size_t at) {
            (std::uint32_t(bytes[at + 2]) << 8) | std::uint32_t(bytes[at + 3]);
 }
 
-// The numeric addresses a host name stands for, written as the socket reports a sender.
+// The numeric addresses a host name stands for, written as the socket reports a sender; throws
+// when the name service says there are none.
 std::vector<std::string> NumericAddresses(const std::string& host) {
     std::vector<std::string> out;
     addrinfo hints{};
     hints.ai_socktype = SOCK_DGRAM;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return out;
+    if (int status = ::getaddrinfo(host.c_str(), nullptr, &hints, &found); status != 0)
+        throw std::runtime_error("cannot resolve " + host + ": " + ::gai_strerror(status));
     for (addrinfo* it = found; it; it = it->ai_next) {
         char text[NI_MAXHOST] = "";
         if (::getnameinfo(it->ai_addr, it->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0)
