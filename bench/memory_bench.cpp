@@ -336,28 +336,29 @@ Environment SoundEnvironment(const std::string& sound) {
 
 // From starting a window program to its first frame presented: the player (its first scene, the
 // splash) against the minimal SDL program, run in turn, with each kind of sound device. The goal
-// is at most 1.5 times the minimal program's time. GH_BENCH_PLAYER names another player to
-// measure (an older build, say).
+// is at most 1.5 times the minimal program's time. GH_BENCH_BASE_PLAYER names another player (an
+// older build, say) run in turn with them.
 void BM_WindowFirstFrame(benchmark::State& state, std::string sound) {
     const Environment env = SoundEnvironment(sound);
     Environment minimalEnv = env;
     minimalEnv.emplace_back("GH_BENCH_MINIMAL_WINDOW", "1");
-    const char* other = std::getenv("GH_BENCH_PLAYER");
-    const fs::path player = other ? fs::path(other) : Player();
+    const char* base = std::getenv("GH_BENCH_BASE_PLAYER");
     Work work;
     const std::vector<std::string> args = {
         "--seconds", "0.1", "--offline", "--log-level", "info", "--data-dir", (work.root / "data").string()};
-    double minimal = 0, game = 0;
+    double minimal = 0, game = 0, older = 0;
     int runs = 0;
     for (auto _ : state) {
-        std::optional<double> base = SecondsToFirstFrame(BuildDir() / "bench/memory_bench", {}, minimalEnv);
-        std::optional<double> shown = SecondsToFirstFrame(player, args, env);
-        if (!base || !shown) {
+        std::optional<double> bare = SecondsToFirstFrame(BuildDir() / "bench/memory_bench", {}, minimalEnv);
+        std::optional<double> shown = SecondsToFirstFrame(Player(), args, env);
+        std::optional<double> before = base ? SecondsToFirstFrame(base, args, env) : std::optional<double>(0);
+        if (!bare || !shown || !before) {
             state.SkipWithError("no first frame was shown");
             break;
         }
-        minimal += *base;
+        minimal += *bare;
         game += *shown;
+        older += *before;
         ++runs;
         state.SetIterationTime(*shown);
     }
@@ -365,6 +366,10 @@ void BM_WindowFirstFrame(benchmark::State& state, std::string sound) {
     state.counters["minimal_ms"] = 1000 * minimal / runs;
     state.counters["ratio"] = game / minimal;
     state.counters["goal_ratio"] = 1.5;
+    if (base) {
+        state.counters["base_ms"] = 1000 * older / runs;
+        state.counters["base_ratio"] = older / minimal;
+    }
 }
 
 // Scripts that are meant to pass (the fail_ ones test the player's refusals).
@@ -394,7 +399,7 @@ const bool registered = [] {
         for (const char* sound : {"dummy", "disk", "none"})
             benchmark::RegisterBenchmark((std::string("WindowFirstFrame/") + sound).c_str(),
                                          BM_WindowFirstFrame, std::string(sound))
-                ->Iterations(15)
+                ->Iterations(20)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
     if (display)
