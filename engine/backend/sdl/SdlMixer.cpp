@@ -6,17 +6,19 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <system_error>
 
 #include "engine/core/LateLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/media/AudioClip.h"
 #include "engine/scene/ContentPath.h"
+#include "engine/time/FrameLoop.h"
 
 namespace gh {
 
 namespace {
 constexpr int kChannels = 32;
+// In the Draw phase, after the frame is drawn (order 0) and before input closes the frame.
+constexpr int kAfterDrawing = 500;
 int MixVolume(float v) { return static_cast<int>(std::lround(v * MIX_MAX_VOLUME)); }
 
 // SDL_mixer, opened with the audio device: a run without sound (headless, no device) does not map
@@ -55,11 +57,24 @@ void SdlMixer::Open() {
     auto mixer = std::unique_ptr<SdlMixer>(new SdlMixer());
     SdlMixer* opening = mixer.get();
     Mixer::Use(std::move(mixer));
-    try {
-        opening->opener_ = std::thread([opening] { opening->OpenDevice(); });
-    } catch (const std::system_error& e) {
-        Log::Error(std::string("no sound: ") + e.what());
-        opening->device_.store(Device::Failed, std::memory_order_release);
+    // Once the first frame is shown: loading SDL_mixer holds the dynamic loader's lock, which the
+    // first frame's own first calls into libraries would wait for.
+    opening->startHook_ = AddFrameHook(
+        FramePhase::Draw, [opening] { opening->StartOpening(); }, kAfterDrawing);
+}
+
+void SdlMixer::StartOpening() {
+    RemoveFrameHook(startHook_);
+    startHook_ = 0;
+    opener_ = SDL_CreateThread(
+        [](void* mixer) {
+            static_cast<SdlMixer*>(mixer)->OpenDevice();
+            return 0;
+        },
+        "gh-sound-open", this);
+    if (!opener_) {
+        Log::Error(std::string("no sound: ") + SDL_GetError());
+        device_.store(Device::Failed, std::memory_order_release);
     }
 }
 
@@ -70,18 +85,28 @@ void SdlMixer::OpenDevice() {
         Log::Error("no sound: " + reason);
         device_.store(Device::Failed, std::memory_order_release);
     };
-    if (!mix.library.Open()) return fail(mix.library.error());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        mix.library.Close();
-        return fail(SDL_GetError());
-    }
-    if (mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        // Quitting the audio subsystem here waits for SDL's device watcher to wake (up to
-        // 100 ms), which is why this runs off the frame loop.
-        std::string reason = SDL_GetError();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
+    // Quitting the audio subsystem after a failed open waits for SDL's device watcher to wake (up
+    // to 100 ms), which is one reason this runs off the frame loop.
+    auto quit = [&](const std::string& reason) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        fail(reason);
+    };
+    // A machine without a device is told by SDL alone, without loading SDL_mixer and the many
+    // libraries of its decoders (a short buffer, so that closing it again is quick).
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 256;
+    SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (probe == 0) return quit(SDL_GetError());
+    SDL_CloseAudioDevice(probe);
+    if (!mix.library.Open()) return quit(mix.library.error());
+    if (mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string reason = SDL_GetError();
         mix.library.Close();
-        return fail(reason);
+        return quit(reason);
     }
     // The decoders load on demand; a missing one only leaves its format silent (logged on use).
     mix.Init(MIX_INIT_OGG | MIX_INIT_MP3);
@@ -96,7 +121,8 @@ void SdlMixer::SilenceForQuit() {
 }
 
 SdlMixer::~SdlMixer() {
-    if (opener_.joinable()) opener_.join();
+    if (startHook_) RemoveFrameHook(startHook_);
+    if (opener_) SDL_WaitThread(opener_, nullptr);
     if (!deviceOpen()) return;
     Mix().HaltChannel(-1);
     if (closeDevice_) {

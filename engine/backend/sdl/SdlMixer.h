@@ -1,10 +1,11 @@
 #pragma once
 #include <atomic>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "engine/media/Mixer.h"
+
+struct SDL_Thread;
 
 namespace gh {
 
@@ -13,10 +14,10 @@ namespace gh {
 class SdlMixer final : public Mixer {
   public:
     ~SdlMixer() override;
-    // Installs an SdlMixer at once and opens the audio device on a thread of its own: the first
-    // frames never wait for the device (nor, without one, for SDL giving up on it). Voices
-    // started meanwhile are heard from when it opens; without a device (logged) nothing is, and
-    // the record goes on as with the silent mixer.
+    // Installs an SdlMixer at once and, once the first frame is shown, opens the audio device on
+    // a thread of its own: frames never wait for the device (nor, without one, for SDL giving up
+    // on it). Voices started meanwhile are heard from when it opens; without a device (logged)
+    // nothing is, and the record goes on as with the silent mixer.
     static void Open();
     // At quitting: every sound stops at once, and the device is left to the process's end (closing
     // it first plays out two more buffers, about 70 ms).
@@ -42,13 +43,16 @@ class SdlMixer final : public Mixer {
     };
 
     SdlMixer() = default;
+    void StartOpening();
     void OpenDevice();
     // Once the device has opened: the voices started while it was opening begin.
     void StartWaiting();
     void Play(const Voice& voice, AudioClip& clip);
 
     std::atomic<Device> device_{Device::Opening};
-    std::thread opener_;
+    // An SDL thread, so that what SDL keeps for the thread is let go when it ends.
+    SDL_Thread* opener_ = nullptr;
+    int startHook_ = 0;  // the frame hook that starts the opening
     bool closeDevice_ = true;
     std::vector<Waiting> waiting_;
     std::vector<int> channelVoice_;  // voice id on each channel

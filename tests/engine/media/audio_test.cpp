@@ -237,17 +237,18 @@ class EnvScope {
     std::optional<std::string> old_;
 };
 
-// SDL's dummy driver opens a device on any machine; ALSA pointed at a device that does not exist
-// stands for a machine without sound. Either way the record is kept as the silent mixer keeps it.
+// SDL's dummy driver opens a device on any machine; its disk driver told to write where no file
+// can be made stands for a machine without sound. Either way the record is kept as the silent
+// mixer keeps it.
 TEST(SdlMixer, VoicesStartedWhileTheDeviceOpensAreHeardOnceItIsOpenAndNeverWithoutOne) {
     struct Case {
         const char* driver;
-        const char* device;
+        const char* file;
         bool heard;
     };
-    for (const Case& c : {Case{"dummy", "", true}, Case{"alsa", "gh-no-such-device", false}}) {
+    for (const Case& c : {Case{"dummy", "", true}, Case{"disk", "/nonexistent-gh/sound.raw", false}}) {
         gh::test::Harness h;
-        EnvScope driver("SDL_AUDIODRIVER", c.driver), device("AUDIODEV", c.device);
+        EnvScope driver("SDL_AUDIODRIVER", c.driver), file("SDL_DISKAUDIOFILE", c.file);
         gh::SdlMixer::Open();
         auto* mixer = dynamic_cast<gh::SdlMixer*>(&gh::Mixer::Get());
         ASSERT_NE(mixer, nullptr) << "installed at once, whatever the device";
