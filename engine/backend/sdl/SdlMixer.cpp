@@ -124,13 +124,11 @@ SdlMixer::~SdlMixer() {
     if (startHook_) RemoveFrameHook(startHook_);
     if (opener_) SDL_WaitThread(opener_, nullptr);
     if (!deviceOpen()) return;
+    // Halted, the channels mix silence until the device closes or the process ends.
     Mix().HaltChannel(-1);
-    if (closeDevice_) {
-        Mix().CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    } else {
-        SDL_PauseAudio(1);
-    }
+    if (!closeDevice_) return;
+    Mix().CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlMixer::IsHeard(int voice) const {
