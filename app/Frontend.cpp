@@ -45,8 +45,10 @@ bool Frontend::InitHeadless() {
 }
 
 void Frontend::Shutdown() {
+    // The sound first: its device may still be opening, and SDL's subsystems are let go one at a
+    // time.
+    SdlMixer::SilenceForQuit();
     Renderer::Shutdown();
-    Mixer::UseSilent();
 }
 
 bool Frontend::SaveScreenshot(const std::filesystem::path& file, std::string* reason) {

@@ -183,6 +183,7 @@ int Player::RunScript(Clock& clock) {
 int Player::Play(Clock& clock) {
     StartScene(clock);
     Frame(clock);  // Start has run and the first frame is drawn
+    Log::Info("first frame shown");
     if (hasScript_) return RunScript(clock);
     bool shots = !options_.screenshotDir.empty();
     if (shots) Screenshot("start.png");

@@ -3,8 +3,12 @@
 // own process, so the peak is the player's alone. A script's set-up comments are honoured as
 // tests/e2e/run-play reads them (a time server, stored preferences, the exit code it expects, the
 // script run next on the same data folder; the peak of such a chain is its largest run's).
-// Goals: 64 MiB headless, 80 MiB in a window.
+// Goals: 64 MiB headless, 80 MiB in a window. Also: how soon a window shows its first frame, with
+// and without a sound device, against a minimal SDL program's.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -36,20 +40,34 @@ struct Run {
     double peakMiB = 0, seconds = 0, cpuSeconds = 0;
 };
 
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
 // Starts `program` with `args` from the repository's root (scripts name content folders from there,
-// as the suite runs them), its output to `output` (or discarded).
-pid_t Spawn(const fs::path& program, std::vector<std::string> args, const fs::path& output = {}) {
+// as the suite runs them), its output to `output` (or discarded), its standard error to the file
+// descriptor `errors` (or discarded), with `env` added to the environment.
+pid_t Spawn(const fs::path& program, std::vector<std::string> args, const fs::path& output = {},
+            const Environment& env = {}, int errors = -1) {
     args.insert(args.begin(), program.string());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    // The child must not write out what this process has buffered (a second copy of the report).
+    std::fflush(nullptr);
     pid_t pid = ::fork();
     if (pid == 0) {
         if (::chdir(GH_SOURCE_DIR) != 0) _exit(127);
         // Local dates in the scripts (a day's reward, midnight) mean the same on every machine.
         ::setenv("TZ", "Asia/Tokyo", 1);
+        for (const auto& [name, value] : env) {
+            if (value.empty())
+                ::unsetenv(name.c_str());
+            else
+                ::setenv(name.c_str(), value.c_str(), 1);
+        }
         const char* out = output.empty() ? "/dev/null" : output.c_str();
-        if (!std::freopen(out, "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(127);
+        int outFd = ::open(out, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        int errFd = errors >= 0 ? errors : ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (outFd < 0 || errFd < 0 || ::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0) _exit(127);
         ::execv(argv[0], argv.data());
         _exit(127);
     }
@@ -248,6 +266,112 @@ void BM_ColdStart(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStart)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Shown by the player (at --log-level info) and by the minimal program once a first frame is
+// presented.
+constexpr const char* kFirstFrameLine = "first frame shown";
+
+// A minimal SDL program, run in place of the benchmarks when GH_BENCH_MINIMAL_WINDOW is set:
+// a window of the player's size drawn once, with the player's choice of renderer, then closed.
+int MinimalWindow() {
+    std::error_code ec;
+    const bool device = fs::exists("/dev/dri", ec);
+    if (!device) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("minimal", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) return 1;
+    SDL_Renderer* renderer = SDL_CreateRenderer(
+        window, -1, device ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE);
+    if (!renderer) return 1;
+    SDL_SetRenderDrawColor(renderer, 20, 30, 40, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    std::fprintf(stderr, "[info] %s\n", kFirstFrameLine);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+// Seconds from starting `program` to the line of its standard error that holds kFirstFrameLine;
+// nothing when it ends (or 20 s pass) without one. The program is then waited for.
+std::optional<double> SecondsToFirstFrame(const fs::path& program, std::vector<std::string> args,
+                                          const Environment& env) {
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) return std::nullopt;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = Spawn(program, std::move(args), {}, env, pipeFds[1]);
+    ::close(pipeFds[1]);
+    std::optional<double> seconds;
+    std::string text;
+    const auto limit = start + std::chrono::seconds(20);
+    while (pid > 0 && !seconds && std::chrono::steady_clock::now() < limit) {
+        pollfd ready{pipeFds[0], POLLIN, 0};
+        if (::poll(&ready, 1, 100) <= 0) continue;
+        char chunk[4096];
+        ssize_t n = ::read(pipeFds[0], chunk, sizeof chunk);
+        if (n <= 0) break;
+        text.append(chunk, static_cast<size_t>(n));
+        if (text.find(kFirstFrameLine) != std::string::npos)
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        // Only the unfinished last line is kept for the next search.
+        if (auto end = text.rfind('\n'); end != std::string::npos) text.erase(0, end + 1);
+    }
+    ::close(pipeFds[0]);
+    if (pid > 0) {
+        if (!seconds) ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    return seconds;
+}
+
+// How a sound device is had: SDL's dummy and disk drivers open one; ALSA told to use a device
+// that does not exist stands for a machine without sound (a server, CI, a virtual display).
+Environment SoundEnvironment(const std::string& sound) {
+    if (sound == "none") return {{"SDL_AUDIODRIVER", "alsa"}, {"AUDIODEV", "gh-no-such-device"}};
+    Environment env = {{"SDL_AUDIODRIVER", sound}};
+    if (sound == "disk") env.emplace_back("SDL_DISKAUDIOFILE", "/dev/null");
+    return env;
+}
+
+// From starting a window program to its first frame presented: the player (its first scene, the
+// splash) against the minimal SDL program, run in turn, with each kind of sound device. The goal
+// is at most 1.5 times the minimal program's time. GH_BENCH_BASE_PLAYER names another player (an
+// older build, say) run in turn with them.
+void BM_WindowFirstFrame(benchmark::State& state, std::string sound) {
+    const Environment env = SoundEnvironment(sound);
+    Environment minimalEnv = env;
+    minimalEnv.emplace_back("GH_BENCH_MINIMAL_WINDOW", "1");
+    const char* base = std::getenv("GH_BENCH_BASE_PLAYER");
+    Work work;
+    const std::vector<std::string> args = {
+        "--seconds", "0.1", "--offline", "--log-level", "info", "--data-dir", (work.root / "data").string()};
+    double minimal = 0, game = 0, older = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        std::optional<double> bare = SecondsToFirstFrame(BuildDir() / "bench/memory_bench", {}, minimalEnv);
+        std::optional<double> shown = SecondsToFirstFrame(Player(), args, env);
+        std::optional<double> before = base ? SecondsToFirstFrame(base, args, env) : std::optional<double>(0);
+        if (!bare || !shown || !before) {
+            state.SkipWithError("no first frame was shown");
+            break;
+        }
+        minimal += *bare;
+        game += *shown;
+        older += *before;
+        ++runs;
+        state.SetIterationTime(*shown);
+    }
+    if (runs == 0) return;
+    state.counters["minimal_ms"] = 1000 * minimal / runs;
+    state.counters["ratio"] = game / minimal;
+    state.counters["goal_ratio"] = 1.5;
+    if (base) {
+        state.counters["base_ms"] = 1000 * older / runs;
+        state.counters["base_ratio"] = older / minimal;
+    }
+}
+
 // Scripts that are meant to pass (the fail_ ones test the player's refusals).
 std::vector<fs::path> Scripts() {
     std::vector<fs::path> out;
@@ -259,6 +383,7 @@ std::vector<fs::path> Scripts() {
 }
 
 const bool registered = [] {
+    if (std::getenv("GH_BENCH_MINIMAL_WINDOW")) _exit(MinimalWindow());
     const bool display = std::getenv("DISPLAY") != nullptr;
     for (const fs::path& script : Scripts()) {
         for (bool window : {false, true}) {
@@ -270,6 +395,13 @@ const bool registered = [] {
                 ->Unit(benchmark::kMillisecond);
         }
     }
+    if (display)
+        for (const char* sound : {"dummy", "disk", "none"})
+            benchmark::RegisterBenchmark((std::string("WindowFirstFrame/") + sound).c_str(),
+                                         BM_WindowFirstFrame, std::string(sound))
+                ->Iterations(20)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
     if (display)
         for (const char* scene : {"23_Title", "1_1_Quest"})
             benchmark::RegisterBenchmark((std::string("IdleWindowCpu/") + scene).c_str(), BM_IdleWindowCpu,

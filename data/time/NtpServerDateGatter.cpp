@@ -4,14 +4,22 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #include "data/time/OrvoTimeUtil.h"
 #include "data/time/TrustedTimeSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/StaticResets.h"
 #include "engine/io/Network.h"
+#include "engine/io/UdpSocket.h"
 #include "engine/object/Registry.h"
 #include "engine/task/Awaitables.h"
 #include "engine/time/Time.h"
@@ -25,13 +33,15 @@ std::uint32_t BigEndian32(const std::vector<std::uint8_t>& bytes, size_t at) {
            (std::uint32_t(bytes[at + 2]) << 8) | std::uint32_t(bytes[at + 3]);
 }
 
-// The numeric addresses a host name stands for, written as the socket reports a sender.
+// The numeric addresses a host name stands for, written as the socket reports a sender; throws
+// when the name service says there are none.
 std::vector<std::string> NumericAddresses(const std::string& host) {
     std::vector<std::string> out;
     addrinfo hints{};
     hints.ai_socktype = SOCK_DGRAM;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return out;
+    if (int status = ::getaddrinfo(host.c_str(), nullptr, &hints, &found); status != 0)
+        throw std::runtime_error("cannot resolve " + host + ": " + ::gai_strerror(status));
     for (addrinfo* it = found; it; it = it->ai_next) {
         char text[NI_MAXHOST] = "";
         if (::getnameinfo(it->ai_addr, it->ai_addrlen, text, sizeof text, nullptr, 0, NI_NUMERICHOST) == 0)
@@ -41,7 +51,86 @@ std::vector<std::string> NumericAddresses(const std::string& host) {
     return out;
 }
 
+NtpServerDateGatter::Resolver& ResolverInUse() {
+    static NtpServerDateGatter::Resolver resolver;
+    return resolver;
+}
+GH_STATIC_RESET([] { ResolverInUse() = nullptr; });
+
 }  // namespace
+
+// One exchange, owned jointly by the component and its worker.
+struct NtpServerDateGatter::Exchange {
+    std::string host;
+    std::uint16_t port = 0;
+    double waitSeconds = 0;
+    Resolver resolve;
+
+    // Cleared by the worker after reply (or the failure) is complete.
+    std::atomic<bool> running{true};
+    std::atomic<bool> quit{false};
+    // Lets a frame wait a moment for a reply that is about to arrive (see WaitForReply).
+    std::mutex doneMutex;
+    std::condition_variable done;
+    // Written by the worker before `running` is cleared.
+    bool failed = true;
+    std::string failure;
+    std::vector<std::uint8_t> reply;
+
+    void Run();
+};
+
+void NtpServerDateGatter::Exchange::Run() {
+    using namespace std::chrono;
+    gh::net::UdpSocket sock;
+    try {
+        const std::vector<std::string> server = resolve ? resolve(host) : NumericAddresses(host);
+        if (server.empty()) throw std::runtime_error("cannot resolve " + host);
+        // Any local address and a port the system chooses: the server answers the sender's port.
+        sock.Open(0);
+        // The first address that can be reached; the lookup is not repeated.
+        for (size_t i = 0;; ++i) {
+            try {
+                sock.SendTo(server[i], port, RequestPacket());
+                break;
+            } catch (const std::exception&) {
+                if (i + 1 == server.size()) throw;
+            }
+        }
+        const auto deadline =
+            steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(waitSeconds));
+        failure = "no reply from " + host + " within " + std::to_string(waitSeconds) + " seconds";
+        // Short slices, so that a worker whose component has gone ends soon.
+        while (!quit.load(std::memory_order_relaxed) && steady_clock::now() < deadline) {
+            auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
+            auto datagram = sock.Receive(std::clamp(left, milliseconds(1), milliseconds(100)), 512);
+            if (!datagram) continue;
+            // Only the server's answer counts; anything else on the socket is not the time.
+            if (datagram->fromPort != port ||
+                std::find(server.begin(), server.end(), datagram->fromHost) == server.end())
+                continue;
+            if (datagram->bytes.size() < NTP_PACKET_SIZE) {
+                failure =
+                    "the reply holds " + std::to_string(datagram->bytes.size()) + " bytes, fewer than 48";
+            } else {
+                reply = std::move(datagram->bytes);
+                failed = false;
+            }
+            break;
+        }
+    } catch (const std::exception& e) {
+        failed = true;
+        failure = e.what();
+    }
+    sock.Close();
+    {
+        std::lock_guard lock(doneMutex);
+        running.store(false, std::memory_order_release);
+    }
+    done.notify_all();
+}
+
+void NtpServerDateGatter::SetResolver(Resolver resolver) { ResolverInUse() = std::move(resolver); }
 
 std::vector<std::uint8_t> NtpServerDateGatter::RequestPacket() {
     std::vector<std::uint8_t> packet(NTP_PACKET_SIZE, 0);
@@ -66,60 +155,47 @@ DateTimeEntity NtpServerDateGatter::CurrentDate() const {
     return DateTimeEntity(gh::DeviceClock::NowLocal());
 }
 
+bool NtpServerDateGatter::IsExchangeRunning() const {
+    return exchange && exchange->running.load(std::memory_order_acquire);
+}
+
 void NtpServerDateGatter::Start() {
-    const TrustedTimeSettings& settings = TrustedTimeSettings::Get();
-    threadRunning.store(true, std::memory_order_release);
-    thread = std::thread(&NtpServerDateGatter::Exchange, this, settings.ntpHost, settings.ntpPort,
-                         settings.replyWaitSeconds);
+    if (gh::Network::IsReachable()) BeginExchange();
     StartCoroutine(WaitForReply(this));
+}
+
+void NtpServerDateGatter::BeginExchange() {
+    const TrustedTimeSettings& settings = TrustedTimeSettings::Get();
+    exchange = std::make_shared<Exchange>();
+    exchange->host = settings.ntpHost;
+    exchange->port = settings.ntpPort;
+    exchange->waitSeconds = settings.replyWaitSeconds;
+    exchange->resolve = ResolverInUse();
+    try {
+        std::thread([work = exchange] { work->Run(); }).detach();
+    } catch (const std::system_error& e) {
+        exchange->failure = e.what();
+        exchange->running.store(false, std::memory_order_release);
+        return;
+    }
     gh::Log::Info("Thread is started.");
 }
 
-void NtpServerDateGatter::Exchange(std::string host, std::uint16_t port, double waitSeconds) {
-    using namespace std::chrono;
-    try {
-        // Any local address and a port the system chooses: the server answers the sender's port.
-        sock.Open(0);
-        const std::vector<std::string> server = NumericAddresses(host);
-        sock.SendTo(host, port, RequestPacket());
-        const auto deadline =
-            steady_clock::now() + duration_cast<steady_clock::duration>(duration<double>(waitSeconds));
-        exchangeFailed = true;
-        failure = "no reply from " + host + " within " + std::to_string(waitSeconds) + " seconds";
-        // Short slices, so that a quit need not wait for the whole limit.
-        while (!quitRequested.load(std::memory_order_relaxed) && steady_clock::now() < deadline) {
-            auto left = duration_cast<milliseconds>(deadline - steady_clock::now());
-            auto reply = sock.Receive(std::clamp(left, milliseconds(1), milliseconds(100)), 512);
-            if (!reply) continue;
-            // Only the server's answer counts; anything else on the socket is not the time.
-            if (reply->fromPort != port ||
-                std::find(server.begin(), server.end(), reply->fromHost) == server.end())
-                continue;
-            if (reply->bytes.size() < NTP_PACKET_SIZE) {
-                failure = "the reply holds " + std::to_string(reply->bytes.size()) + " bytes, fewer than 48";
-            } else {
-                rcvData = std::move(reply->bytes);
-                exchangeFailed = false;
-            }
+gh::Task<void> NtpServerDateGatter::WaitForReply(gh::Ref<NtpServerDateGatter> self) {
+    // Offline nothing is sent: the one exchange waits until the network is there.
+    while (self && !self->exchange) {
+        if (gh::Network::IsReachable()) {
+            self->BeginExchange();
             break;
         }
-    } catch (const std::exception& e) {
-        exchangeFailed = true;
-        failure = e.what();
+        auto next = gh::NextFrame();
+        co_await next;
     }
-    sock.Close();
-    {
-        std::lock_guard lock(doneMutex);
-        threadRunning.store(false, std::memory_order_release);
-    }
-    done.notify_all();
-}
-
-gh::Task<void> NtpServerDateGatter::WaitForReply(gh::Ref<NtpServerDateGatter> self) {
     while (self && self->IsExchangeRunning()) {
         self->WaitBriefly();
         if (!self->IsExchangeRunning()) break;
-        co_await gh::NextFrame();
+        auto next = gh::NextFrame();
+        co_await next;
     }
     if (self) self->TakeOverReply();
 }
@@ -128,18 +204,18 @@ gh::Task<void> NtpServerDateGatter::WaitForReply(gh::Ref<NtpServerDateGatter> se
 // taken over in the frame it arrives, and a headless run (whose frames take no real time) sees
 // it after the same number of frames every time.
 void NtpServerDateGatter::WaitBriefly() {
-    std::unique_lock lock(doneMutex);
-    done.wait_for(lock, std::chrono::milliseconds(1), [this] { return !IsExchangeRunning(); });
+    std::unique_lock lock(exchange->doneMutex);
+    exchange->done.wait_for(lock, std::chrono::milliseconds(1), [this] { return !IsExchangeRunning(); });
 }
 
 void NtpServerDateGatter::TakeOverReply() {
-    if (thread.joinable()) thread.join();
-    if (exchangeFailed) {
+    if (exchange->failed) {
         ++errorDataTimeCount;
         // Offline play is ordinary: the economy simply waits for a trusted date another run.
-        gh::Log::Info("The trusted date is not available this run: " + failure);
+        gh::Log::Info("The trusted date is not available this run: " + exchange->failure);
         return;
     }
+    rcvData = exchange->reply;
     rcvAppDate = static_cast<float>(gh::Time::realtimeSinceStartup());
     ntpDate = gh::DeviceClock::ToLocal(TransmitTimeStamp(rcvData));
     received = true;
@@ -149,9 +225,8 @@ void NtpServerDateGatter::OnDestroy() { StopExchange(); }
 
 NtpServerDateGatter::~NtpServerDateGatter() { StopExchange(); }
 
-// The worker writes into this component: it must end before the component goes.
+// Never waits: the worker may be inside a name lookup that only the name service can end. It
+// stops at its next look at `quit` and writes only into the exchange it shares.
 void NtpServerDateGatter::StopExchange() {
-    quitRequested.store(true, std::memory_order_relaxed);
-    if (thread.joinable()) thread.join();
-    sock.Close();
+    if (exchange) exchange->quit.store(true, std::memory_order_relaxed);
 }

@@ -1,21 +1,18 @@
 #pragma once
-#include <atomic>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
+#include <functional>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "data/time/DateTimeEntity.h"
-#include "engine/io/UdpSocket.h"
 #include "engine/object/Component.h"
 #include "engine/object/Fields.h"
 #include "engine/task/Task.h"
 
-// The trusted date: one NTP exchange when the component starts, on a worker thread, then
-// advanced by the application's own running time. Host, port and the reply wait come from
-// TrustedTimeSettings.
+// The trusted date: one NTP exchange when the component starts (or, offline, once the network is
+// there), on a worker thread, then advanced by the application's own running time. Host, port and
+// the reply wait come from TrustedTimeSettings.
 class NtpServerDateGatter : public gh::Component {
   public:
     static constexpr int32_t MAX_ERROR_DATA_TIME_COUNT = 30;
@@ -37,7 +34,7 @@ class NtpServerDateGatter : public gh::Component {
     void ResetServerErrorCount() { errorDataTimeCount = 0; }
 
     // The worker is still waiting for its reply.
-    bool IsExchangeRunning() const { return threadRunning.load(std::memory_order_acquire); }
+    bool IsExchangeRunning() const;
     // A reply has been taken over: the date is trusted.
     bool HasTrustedDate() const { return received; }
 
@@ -51,24 +48,24 @@ class NtpServerDateGatter : public gh::Component {
     void Start() override;
     void OnDestroy() override;
 
+    // Turns the server's host name into its numeric addresses (none: it cannot be resolved). It
+    // runs on the worker and may block as long as the name service takes. Empty: the system's.
+    using Resolver = std::function<std::vector<std::string>(const std::string& host)>;
+    static void SetResolver(Resolver resolver);
+
     static void Fields(gh::FieldSet<NtpServerDateGatter>&) {}
 
   private:
-    void Exchange(std::string host, std::uint16_t port, double waitSeconds);
+    struct Exchange;
+
+    void BeginExchange();
     static gh::Task<void> WaitForReply(gh::Ref<NtpServerDateGatter> self);
     void WaitBriefly();
     void TakeOverReply();
     void StopExchange();
 
-    std::thread thread;
-    // Cleared by the worker after rcvData (or the failure) is complete.
-    std::atomic<bool> threadRunning{false};
-    std::atomic<bool> quitRequested{false};
-    // Lets a frame wait a moment for a reply that is about to arrive (see WaitForReply).
-    std::mutex doneMutex;
-    std::condition_variable done;
-    bool exchangeFailed = false;  // written by the worker before threadRunning is cleared
-    std::string failure;
+    // Shared with the worker, which is never waited for: a name lookup or a reply can take
+    // longer than anyone should wait at quitting, and the worker then still has what it writes.
+    std::shared_ptr<Exchange> exchange;
     bool received = false;
-    gh::net::UdpSocket sock;
 };

@@ -22,7 +22,8 @@ namespace gh {
 
 namespace {
 using Result = WebRequestOperation::Result;
-using Job = std::function<void(const std::atomic<bool>& stopping)>;
+// A transfer, returning what to run on the frame loop when it is done.
+using Job = std::function<std::function<void()>(const std::atomic<bool>& stopping)>;
 
 // A body is held whole in memory: each kind gets room for the largest of its sort the game
 // ships or serves, well below what would strain a phone.
@@ -90,9 +91,10 @@ struct CurlLibrary {
         library.Bind(&easy_strerror, "curl_easy_strerror");
     }
 };
+// Kept for the whole process: a worker left inside a transfer at exit still uses it.
 CurlLibrary& CurlState() {
-    static CurlLibrary curl;
-    return curl;
+    static CurlLibrary* curl = new CurlLibrary;
+    return *curl;
 }
 // The library ready for transfers (opened and set up once, from any thread), or nullptr with
 // `error` saying why not.
@@ -113,57 +115,72 @@ const CurlLibrary* Curl(std::string* error) {
     return curl.ready ? &curl : nullptr;
 }
 
-// A few threads for blocking transfers. At exit, transfers in flight are aborted and the
-// threads joined, so no worker touches curl or the posting queue after they are gone.
+// A few threads for blocking transfers. At exit, transfers in flight are told to stop and idle
+// threads are joined; a thread still inside a transfer is not waited for (a name lookup cannot be
+// interrupted, a stalled transfer notices within a second): it ends by itself, with the queue it
+// shares, posting nothing, and curl is then left as it is for the process's end.
 class Workers {
   public:
     Workers() {
-        CurlState();  // destroyed after this object, so it is still there for the clean-up
         // Makes the posting queue exist before this object, so it is destroyed after it.
         MainThread::Post([] {});
     }
     ~Workers() {
+        bool transferring = false;
         {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
+            std::lock_guard lock(shared_->mutex);
+            shared_->stopping = true;
+            transferring = shared_->busy > 0;
         }
-        wake_.notify_all();
-        for (auto& thread : threads_) thread.join();
-        if (CurlState().ready) CurlState().global_cleanup();
+        shared_->wake.notify_all();
+        for (auto& thread : threads_) transferring ? thread.detach() : thread.join();
+        if (!transferring && CurlState().ready) CurlState().global_cleanup();
     }
 
     void Run(Job job) {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-        if (idle_ == 0 && threads_.size() < kMaxThreads) threads_.emplace_back([this] { Loop(); });
-        wake_.notify_one();
+        std::lock_guard lock(shared_->mutex);
+        shared_->jobs.push_back(std::move(job));
+        if (shared_->idle == 0 && threads_.size() < kMaxThreads) threads_.emplace_back(Loop, shared_);
+        shared_->wake.notify_one();
     }
 
   private:
     static constexpr size_t kMaxThreads = 4;
 
-    void Loop() {
+    struct Shared {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::deque<Job> jobs;
+        size_t idle = 0;
+        size_t busy = 0;  // threads inside a job
+        std::atomic<bool> stopping{false};
+    };
+
+    static void Loop(std::shared_ptr<Shared> shared) {
         for (;;) {
             Job job;
             {
-                std::unique_lock lock(mutex_);
-                ++idle_;
-                wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-                --idle_;
-                if (stopping_) return;
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
+                std::unique_lock lock(shared->mutex);
+                ++shared->idle;
+                shared->wake.wait(lock, [&] { return shared->stopping || !shared->jobs.empty(); });
+                --shared->idle;
+                if (shared->stopping) return;
+                job = std::move(shared->jobs.front());
+                shared->jobs.pop_front();
+                ++shared->busy;
             }
-            job(stopping_);
+            std::function<void()> done = job(shared->stopping);
+            job = nullptr;
+            std::lock_guard lock(shared->mutex);
+            --shared->busy;
+            // Under the lock: once stopping is set nothing reaches the posting queue, which goes
+            // soon after.
+            if (done && !shared->stopping) MainThread::Post(std::move(done));
         }
     }
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<Job> jobs_;
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     std::vector<std::thread> threads_;
-    size_t idle_ = 0;
-    std::atomic<bool> stopping_{false};
 };
 
 Workers& Pool() {
@@ -364,7 +381,8 @@ std::shared_ptr<WebRequestOperation> Start(const std::string& url, bool readLoca
     }
     // The worker hands the operation back rather than dropping it, so the callbacks it holds
     // are always destroyed on the frame loop.
-    Pool().Run([op, url, readLocal, limit = std::move(limit)](const std::atomic<bool>& stopping) mutable {
+    Pool().Run([op, url, readLocal, limit = std::move(limit)](
+                   const std::atomic<bool>& stopping) mutable -> std::function<void()> {
         Result result;
         if (readLocal && IsLocal(url)) {
             result = ReadLocal(url, limit);
@@ -374,9 +392,8 @@ std::shared_ptr<WebRequestOperation> Start(const std::string& url, bool readLoca
             result.networkError = true;
             result.error = "refused \"" + url + "\": not an http or https address";
         }
-        if (stopping) return;
-        MainThread::Post(
-            [op = std::move(op), result = std::move(result)]() mutable { op->Complete(std::move(result)); });
+        return
+            [op = std::move(op), result = std::move(result)]() mutable { op->Complete(std::move(result)); };
     });
     return op;
 }

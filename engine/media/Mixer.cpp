@@ -76,7 +76,7 @@ int Mixer::Start(const std::shared_ptr<AudioClip>& clip, float volume, bool loop
     v.source = source;
     v.startedAt = Time::unscaledTime();
     v.length = clip->length();
-    v.playing = OnStart(v, *clip);
+    v.playing = OnStart(v, clip);
     voices_.push_back(v);
     while (voices_.size() > kHistoryLimit && !voices_.front().playing) voices_.pop_front();
     return v.playing ? v.id : 0;
@@ -128,6 +128,7 @@ bool Mixer::IsPlaying(int voice) const {
 }
 
 void Mixer::Advance(double seconds) {
+    OnAdvance();
     for (auto& v : voices_) {
         if (!v.playing) continue;
         v.elapsed += seconds;

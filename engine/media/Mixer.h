@@ -68,9 +68,11 @@ class Mixer {
   protected:
     // OnStart and OnVolume mix a voice at its `heard` volume.
     // Returns false when the sound cannot be played (the voice then ends at once).
-    virtual bool OnStart(Voice&, AudioClip&) { return true; }
+    virtual bool OnStart(Voice&, const std::shared_ptr<AudioClip>&) { return true; }
     virtual void OnStop(const Voice&) {}
     virtual void OnVolume(const Voice&) {}
+    // Each frame, before the voices advance.
+    virtual void OnAdvance() {}
     void StopAll();
 
   private:

@@ -27,6 +27,7 @@ enum class FrameSlot {
     Drawing,
     InputEnd,
     ScreenCapture,
+    AfterFirstFrame,
 };
 
 // The one way a subsystem joins the loop.

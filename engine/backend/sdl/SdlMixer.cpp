@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/LateLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/media/AudioClip.h"
 #include "engine/scene/ContentPath.h"
+#include "engine/time/FrameLoop.h"
 
 namespace gh {
 
@@ -48,39 +51,118 @@ MixLibrary& Mix() {
 }
 }  // namespace
 
-bool SdlMixer::Open() {
+void SdlMixer::Open() {
+    auto mixer = std::unique_ptr<SdlMixer>(new SdlMixer());
+    SdlMixer* opening = mixer.get();
+    Mixer::Use(std::move(mixer));
+    // Once the first frame is shown: loading SDL_mixer holds the dynamic loader's lock, which the
+    // first frame's own first calls into libraries would wait for.
+    opening->startHook_ = AttachToFrame(FrameSlot::AfterFirstFrame, [opening] { opening->StartOpening(); });
+}
+
+void SdlMixer::StartOpening() {
+    RemoveFrameHook(startHook_);
+    startHook_ = 0;
+    opener_ = SDL_CreateThread(
+        [](void* mixer) {
+            static_cast<SdlMixer*>(mixer)->OpenDevice();
+            return 0;
+        },
+        "gh-sound-open", this);
+    if (!opener_) {
+        Log::Error(std::string("no sound: ") + SDL_GetError());
+        device_.store(Device::Failed, std::memory_order_release);
+    }
+}
+
+// On the opener thread: nothing else calls SDL_mixer until device_ says it is open.
+void SdlMixer::OpenDevice() {
     MixLibrary& mix = Mix();
-    if (!mix.library.Open()) {
-        Log::Error("no sound: " + mix.library.error());
-        return false;
-    }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("no sound: ") + SDL_GetError());
-        mix.library.Close();
-        return false;
-    }
-    if (mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Error(std::string("no sound: ") + SDL_GetError());
+    auto fail = [&](const std::string& reason) {
+        Log::Error("no sound: " + reason);
+        device_.store(Device::Failed, std::memory_order_release);
+    };
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
+    // Quitting the audio subsystem after a failed open waits for SDL's device watcher to wake (up
+    // to 100 ms), which is one reason this runs off the frame loop.
+    auto quit = [&](const std::string& reason) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        fail(reason);
+    };
+    // A machine without a device is told by SDL alone, without loading SDL_mixer and the many
+    // libraries of its decoders (a short buffer, so that closing it again is quick).
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 256;
+    SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (probe == 0) return quit(SDL_GetError());
+    SDL_CloseAudioDevice(probe);
+    if (!mix.library.Open()) return quit(mix.library.error());
+    if (mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::string reason = SDL_GetError();
         mix.library.Close();
-        return false;
+        return quit(reason);
     }
     // The decoders load on demand; a missing one only leaves its format silent (logged on use).
     mix.Init(MIX_INIT_OGG | MIX_INIT_MP3);
     mix.AllocateChannels(kChannels);
-    auto mixer = std::unique_ptr<SdlMixer>(new SdlMixer());
-    mixer->channelVoice_.assign(kChannels, 0);
-    Mixer::Use(std::move(mixer));
-    return true;
+    channelVoice_.assign(kChannels, 0);
+    device_.store(Device::Open, std::memory_order_release);
+}
+
+void SdlMixer::SilenceForQuit() {
+    if (auto* mixer = dynamic_cast<SdlMixer*>(&Mixer::Get())) mixer->closeDevice_ = false;
+    Mixer::UseSilent();
 }
 
 SdlMixer::~SdlMixer() {
+    if (startHook_) RemoveFrameHook(startHook_);
+    if (opener_) SDL_WaitThread(opener_, nullptr);
+    if (!deviceOpen()) return;
+    // Halted, the channels mix silence until the device closes or the process ends.
     Mix().HaltChannel(-1);
+    if (!closeDevice_) return;
     Mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlMixer::OnStart(Voice& voice, AudioClip& clip) {
+bool SdlMixer::IsHeard(int voice) const {
+    return voice != 0 && deviceOpen() &&
+           std::find(channelVoice_.begin(), channelVoice_.end(), voice) != channelVoice_.end();
+}
+
+void SdlMixer::StartWaiting() {
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    if (!deviceOpen()) return;
+    for (auto& w : waiting)
+        if (const Voice* voice = Find(w.voice); voice && voice->playing) Play(*voice, *w.clip);
+}
+
+void SdlMixer::OnAdvance() {
+    if (!waiting_.empty() && device_.load(std::memory_order_acquire) != Device::Opening) StartWaiting();
+}
+
+bool SdlMixer::OnStart(Voice& voice, const std::shared_ptr<AudioClip>& clip) {
+    switch (device_.load(std::memory_order_acquire)) {
+        case Device::Opening:
+            waiting_.push_back({voice.id, clip});
+            break;
+        case Device::Open:
+            if (!waiting_.empty()) StartWaiting();
+            Play(voice, *clip);
+            break;
+        case Device::Failed:
+            waiting_.clear();
+            break;
+    }
+    // A clip that cannot be heard still counts as playing, so the record matches a silent run.
+    return true;
+}
+
+void SdlMixer::Play(const Voice& voice, AudioClip& clip) {
     if (!clip.samples && (!clip.path.empty() || clip.encoded)) {
         Mix_Chunk* chunk = nullptr;
         if (clip.encoded) {
@@ -97,19 +179,19 @@ bool SdlMixer::OnStart(Voice& voice, AudioClip& clip) {
                        SDL_GetError());
     }
     auto* chunk = static_cast<Mix_Chunk*>(clip.samples.get());
-    // A clip that cannot be heard still counts as playing, so the record matches a silent run.
-    if (!chunk) return true;
+    if (!chunk) return;
     int channel = Mix().PlayChannel(-1, chunk, voice.loop ? -1 : 0);
     if (channel < 0) {
         Log::Warning("no free sound channel for " + clip.name);
-        return true;
+        return;
     }
     Mix().Volume(channel, MixVolume(voice.heard));
     channelVoice_[channel] = voice.id;
-    return true;
 }
 
 void SdlMixer::OnStop(const Voice& voice) {
+    std::erase_if(waiting_, [&](const Waiting& w) { return w.voice == voice.id; });
+    if (!deviceOpen()) return;
     for (int ch = 0; ch < kChannels; ++ch)
         if (channelVoice_[ch] == voice.id) {
             Mix().HaltChannel(ch);
@@ -118,6 +200,7 @@ void SdlMixer::OnStop(const Voice& voice) {
 }
 
 void SdlMixer::OnVolume(const Voice& voice) {
+    if (!deviceOpen()) return;
     for (int ch = 0; ch < kChannels; ++ch)
         if (channelVoice_[ch] == voice.id) Mix().Volume(ch, MixVolume(voice.heard));
 }

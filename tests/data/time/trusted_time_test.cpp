@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "data/time/NtpServerDateGatter.h"
@@ -155,6 +158,70 @@ TEST(TrustedTime, DestroyingTheComponentWhileTheWorkerWaitsEndsTheWorkerPromptly
     auto started = std::chrono::steady_clock::now();
     gh::World::Get().DestroyImmediate(gatter->gameObject());
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+}
+
+// A name service that does not answer until the test lets it (or 10 s have passed).
+class HangingLookup {
+  public:
+    HangingLookup() {
+        NtpServerDateGatter::SetResolver([gate = gate_](const std::string&) {
+            std::unique_lock lock(gate->mutex);
+            gate->entered = true;
+            gate->changed.notify_all();
+            gate->changed.wait_for(lock, std::chrono::seconds(10), [&] { return gate->open; });
+            gate->answered = true;
+            return std::vector<std::string>{"127.0.0.1"};
+        });
+    }
+    ~HangingLookup() {
+        std::lock_guard lock(gate_->mutex);
+        gate_->open = true;
+        gate_->changed.notify_all();
+    }
+    bool WaitUntilAsked() {
+        std::unique_lock lock(gate_->mutex);
+        return gate_->changed.wait_for(lock, std::chrono::seconds(5), [&] { return gate_->entered; });
+    }
+    bool Answered() {
+        std::lock_guard lock(gate_->mutex);
+        return gate_->answered;
+    }
+
+  private:
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool entered = false, open = false, answered = false;
+    };
+    // The worker that asks may outlive the test: it holds the gate too.
+    std::shared_ptr<Gate> gate_ = std::make_shared<Gate>();
+};
+
+TEST(TrustedTime, QuittingDuringTheNameLookupDoesNotWaitForTheNameService) {
+    gh::test::Harness h;
+    HangingLookup lookup;
+    NtpResponder server(NtpResponder::Reply(kNtp2020, 0));
+    NtpServerDateGatter* gatter = StartGatter(h, server.port(), 30);
+    ASSERT_TRUE(lookup.WaitUntilAsked());
+    gh::World::Get().DestroyImmediate(gatter->gameObject());
+    EXPECT_FALSE(lookup.Answered()) << "the destruction waited for the lookup";
+}
+
+TEST(TrustedTime, OfflineNothingIsSentUntilTheNetworkIsThere) {
+    gh::test::Harness h;
+    NtpResponder server(NtpResponder::Reply(kNtp2020, 0));
+    gh::Network::ForceOffline(true);
+    NtpServerDateGatter* gatter = StartGatter(h, server.port());
+    h.Step(1);
+    EXPECT_EQ(server.requests(), 0);
+    EXPECT_FALSE(gatter->IsExchangeRunning());
+    EXPECT_EQ(gatter->errorDataTimeCount, 0) << "no exchange, so none failed";
+    EXPECT_FALSE(h.Logged("Thread is started."));
+    gh::Network::ForceOffline(false);
+    h.Frames(1);
+    WaitForExchange(h, gatter);
+    EXPECT_EQ(server.requests(), 1);
+    EXPECT_TRUE(gatter->HasTrustedDate());
 }
 
 TEST(TimeUtil, TextsOfDurations) {

@@ -3,11 +3,13 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/io/Folders.h"
@@ -296,6 +298,50 @@ TEST(WebRequest, ShippedFileRequestsReadFileAddressesAndContentPaths) {
     auto fits = WebRequest::GetShippedFile(file.string());
     RunFramesUntilDone(*fits);
     EXPECT_EQ(fits->text(), std::string("PK\0\x01", 4)) << fits->error();
+}
+
+// Quitting while a transfer waits on a server that never answers: the process ends without
+// waiting for the transfer to notice. The quitting process is this program run again, so that
+// it starts with no worker of an earlier test.
+TEST(WebRequest, QuittingDuringATransferDoesNotWaitForIt) {
+    if (const char* url = std::getenv("GH_TEST_STALLED_URL")) {
+        auto op = WebRequest::Get(url);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        std::exit(op->isDone() ? 3 : 0);
+    }
+    // Connections wait in the queue of a socket that listens and never accepts.
+    int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(listener, 8), 0);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/never";
+
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=WebRequest.QuittingDuringATransferDoesNotWaitForIt";
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setenv("GH_TEST_STALLED_URL", url.c_str(), 1);
+        char* argv[] = {const_cast<char*>(self.c_str()), filter.data(), nullptr};
+        ::execv(argv[0], argv);
+        ::_exit(127);
+    }
+    pollfd connected{listener, POLLIN, 0};
+    const bool reached = ::poll(&connected, 1, 10000) == 1;
+    const auto asked = std::chrono::steady_clock::now();
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const auto took = std::chrono::steady_clock::now() - asked;
+    ::close(listener);
+    ASSERT_TRUE(reached) << "the transfer never connected";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    // The process quits 400 ms after the connection; a stalled transfer notices a stop only at
+    // its next progress report, once a second (at 1.2 s here).
+    EXPECT_LT(took, std::chrono::milliseconds(800));
 }
 
 }  // namespace

@@ -2,14 +2,20 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/backend/sdl/SdlMixer.h"
+#include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/Mixer.h"
 #include "engine/media/Sprite.h"
@@ -209,6 +215,57 @@ TEST(MixerGroups, AGroupsVolumeScalesWhatIsHeardInItOnlyAndOutlastsAChangeOfMixe
     gh::Mixer::UseSilent();
     s.h.FindPath("BGM")->GetComponent<gh::AudioSource>()->Play();
     EXPECT_FLOAT_EQ(s.mixer().Playing()[0].heard, 0.2f) << "the group's volume outlasts the mixer";
+}
+
+// Sets an environment variable for a scope ("" unsets it) and puts back what was there.
+class EnvScope {
+  public:
+    EnvScope(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        Set(value);
+    }
+    ~EnvScope() { Set(old_ ? old_->c_str() : ""); }
+
+  private:
+    void Set(const char* value) {
+        if (*value)
+            ::setenv(name_, value, 1);
+        else
+            ::unsetenv(name_);
+    }
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// SDL's dummy driver opens a device on any machine; its disk driver told to write where no file
+// can be made stands for a machine without sound. Either way the record is kept as the silent
+// mixer keeps it.
+TEST(SdlMixer, VoicesStartedWhileTheDeviceOpensAreHeardOnceItIsOpenAndNeverWithoutOne) {
+    struct Case {
+        const char* driver;
+        const char* file;
+        bool heard;
+    };
+    for (const Case& c : {Case{"dummy", "", true}, Case{"disk", "/nonexistent-gh/sound.raw", false}}) {
+        gh::test::Harness h;
+        EnvScope driver("SDL_AUDIODRIVER", c.driver), file("SDL_DISKAUDIOFILE", c.file);
+        gh::SdlMixer::Open();
+        auto* mixer = dynamic_cast<gh::SdlMixer*>(&gh::Mixer::Get());
+        ASSERT_NE(mixer, nullptr) << "installed at once, whatever the device";
+        auto clip = gh::AudioClip::FromEncoded("pad", Wav(2.0));
+        const int kept = mixer->Start(clip, 1, true, false, 1);
+        const int stopped = mixer->Start(clip, 1, true, false, 2);
+        mixer->Stop(stopped);
+        ASSERT_TRUE(h.FramesUntil([&] { return mixer->deviceOpen() || h.Logged("no sound"); })) << c.driver;
+        h.Frames(1);
+        EXPECT_EQ(mixer->IsHeard(kept), c.heard) << c.driver;
+        EXPECT_FALSE(mixer->IsHeard(stopped)) << c.driver << ": stopped before the device opened";
+        EXPECT_TRUE(mixer->IsPlaying(kept)) << c.driver;
+        EXPECT_FALSE(mixer->IsPlaying(stopped)) << c.driver;
+        const int later = mixer->Start(clip, 1, false, false, 3);
+        EXPECT_EQ(mixer->IsHeard(later), c.heard) << c.driver << ": started after the device opened";
+        gh::Mixer::UseSilent();
+    }
 }
 
 }  // namespace
