@@ -2,6 +2,7 @@
 
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
+#include "engine/task/Awaitables.h"
 #include "escape/controller/EscapeGameController.h"
 #include "outgame/quests/StageQuest.h"
 #include "story/ui/SceneLoaderWithTween.h"
@@ -24,6 +25,17 @@ void GameOverRecepter::Start() {
         retryButton->onClick.AddListener([scene = quest->SceneName()] {
             SceneLoaderWithTween::LoadScene(scene, SceneLoadTweenType::CenterScale);
         });
+    StartCoroutine(Guard(this));
+}
+
+gh::Task<void> GameOverRecepter::Guard(gh::Ref<GameOverRecepter> self) {
+    const gh::Ref<gh::Button> buttons[] = {self->retryButton, self->titleButton, self->retryCardButton};
+    for (const auto& button : buttons)
+        if (button) button->interactable = false;
+    auto wait = gh::Delay(GUARD_MILLISECONDS);
+    co_await wait;
+    for (const auto& button : buttons)
+        if (button) button->interactable = true;
 }
 
 }  // namespace Orvo::WVRNEscape

@@ -334,6 +334,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "    \"hintData\": [\n      {\"id\": 7, \"章\": 1, \"エピソード\": 2, "
                     "\"番号\": \"1\", \"url\": \"http://localhost/hint\"}\n    ]")}},
             "assets/HintDataStore.json:5: error: hint 7 belongs to chapter 1 episode 2, which no quest"},
+        // The episode after the last quest is the finished game's; the one after that is nobody's.
+        LintCase{
+            "HomeCommentPastTheFinishedGame",
+            {{"assets/OutGameDataStore.json",
+              Asset("OutGameDataStore", "    \"questList\": [{\"id\": 1, \"quest\": 1, \"episode\": 1}]")},
+             {"assets/HomeCharacterDataStore.json",
+              Asset("HomeCharacterDataStore",
+                    "    \"homeCharacterCommentVOs\": [\n"
+                    "      {\"章\": 1, \"開始エピソード\": 2, \"終了エピソード\": 2, \"キャラクター\": "
+                    "\"ミナト\"},\n"
+                    "      {\"章\": 1, \"開始エピソード\": 3, \"終了エピソード\": 3, \"キャラクター\": "
+                    "\"ミナト\"}\n"
+                    "    ]")}},
+            "assets/HomeCharacterDataStore.json:6: error: home comment 2 is for chapter 1 episodes 3-3, "
+            "where "
+            "the quest table"},
         LintCase{
             "ProductTheStoreDoesNotSell",
             {{"settings/store.json",
