@@ -215,6 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "    \"questList\": [\n      {\"id\": 1, \"quest\": 1, \"episode\": 2}\n    ]")}},
             "assets/OutGameDataStore.json:5: error: quest 1 is played in scene \"1_2_Quest\", which is not "
             "in the build list"},
+        LintCase{
+            "QuestSceneWithoutItsHintLamp",
+            {{"assets/OutGameDataStore.json",
+              Asset("OutGameDataStore",
+                    "    \"questList\": [\n      {\"id\": 1, \"quest\": 1, \"episode\": 1}\n    ]")},
+             {"settings/build.json", "{\"scenes\": [\"Start\", \"1_1_Quest\"]}\n"},
+             {"scenes/1_1_Quest.json", Scene("{\"type\": \"Image\"}")}},
+            "assets/OutGameDataStore.json:5: error: quest 1 is played in scene \"1_1_Quest\", which has no "
+            "QuestSceneRecepter"},
         LintCase{"StageScreenSceneOutsideTheBuildList",
                  {{"scenes/Start.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"SplashScene\"}")}},
                  "scenes/Start.json:8: error: SplashScene loads scene \"23_Title\" after the splash, which "
