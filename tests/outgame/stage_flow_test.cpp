@@ -242,11 +242,17 @@ TEST(GameOver, ItsButtonsTakeNoPressForAMomentAfterItAppears) {
     game.h.Load("GameOver");
     game.h.Frames(2);
     const char* buttons[] = {"Canvas/Screen/Retry", "Canvas/Screen/RetryCard", "Canvas/Screen/ToTitle"};
-    for (const char* button : buttons)
+    for (const char* button : buttons) {
         EXPECT_FALSE(game.h.FindPath(button)->GetComponent<gh::Button>()->interactable) << button;
+        EXPECT_EQ(game.h.FindPath(button)->GetComponent<gh::Button>()->transition, gh::Transition::None)
+            << button << ": not greyed meanwhile";
+    }
     game.h.Step(0.85);
-    for (const char* button : buttons)
+    for (const char* button : buttons) {
         EXPECT_TRUE(game.h.FindPath(button)->GetComponent<gh::Button>()->interactable) << button;
+        EXPECT_NE(game.h.FindPath(button)->GetComponent<gh::Button>()->transition, gh::Transition::None)
+            << button << ": its press shows again";
+    }
 }
 
 namespace {
