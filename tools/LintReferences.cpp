@@ -69,7 +69,12 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 }  // namespace
 
 void CheckReferencedScenes(Lint& lint, const LintContent& content) {
-    // Each quest is played in its own scene.
+    // Each quest is played in its own scene, which lights the hint lamp however it is entered.
+    std::set<std::string> lampScenes;
+    ForEachComponent(content, [&](const ComponentAt& c) {
+        if (!c.isOverride && c.type == "QuestSceneRecepter" && c.file.starts_with("scenes/"))
+            lampScenes.insert(c.file.substr(7, c.file.size() - 7 - 5));
+    });
     for (const auto& [file, store] : content.AssetsOf<Orvo::WVRNEscape::OutGameDataStore>())
         for (size_t i = 0; i < store->questList.size(); ++i) {
             const auto& quest = store->questList[i];
@@ -81,6 +86,12 @@ void CheckReferencedScenes(Lint& lint, const LintContent& content) {
                            "quest " + std::to_string(quest.ID()) + " is played in scene " +
                                Quoted(stage.SceneName()) +
                                ", which is not in the build list (settings/build.json)");
+            else if (!lampScenes.contains(stage.SceneName()))
+                lint.Error(file, lint.Line(file, Ptr("/fields/questList", i)),
+                           "quest " + std::to_string(quest.ID()) + " is played in scene " +
+                               Quoted(stage.SceneName()) +
+                               ", which has no QuestSceneRecepter: its hint lamp would be lit only after "
+                               "the stage start");
         }
     // A room's event adds a destination to the transition bar by its stage title.
     std::set<std::string> titles;

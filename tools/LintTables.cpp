@@ -253,6 +253,12 @@ void CheckHintsAndHomeComments(Lint& lint, const LintContent& content) {
                 return true;
         return false;
     };
+    // The episode after the table's last quest is the finished game's: home says its comments then.
+    auto finishedAt = [&](int chapter, int fromEpisode, int toEpisode) {
+        if (quests.empty()) return false;
+        const int episode = quests.back()->Episode() + 1;
+        return quests.back()->Chapter() == chapter && fromEpisode <= episode && episode <= toEpisode;
+    };
 
     for (const auto& [file, store] : content.AssetsOf<Orvo::ADVGame::HintDataStore>())
         for (size_t i = 0; i < store->hintData.size(); ++i) {
@@ -282,8 +288,11 @@ void CheckHintsAndHomeComments(Lint& lint, const LintContent& content) {
             if (comment.MinSectionNumber() > comment.MaxSectionNumber())
                 lint.Error(file, line,
                            name + " covers episodes " + range + ", an empty range: it is never shown");
-            else if (!tables.empty() && !questAt(comment.ChapterNumber(), comment.MinSectionNumber(),
-                                                 comment.MaxSectionNumber()))
+            else if (!tables.empty() &&
+                     !questAt(comment.ChapterNumber(), comment.MinSectionNumber(),
+                              comment.MaxSectionNumber()) &&
+                     !finishedAt(comment.ChapterNumber(), comment.MinSectionNumber(),
+                                 comment.MaxSectionNumber()))
                 lint.Error(
                     file, line,
                     name + " is for chapter " + chapter + " episodes " + range +

@@ -6,10 +6,16 @@ namespace WVRNEscapeOut {
 
 void EscapeOutRepository::Awake() { store.Initialize(); }
 
-// A current quest missing from the table has no chapter to match, so no comment applies.
+// A current quest missing from the table has no chapter to match, so no comment applies. Once the
+// last quest is cleared the comments are those of the episode after it: the finished game's.
 std::vector<HomeCharacterCommentVO> EscapeOutRepository::GetHomeCharacterComments() const {
+    if (!homeCharacterDataStore) return {};
+    if (StageQuest::GameFinished(HighestChapter())) {
+        const StageQuest last = StageQuest::All().back();
+        return homeCharacterDataStore->CommentsFor(last.chapter, last.episode + 1);
+    }
     std::optional<StageQuest> quest = StageQuest::Find(CurrentChapterID());
-    if (!quest || !homeCharacterDataStore) return {};
+    if (!quest) return {};
     return homeCharacterDataStore->CommentsFor(quest->chapter, quest->episode);
 }
 

@@ -5,21 +5,26 @@
 #include "engine/object/Fields.h"
 #include "engine/object/Ref.h"
 #include "engine/task/Task.h"
+#include "engine/ui/Button.h"
 
 namespace Orvo::WVRNEscape {
 
-// The ending roll: when it has run, back to the title.
+// The ending roll: when it has run, back to the title. Once it has been watched to its end,
+// `skip` (a tap anywhere) passes it.
 class EndRollScene : public WVRNEscapeOut::BaseRecepter {
   public:
     static constexpr double kWaitMilliseconds = 66500;
+
+    gh::Ref<gh::Button> skip;
 
     void Start() override;
 
   private:
     static gh::Task<void> Run(gh::Ref<EndRollScene> self);
+    static void Leave();
 
   public:
-    static void Fields(gh::FieldSet<EndRollScene>&) {}
+    static void Fields(gh::FieldSet<EndRollScene>& f) { f("skip", &EndRollScene::skip); }
 };
 
 }  // namespace Orvo::WVRNEscape

@@ -1,8 +1,11 @@
 #include "outgame/flow/OPScene.h"
 
+#include <utility>
+
 #include "engine/object/Registry.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/task/Awaitables.h"
+#include "outgame/records/SeenScenesRecord.h"
 
 GH_COMPONENT(Orvo::WVRNEscape::OPScene, "OPScene");
 
@@ -14,7 +17,21 @@ void Show(const gh::Ref<gh::GameObject>& panel, bool on) {
 }
 }  // namespace
 
-void OPScene::Start() { StartCoroutine(Play(this)); }
+void OPScene::Start() {
+    if (skip) {
+        skip->gameObject()->SetActive(WVRNEscapeOut::SeenScenesRecord::Load().opening);
+        gh::Ref<OPScene> self = this;
+        skip->onClick.AddListener([self] {
+            if (self) self->Leave();
+        });
+    }
+    StartCoroutine(Play(this));
+}
+
+void OPScene::Leave() {
+    if (std::exchange(leaving, true)) return;
+    gh::SceneManager::LoadScene(NEXT_SCENE, gh::LoadSceneMode::Single);
+}
 
 gh::Task<void> OPScene::Play(gh::Ref<OPScene> self) {
     Show(self->animationOne, true);
@@ -37,7 +54,8 @@ gh::Task<void> OPScene::Play(gh::Ref<OPScene> self) {
         co_await gh::Delay(wait);
         if (!self) co_return;
     }
-    gh::SceneManager::LoadScene("1_1_Quest", gh::LoadSceneMode::Single);
+    WVRNEscapeOut::SeenScenesRecord::Mark(&WVRNEscapeOut::SeenScenesRecord::opening);
+    self->Leave();
 }
 
 }  // namespace Orvo::WVRNEscape

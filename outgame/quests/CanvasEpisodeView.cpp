@@ -11,6 +11,7 @@
 #include "engine/ui/UiTweens.h"
 #include "outgame/controller/EscapeOutInterfaces.h"
 #include "outgame/controller/OutGameController.h"
+#include "outgame/quests/StageQuest.h"
 #include "story/ui/SceneLoaderWithTween.h"
 
 GH_COMPONENT(Orvo::WVRNEscape::CanvasEpisodeView, "CanvasEpisodeView");
@@ -27,6 +28,9 @@ void CanvasEpisodeView::Start() {
         for (const IQuestVO* quest : outGame->GetUpOneQuestVOs(escapeOut->GetHighestChapterID()))
             vos.emplace_back(quest->ID(), quest->Title(), quest->Chapter(), quest->Episode(), quest->Text(),
                              quest->NesessaryTicket());
+    if (finishedMark)
+        finishedMark->SetActive(escapeOut &&
+                                WVRNEscapeOut::StageQuest::GameFinished(escapeOut->GetHighestChapterID()));
 
     gh::Ref<CanvasEpisodeView> self = this;
     if (continueButton) {

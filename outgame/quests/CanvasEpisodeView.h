@@ -33,6 +33,7 @@ class CanvasEpisodeView : public WVRNEscapeOut::BaseRecepter {
     gh::Ref<Dialog> notEnoughTicketDialog;
     gh::Ref<gh::GameObject> episodeButtonParent;
     gh::TemplateRef<EpisodeButton> episodeButtonTemplate;
+    gh::Ref<gh::GameObject> finishedMark;  // shown once the last quest is cleared
 
     gh::rx::ReactiveProperty<EpisodeCanvasState> canvasState{EpisodeCanvasState::Main};
     std::vector<gh::Ref<EpisodeButton>> episodeButtons;
@@ -52,6 +53,7 @@ class CanvasEpisodeView : public WVRNEscapeOut::BaseRecepter {
         f("notEnoughTicketDialog", &CanvasEpisodeView::notEnoughTicketDialog);
         f("episodeButtonParent", &CanvasEpisodeView::episodeButtonParent);
         f("episodeButtonTemplate", &CanvasEpisodeView::episodeButtonTemplate);
+        f("finishedMark", &CanvasEpisodeView::finishedMark);
     }
 
   private:

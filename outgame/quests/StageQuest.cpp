@@ -57,6 +57,11 @@ int StageQuest::CurrentID() {
 
 std::optional<StageQuest> StageQuest::Current() { return Find(CurrentID()); }
 
+bool StageQuest::GameFinished(int highestCleared) {
+    const std::vector<StageQuest> quests = All();
+    return !quests.empty() && quests.back().id <= highestCleared;
+}
+
 void StageQuest::ReturnToEpisodes() {
     gh::Log::Error("対象のクエストデータがありませんID=" + std::to_string(CurrentID()));
     SceneLoaderWithTween::LoadScene("10_Episode", SceneLoadTweenType::CenterScale);

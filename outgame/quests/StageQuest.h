@@ -28,6 +28,9 @@ struct StageQuest {
     // The quest the player is playing or about to play (the escape-out controller's current quest).
     static std::optional<StageQuest> Current();
     static int CurrentID();
+    // Whether a player whose highest cleared quest is `highestCleared` has cleared the last
+    // quest of the table, which finishes the game; false for an empty table.
+    static bool GameFinished(int highestCleared);
     // For a current quest the table does not hold: logs it and goes back to the episode screen.
     static void ReturnToEpisodes();
 };

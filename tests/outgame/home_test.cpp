@@ -30,13 +30,16 @@ HomeCharacterCommentVO Comment(int chapter, int from, int to, std::string charac
     return row;
 }
 
-// The sample home screen of a player who has cleared quest 1, with its comment table replaced.
+// The sample home screen of a player who has cleared quest 1 (or up to `highest`), with its
+// comment table replaced.
 class Home {
   public:
-    explicit Home(std::vector<HomeCharacterCommentVO> rows) {
+    explicit Home(std::vector<HomeCharacterCommentVO> rows, int current = 2, int highest = 1) {
         gh::Prefs::SetString("EscapeUserSaveDataStoreKey",
-                             R"({"currentChapter":2,"currentSection":-1,"highestChapter":1,"userAge":"",)"
-                             R"("ticketCount":10,"pastRecoverTicketTime":0,"purchasedMoneyAmount":0})");
+                             R"({"currentChapter":)" + std::to_string(current) +
+                                 R"(,"currentSection":-1,"highestChapter":)" + std::to_string(highest) +
+                                 R"(,"userAge":"","ticketCount":10,"pastRecoverTicketTime":0,)"
+                                 R"("purchasedMoneyAmount":0})");
         h.Load("Splash");
         h.Step(1.6);
         store = h.Find<WVRNEscapeOut::EscapeOutRepository>()->homeCharacterDataStore.get();
@@ -125,4 +128,17 @@ TEST(HomeCharacter, AnotherCharacterFadesOutAndInTheSameOneChangesAtOnce) {
 TEST(HomeCharacter, NoEligibleCommentKeepsTheBalloonHidden) {
     Home home({Comment(1, 5, 9)});
     EXPECT_FALSE(home.h.FindPath("Canvas/Screen/CharacterView/Balloon")->activeSelf());
+}
+
+// Quest 3 (1-3) is the sample's last: once it is cleared the game is finished and home speaks of
+// the episode after it, whatever quest is current.
+TEST(HomeCharacter, AFinishedGameSaysTheCommentsOfTheEpisodeAfterTheLastQuest) {
+    struct Case {
+        int current, highest;
+        const char* said;
+    };
+    for (const Case& c : {Case{3, 2, "1:3-3"}, Case{3, 3, "1:4-4"}, Case{1, 3, "1:4-4"}}) {
+        Home home({Comment(1, 1, 1), Comment(1, 3, 3), Comment(1, 4, 4)}, c.current, c.highest);
+        EXPECT_EQ(home.Comment(), c.said) << "current " << c.current << ", highest " << c.highest;
+    }
 }

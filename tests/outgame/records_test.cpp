@@ -8,6 +8,7 @@
 #include "outgame/controller/EscapeOutRepository.h"
 #include "outgame/records/EscapeUserSaveDataStore.h"
 #include "outgame/records/OutGameUserSaveDataStore.h"
+#include "outgame/records/SeenScenesRecord.h"
 #include "tests/outgame/OutGameFixture.h"
 
 namespace {
@@ -136,5 +137,26 @@ TEST(OutGameRecords, AnUnreadableRecordIsKeptAsideAndMissingKeysKeepTheirDefault
             if (key.starts_with(gh::DamagedRecords::Prefix(kEscapeKey))) kept = h.Prefs(key);
         EXPECT_EQ(kept, c.kept ? c.stored : "") << c.stored;
         EXPECT_EQ(h.Logged("could not be read"), c.kept) << c.stored;
+    }
+}
+
+TEST(OutGameRecords, TheSeenScenesReadToleratesDamageAndMarkKeepsTheOtherFlag) {
+    struct Case {
+        const char* stored;
+        bool opening, kept;
+    };
+    for (const Case& c :
+         {Case{"", false, false}, Case{"{not json", false, true}, Case{R"({"opening": "yes"})", false, true},
+          Case{R"({"opening": true})", true, false}}) {
+        gh::test::Harness h;
+        if (*c.stored) gh::Prefs::SetString(WVRNEscapeOut::SeenScenesRecord::SAVE_DATA_KEY, c.stored);
+        const WVRNEscapeOut::SeenScenesRecord seen = WVRNEscapeOut::SeenScenesRecord::Load();
+        EXPECT_EQ(seen.opening, c.opening) << c.stored;
+        EXPECT_FALSE(seen.ending) << c.stored;
+        EXPECT_EQ(h.Logged("could not be read"), c.kept) << c.stored;
+        WVRNEscapeOut::SeenScenesRecord::Mark(&WVRNEscapeOut::SeenScenesRecord::ending);
+        EXPECT_EQ(h.Prefs(WVRNEscapeOut::SeenScenesRecord::SAVE_DATA_KEY),
+                  std::string(R"({"opening":)") + (c.opening ? "true" : "false") + R"(,"ending":true})")
+            << c.stored;
     }
 }

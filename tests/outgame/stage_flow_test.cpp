@@ -5,6 +5,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/object/Find.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "escape/controller/EscapeGameController.h"
 #include "outgame/controller/EscapeOutController.h"
 #include "outgame/flow/RetryModuleRecepter.h"
@@ -67,6 +68,33 @@ TEST(StageClear, AfterTheLastQuestLogsTheErrorAndOffersNoNextQuest) {
     EXPECT_EQ(game.Out().GetHighestChapterID(), 3);
     EXPECT_EQ(game.Out().GetSelectedChapterID(), 3) << "no quest to move on to";
     EXPECT_EQ(game.h.Find<Orvo::WVRNEscape::EpisodeButton>()->QuestNumber(), 0) << "the button stays unset";
+}
+
+// The last quest goes to the ending roll, never to the stage clear: the roll records its clear.
+TEST(EndRoll, RecordsTheLastQuestsClearOnlyUpwards) {
+    for (auto [highest, after] : {std::pair{2, 3}, {3, 3}}) {
+        SampleGame game(3, highest);
+        game.h.Load("EndRoll");
+        game.h.Frames(2);
+        EXPECT_EQ(game.Out().GetHighestChapterID(), after) << "from " << highest;
+        EXPECT_NE(game.h.Prefs("EscapeUserSaveDataStoreKey").find(R"("highestChapter":3)"), std::string::npos)
+            << "saved at once";
+    }
+}
+
+// However a quest's room is entered, its hint lamp is lit: the card, the opening, a game over's
+// retry and a door between rooms all end in one of these scenes.
+TEST(QuestScenes, LightTheHintLampWhenTheyStart) {
+    for (auto [scene, current] :
+         {std::pair{"1_1_Quest", 1}, {"1_1_Lighthouse", 1}, {"1_2_Quest", 2}, {"1_3_Quest", 3}}) {
+        SampleGame game(current, current - 1);
+        gh::GameObject* lamp = game.h.FindPath("EscapeGame/EscapeCanvas/Hint/HintDisplay");
+        lamp->SetActive(false);
+        game.h.Load(scene);
+        game.h.Frames(2);
+        EXPECT_TRUE(lamp->activeSelf()) << scene;
+        EXPECT_FALSE(game.h.Logged("対象のクエストデータがありませんID")) << scene;
+    }
 }
 
 TEST(StageScreens, ACurrentQuestMissingFromTheTableIsLoggedAndLeadsBackToTheEpisodes) {
@@ -173,6 +201,58 @@ TEST(Opening, ShowsItsSixPanelsInTurnThenTheFirstQuestWithoutTheCard) {
     EXPECT_EQ(game.Active(), "1_1_Quest");
     EXPECT_EQ(game.Out().GetTicketCount(), 10);
     EXPECT_EQ(game.Out().GetSelectedChapterID(), 1);
+}
+
+// The opening and the ending roll play whole the first time; once watched to their end, a tap
+// anywhere passes them, and that is remembered under a key of its own.
+TEST(LongScenes, PlayWholeTheFirstTimeAndPassOnATapOnceSeen) {
+    struct Case {
+        const char* scene;
+        double seconds;
+        const char* next;
+        const char* seen;
+    };
+    for (const Case& c : {Case{"WVRNOP", 40.5, "1_1_Quest", R"({"opening":true,"ending":false})"},
+                          Case{"EndRoll", 66.5, "23_Title", R"({"opening":false,"ending":true})"}}) {
+        {
+            SampleGame first(3, 2);
+            first.h.Load(c.scene);
+            first.h.Frames(2);
+            EXPECT_FALSE(first.h.FindPath("Canvas/Skip")->activeSelf()) << c.scene << ": not seen yet";
+            first.h.Step(c.seconds - 1);
+            EXPECT_EQ(first.Active(), c.scene);
+            EXPECT_EQ(first.h.Prefs("SeenScenesKey"), "") << c.scene;
+            first.h.Step(2.5);
+            EXPECT_EQ(first.Active(), c.next) << c.scene;
+            EXPECT_EQ(first.h.Prefs("SeenScenesKey"), c.seen) << c.scene;
+        }
+        SampleGame game(3, 2);
+        gh::Prefs::SetString("SeenScenesKey", c.seen);
+        game.h.Load(c.scene);
+        game.h.Step(1);  // past the shield of the load's tween
+        ASSERT_TRUE(game.h.Tap("Canvas/Skip")) << c.scene;
+        game.h.Step(1.5);
+        EXPECT_EQ(game.Active(), c.next) << c.scene << ": passed";
+    }
+}
+
+// The game over comes while the player taps through the room's messages.
+TEST(GameOver, ItsButtonsTakeNoPressForAMomentAfterItAppears) {
+    SampleGame game(2, 1);
+    game.h.Load("GameOver");
+    game.h.Frames(2);
+    const char* buttons[] = {"Canvas/Screen/Retry", "Canvas/Screen/RetryCard", "Canvas/Screen/ToTitle"};
+    for (const char* button : buttons) {
+        EXPECT_FALSE(game.h.FindPath(button)->GetComponent<gh::Button>()->interactable) << button;
+        EXPECT_EQ(game.h.FindPath(button)->GetComponent<gh::Button>()->transition, gh::Transition::None)
+            << button << ": not greyed meanwhile";
+    }
+    game.h.Step(0.85);
+    for (const char* button : buttons) {
+        EXPECT_TRUE(game.h.FindPath(button)->GetComponent<gh::Button>()->interactable) << button;
+        EXPECT_NE(game.h.FindPath(button)->GetComponent<gh::Button>()->transition, gh::Transition::None)
+            << button << ": its press shows again";
+    }
 }
 
 namespace {

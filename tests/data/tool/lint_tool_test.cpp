@@ -215,6 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "    \"questList\": [\n      {\"id\": 1, \"quest\": 1, \"episode\": 2}\n    ]")}},
             "assets/OutGameDataStore.json:5: error: quest 1 is played in scene \"1_2_Quest\", which is not "
             "in the build list"},
+        LintCase{
+            "QuestSceneWithoutItsHintLamp",
+            {{"assets/OutGameDataStore.json",
+              Asset("OutGameDataStore",
+                    "    \"questList\": [\n      {\"id\": 1, \"quest\": 1, \"episode\": 1}\n    ]")},
+             {"settings/build.json", "{\"scenes\": [\"Start\", \"1_1_Quest\"]}\n"},
+             {"scenes/1_1_Quest.json", Scene("{\"type\": \"Image\"}")}},
+            "assets/OutGameDataStore.json:5: error: quest 1 is played in scene \"1_1_Quest\", which has no "
+            "QuestSceneRecepter"},
         LintCase{"StageScreenSceneOutsideTheBuildList",
                  {{"scenes/Start.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"SplashScene\"}")}},
                  "scenes/Start.json:8: error: SplashScene loads scene \"23_Title\" after the splash, which "
@@ -334,6 +343,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "    \"hintData\": [\n      {\"id\": 7, \"章\": 1, \"エピソード\": 2, "
                     "\"番号\": \"1\", \"url\": \"http://localhost/hint\"}\n    ]")}},
             "assets/HintDataStore.json:5: error: hint 7 belongs to chapter 1 episode 2, which no quest"},
+        // The episode after the last quest is the finished game's; the one after that is nobody's.
+        LintCase{
+            "HomeCommentPastTheFinishedGame",
+            {{"assets/OutGameDataStore.json",
+              Asset("OutGameDataStore", "    \"questList\": [{\"id\": 1, \"quest\": 1, \"episode\": 1}]")},
+             {"assets/HomeCharacterDataStore.json",
+              Asset("HomeCharacterDataStore",
+                    "    \"homeCharacterCommentVOs\": [\n"
+                    "      {\"章\": 1, \"開始エピソード\": 2, \"終了エピソード\": 2, \"キャラクター\": "
+                    "\"ミナト\"},\n"
+                    "      {\"章\": 1, \"開始エピソード\": 3, \"終了エピソード\": 3, \"キャラクター\": "
+                    "\"ミナト\"}\n"
+                    "    ]")}},
+            "assets/HomeCharacterDataStore.json:6: error: home comment 2 is for chapter 1 episodes 3-3, "
+            "where "
+            "the quest table"},
         LintCase{
             "ProductTheStoreDoesNotSell",
             {{"settings/store.json",
