@@ -113,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gh::Log::ClearLines();
 
     // A cell that is not UTF-8 is refused as a content error (cells past the header's are not read,
-    // so such a text may also convert); UTF-8 text always converts.
+    // so such a text may also convert); UTF-8 text converts unless it mixes line ends or passes
+    // the table's bounds, each refused with its own reason.
     const bool utf8 = Utf8(csv);
     std::vector<std::string> warnings;
     std::vector<std::string> local, sheet;
@@ -121,7 +122,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         local = Orvo::DataUtil::CSVToJsonRows::Convert(csv, Orvo::DataUtil::CSVRules::Local, &warnings);
         sheet = Orvo::DataUtil::JsonFromGoogleSpreadSheet::GetJsonArrayFromCSV(csv);
     } catch (const gh::ContentError& e) {
-        if (utf8) gh::fuzz::Crash(std::string("UTF-8 text refused: ") + e.what());
+        const std::string why = e.what();
+        const bool bounded =
+            why.find("a line ends in LF alone while the others end in CR LF") != std::string::npos ||
+            why.find("more than a table may have") != std::string::npos ||
+            why.find("the rows' JSON texts pass") != std::string::npos;
+        if (utf8 && !bounded) gh::fuzz::Crash("UTF-8 text refused: " + why);
         return 0;
     }
     // Every record after the header ends where a line break begins.
