@@ -7,7 +7,9 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <optional>
 
+#include "data/OrvoServerUtil.h"
 #include "data/OrvoTimeUtil.h"
 #include "data/TrustedTimeSettings.h"
 #include "engine/core/Log.h"
@@ -67,6 +69,14 @@ DateTimeEntity NtpServerDateGatter::CurrentDate() const {
 }
 
 void NtpServerDateGatter::Start() {
+    // Without datagrams (a browser page) the date comes from the JSON time service, under the
+    // same rules: one request per start, and no trusted date when it fails.
+    if (!gh::net::UdpSocket::Available()) {
+        threadRunning.store(true, std::memory_order_release);
+        StartCoroutine(AskTimeService(this));
+        gh::Log::Info("Asking the time service.");
+        return;
+    }
     const TrustedTimeSettings& settings = TrustedTimeSettings::Get();
     threadRunning.store(true, std::memory_order_release);
     thread = std::thread(&NtpServerDateGatter::Exchange, this, settings.ntpHost, settings.ntpPort,
@@ -143,6 +153,23 @@ void NtpServerDateGatter::TakeOverReply() {
     rcvAppDate = static_cast<float>(gh::Time::realtimeSinceStartup());
     ntpDate = gh::DeviceClock::ToLocal(TransmitTimeStamp(rcvData));
     received = true;
+}
+
+gh::Task<void> NtpServerDateGatter::AskTimeService(gh::Ref<NtpServerDateGatter> self) {
+    std::optional<gh::LocalDateTime> answer;
+    auto ask = Orvo::Information::OrvoServerUtil::GetNTPServerTime(
+        [&answer](gh::LocalDateTime date) { answer = date; });
+    co_await ask;
+    if (!self) co_return;
+    self->threadRunning.store(false, std::memory_order_release);
+    if (!answer) {
+        ++self->errorDataTimeCount;
+        gh::Log::Info("The trusted date is not available this run: the time service gave none");
+        co_return;
+    }
+    self->rcvAppDate = static_cast<float>(gh::Time::realtimeSinceStartup());
+    self->ntpDate = *answer;
+    self->received = true;
 }
 
 void NtpServerDateGatter::OnDestroy() { StopExchange(); }

@@ -15,7 +15,8 @@
 
 // The trusted date: one NTP exchange when the component starts, on a worker thread, then
 // advanced by the application's own running time. Host, port and the reply wait come from
-// TrustedTimeSettings.
+// TrustedTimeSettings. Where the platform has no datagrams (a browser page), one request to the
+// JSON time service of the same settings takes the exchange's place.
 class NtpServerDateGatter : public gh::Component {
   public:
     static constexpr int32_t MAX_ERROR_DATA_TIME_COUNT = 30;
@@ -56,6 +57,8 @@ class NtpServerDateGatter : public gh::Component {
   private:
     void Exchange(std::string host, std::uint16_t port, double waitSeconds);
     static gh::Task<void> WaitForReply(gh::Ref<NtpServerDateGatter> self);
+    // The date from the JSON time service, where the platform has no datagrams.
+    static gh::Task<void> AskTimeService(gh::Ref<NtpServerDateGatter> self);
     void WaitBriefly();
     void TakeOverReply();
     void StopExchange();

@@ -135,6 +135,9 @@ std::vector<Rect> MergeAreas(std::vector<Rect> areas) {
 // as they can be made; wait for the next sixtieth of a second instead, or the next thirtieth
 // while the window rests.
 void PaceWindowFrame() {
+#ifdef __EMSCRIPTEN__
+    return;  // the browser's animation frames pace the page
+#endif
     auto& s = State();
     const auto frame = std::chrono::microseconds(Renderer::IsResting() ? 33333 : 16667);
     auto now = std::chrono::steady_clock::now();
