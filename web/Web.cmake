@@ -46,5 +46,11 @@ target_link_options(glassharbor PRIVATE
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
   -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  # What SDL's browser code calls in the page (emscripten's own SDL port asks for the same); in a
+  # file, as the names start with a dollar sign that a shell would take.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
   --pre-js ${CMAKE_SOURCE_DIR}/web/pre.js)
-set_target_properties(glassharbor PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js)
+# emscripten's JavaScript tools load Debian's node modules (acorn), which a Node.js from elsewhere
+# does not look for by itself.
+set_target_properties(glassharbor PROPERTIES LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js
+                      CXX_LINKER_LAUNCHER "env;NODE_PATH=/usr/share/nodejs")

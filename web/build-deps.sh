@@ -43,7 +43,8 @@ cmake_lib() {
     shift 2
     local src stamp
     src=$(source_of "$pkg")
-    stamp="$recipe $(basename "$(dirname "$src")")"
+    # The version and the options: a change of either builds the library again.
+    stamp="$recipe $(basename "$(dirname "$src")") $(echo "$*" | md5sum | cut -c1-12)"
     if [ "$(cat "$prefix/.$name" 2>/dev/null)" = "$stamp" ]; then return 0; fi
     echo "web: building $name from Debian's $pkg source"
     rm -rf "$cache/build/$name"
@@ -74,8 +75,10 @@ if [ "$(cat "$prefix/.zlib" 2>/dev/null)" != "$zlib_stamp" ]; then
 fi
 cmake_lib libpng libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
     -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+# FreeType's own copy of zlib would clash with the real one at the link: it uses the real one.
 cmake_lib freetype freetype -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
-    -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
+    -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON \
+    -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
 # CMake misreads type sizes from emscripten objects: the wasm32 sizes are given.
 cmake_lib libzip libzip -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DENABLE_OPENSSL=OFF \
     -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF -DENABLE_WINDOWS_CRYPTO=OFF \

@@ -88,13 +88,14 @@ def package(out, name, mappings):
             "--no-node"]
     for source, target in mappings:
         args += ["--preload", source + "@" + target]
-    subprocess.run(args, check=True, stdout=subprocess.DEVNULL, env=dict(os.environ, EMCC_SKIP_SANITY_CHECK="1"))
+    subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   env=dict(os.environ, EMCC_SKIP_SANITY_CHECK="1"))
 
 
 def compress(path):
     with open(path, "rb") as f:
         data = f.read()
-    with gzip.open(path + ".gz", "wb", compresslevel=9, mtime=0) as f:
+    with open(path + ".gz", "wb") as raw, gzip.GzipFile(fileobj=raw, mode="wb", compresslevel=9, mtime=0) as f:
         f.write(data)
     if shutil.which("brotli"):
         subprocess.run(["brotli", "-f", "-q", "11", "-o", path + ".br", path], check=True)

@@ -6,6 +6,15 @@
 // browser that keeps no IndexedDB leaves Module.ghStorage.error set, and the game refuses to
 // start as the desktop does when its data folder cannot be written.
 var Module = typeof Module !== "undefined" ? Module : {};
+
+// A text handed to C++: UTF-8 with its terminating zero, in memory the receiver frees.
+Module.ghAllocText = function (text) {
+  var bytes = new TextEncoder().encode(text);
+  var at = _malloc(bytes.length + 1);
+  HEAPU8.set(bytes, at);
+  HEAPU8[at + bytes.length] = 0;
+  return at;
+};
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   var root = "/data";

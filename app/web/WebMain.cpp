@@ -41,14 +41,12 @@ Page& ThePage() {
 }
 
 // The address of the JSON time service the page was told to use (?time-service=), or "".
+// clang-format off
 EM_JS(char*, gh_web_time_service, (), {
     const address = Module.ghTimeService || "";
-    if (!address) return 0;
-    const bytes = new TextEncoder().encode(address + "\0");
-    const at = _malloc(bytes.length);
-    HEAPU8.set(bytes, at);
-    return at;
+    return address ? Module.ghAllocText(address) : 0;
 });
+// clang-format on
 
 void UseTimeService() {
     char* address = gh_web_time_service();

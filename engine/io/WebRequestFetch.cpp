@@ -73,28 +73,25 @@ void Finish(std::shared_ptr<WebRequestOperation> op, Result result) {
 // Starts fetch(url); calls gh_web_fetch_done(id, status, body, size, error, statusText) once.
 // No answer headers within 15 s, or no new bytes for 30 s, aborts it as the desktop's transfers
 // would; a body over `limit` bytes is refused.
+// clang-format off
 EM_JS(void, gh_web_fetch_start, (int id, const char* url, int limit), {
     const address = UTF8ToString(url);
     const controller = new AbortController();
-    let timer = setTimeout(() = > controller.abort(), 15000);
-    const stalled = () = > {
+    let timer = setTimeout(() => controller.abort(), 15000);
+    const stalled = () => {
         clearTimeout(timer);
-        timer = setTimeout(() = > controller.abort(), 30000);
+        timer = setTimeout(() => controller.abort(), 30000);
     };
-    const put = (bytes) = > {
+    const put = (bytes) => {
         if (!bytes || bytes.length == 0) return 0;
         const at = _malloc(bytes.length);
         HEAPU8.set(bytes, at);
         return at;
     };
-    const text = (s) = > {
-        const bytes = new TextEncoder().encode(s + "\0");
-        return put(bytes);
-    };
-    (async() = > {
+    (async () => {
         let status = 0, statusText = "", body = null, error = "";
         try {
-            const response = await fetch(address, {signal : controller.signal, credentials : "omit"});
+            const response = await fetch(address, {signal: controller.signal, credentials: "omit"});
             status = response.status;
             statusText = response.statusText;
             stalled();
@@ -106,29 +103,31 @@ EM_JS(void, gh_web_fetch_start, (int id, const char* url, int limit), {
                 if (part.done) break;
                 size += part.value.length;
                 if (size > limit) {
+                    error = "the answer is larger than " + limit + " bytes";
                     controller.abort();
-                    throw new Error("the answer is larger than " + limit + " bytes");
+                    break;
                 }
                 chunks.push(part.value);
                 stalled();
             }
-            body = new Uint8Array(size);
-            let at = 0;
-            for (const c of chunks) {
-                body.set(c, at);
-                at += c.length;
+            if (!error) {
+                body = new Uint8Array(size);
+                let at = 0;
+                for (const c of chunks) {
+                    body.set(c, at);
+                    at += c.length;
+                }
             }
         } catch (e) {
-            error = controller.signal.aborted && !String(e && e.message).includes("larger")
-                        ? "the transfer timed out"
-                        : String((e && e.message) || e);
+            error = controller.signal.aborted ? "the transfer timed out" : String((e && e.message) || e);
             body = null;
         }
         clearTimeout(timer);
-        _gh_web_fetch_done(id, status, put(body), body ? body.length : 0, error ? text(error) : 0,
-                           text(statusText));
+        _gh_web_fetch_done(id, status, put(body), body ? body.length : 0, error ? Module.ghAllocText(error) : 0,
+                           Module.ghAllocText(statusText));
     })();
 });
+// clang-format on
 
 extern "C" EMSCRIPTEN_KEEPALIVE void gh_web_fetch_done(int id, int status, std::uint8_t* body, int size,
                                                        char* error, char* statusText) {

@@ -37,7 +37,9 @@ std::string Lower(std::string s) {
 
 #ifdef __EMSCRIPTEN__
 // In a page the link opens in a new tab of the browser; the page itself plays on.
+// clang-format off
 EM_JS(void, gh_web_open_link, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+// clang-format on
 bool Launch(const std::string&, const std::string& url) {
     gh_web_open_link(url.c_str());
     return true;

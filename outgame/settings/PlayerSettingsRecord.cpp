@@ -1,6 +1,6 @@
 #include "outgame/settings/PlayerSettingsRecord.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 #include "engine/object/JsonRecord.h"
@@ -20,14 +20,9 @@ gh::Json ShortFloats(gh::Json record) {
     for (auto& item : record.items()) {
         gh::Json& value = item.value();
         if (!value.is_number_float()) continue;
-        // The fewest digits that read back as the float (what to_chars writes, which not
-        // every standard library has for floats).
-        const float f = value.get<float>();
         char text[32];
-        for (int digits = 1; digits <= 9; ++digits) {
-            std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(f));
-            if (std::strtof(text, nullptr) == f) break;
-        }
+        auto end = std::to_chars(text, text + sizeof text - 1, value.get<float>()).ptr;
+        *end = '\0';
         value = std::strtod(text, nullptr);
     }
     return record;

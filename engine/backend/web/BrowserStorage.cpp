@@ -9,14 +9,12 @@
 namespace gh {
 
 namespace {
+// clang-format off
 EM_JS(char*, gh_web_storage_problem, (), {
     const problem = Module.ghStorage ? Module.ghStorage.error : "the page did not set up the saves' folder";
-    if (!problem) return 0;
-    const bytes = new TextEncoder().encode(problem + "\0");
-    const at = _malloc(bytes.length);
-    HEAPU8.set(bytes, at);
-    return at;
+    return problem ? Module.ghAllocText(problem) : 0;
 });
+// clang-format on
 
 EM_JS(void, gh_web_storage_flush, (), {
     if (Module.ghStorage) Module.ghStorage.flush();
