@@ -10,7 +10,10 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/host-include)
 file(CREATE_LINK /usr/include/nlohmann ${CMAKE_BINARY_DIR}/host-include/nlohmann SYMBOLIC)
 
 # The standard library here has coroutines only as the Coroutines TS: web/include/coroutine.
-set(GH_WEB_COMPILE -fexceptions -mtail-call -Os -Wno-deprecated-experimental-coroutine)
+# Coroutines hand over to each other with tail calls, but this compiler's tail calls of its own
+# choosing lose arguments passed by value on the caller's stack (a tween's end scale arrived as
+# garbage): only the calls that must be tail calls are.
+set(GH_WEB_COMPILE -fexceptions -mtail-call -fno-optimize-sibling-calls -Os -Wno-deprecated-experimental-coroutine)
 add_compile_options(${GH_WEB_COMPILE})
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/web/include)
 include_directories(SYSTEM ${CMAKE_BINARY_DIR}/host-include ${GH_WEB_PREFIX}/include
@@ -43,7 +46,7 @@ target_link_options(glassharbor PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sMAX_WEBGL_VERSION=2
-  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,ccall
   -sEXIT_RUNTIME=0
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   # What SDL's browser code calls in the page (emscripten's own SDL port asks for the same); in a

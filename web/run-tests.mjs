@@ -169,9 +169,38 @@ async function runScript(browser, address, name) {
   }
 }
 
-// The page as a player opens it: no script, fresh saves, a phone-sized viewport with touch.
+// Where an object's centre is drawn in the page (CSS pixels), from the engine's reference screen.
+async function locate(page, objectPath) {
+  const at = await page.evaluate((p) => {
+    const buf = Module._malloc(8);
+    const ok = Module.ccall("gh_web_locate", "number", ["string", "number"], [p, buf]);
+    const xy = [Module.HEAPF32[buf >> 2], Module.HEAPF32[(buf >> 2) + 1]];
+    Module._free(buf);
+    return ok ? xy : null;
+  }, objectPath);
+  if (!at) return null;
+  const box = await page.locator("#canvas").boundingBox();
+  return { x: box.x + (at[0] / 1080) * box.width, y: box.y + (at[1] / 1920) * box.height };
+}
+
+const sceneOf = (page) =>
+  page.evaluate(() => (window.Module && Module.calledRun ? Module.UTF8ToString(Module._gh_web_scene()) : ""));
+const activeAt = (page, objectPath) => locate(page, objectPath).then((p) => p !== null);
+
+async function until(what, test, ms = 10000) {
+  const end = Date.now() + ms;
+  while (Date.now() < end) {
+    if (await test()) return;
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error(what);
+}
+
+// The page as a player opens it: no script, fresh saves, a phone-sized viewport with touch. The
+// time and bytes to the title, the frames' times, then real input: the back key, a mouse click,
+// a touch.
 async function playerCheck(browser, address) {
-  const context = await browser.newContext({ viewport: { width: 405, height: 720 }, hasTouch: true, isMobile: false, timezoneId: "Asia/Tokyo" });
+  const context = await browser.newContext({ viewport: { width: 405, height: 720 }, hasTouch: true, timezoneId: "Asia/Tokyo" });
   const log = [];
   const page = await newPage(context, log);
   const cdp = await context.newCDPSession(page);
@@ -181,45 +210,48 @@ async function playerCheck(browser, address) {
   cdp.on("Network.loadingFinished", (e) => (bytes += e.encodedDataLength));
   const figures = {};
   const problems = [];
-  const sceneIs = (name) => page.waitForFunction((n) => window.Module && Module._gh_web_scene && UTF8ToStringSafe(Module._gh_web_scene()) === n, name, { timeout: 20000 });
-  await page.addInitScript(() => {
-    window.UTF8ToStringSafe = (p) => (window.Module && Module.UTF8ToString ? Module.UTF8ToString(p) : new TextDecoder().decode(Module.HEAPU8.subarray(p, Module.HEAPU8.indexOf(0, p))));
-  });
+  const check = async (what, body) => {
+    try {
+      await body();
+    } catch (e) {
+      problems.push(what + ": " + e.message);
+    }
+  };
   const opened = Date.now();
-  await page.goto(address);
-  await sceneIs("23_Title");
+  await page.goto(address + "?time-service=" + encodeURIComponent(address));
+  await until("no title within 20 s", async () => (await sceneOf(page)) === "23_Title", 20000);
   // The title is drawn in the frame after it becomes the active scene.
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   figures.titleSeconds = (Date.now() - opened) / 1000;
   figures.titleBytes = bytes;
-  // A rested title: the frames' own times over three seconds.
+  // The title as it plays on: the frames' own times over three seconds.
   await page.evaluate(() => Module._gh_web_reset_frame_ms());
   await page.waitForTimeout(3000);
   figures.frameMsMean = await page.evaluate(() => Module._gh_web_frame_ms(2));
   figures.frameMsWorst = await page.evaluate(() => Module._gh_web_frame_ms(1));
   figures.frames = await page.evaluate(() => Module._gh_web_frame_ms(3));
-  const shot = await page.locator("#canvas").screenshot();
-  writeFileSync(path.join(shotsDir, "player-title.png"), shot);
-
-  // The back key on the title asks whether to quit; the back key again closes the question.
+  writeFileSync(path.join(shotsDir, "player-title.png"), await page.locator("#canvas").screenshot());
   const box = await page.locator("#canvas").boundingBox();
   figures.canvas = `${Math.round(box.width)}x${Math.round(box.height)} at ${Math.round(box.x)},${Math.round(box.y)}`;
   if (Math.abs(box.width / box.height - 9 / 16) > 0.01) problems.push("the canvas is not 9:16: " + figures.canvas);
-  // A real touch on the start button leaves the title.
-  const start = await page.evaluate(() => {
-    const p = Module._gh_web_locate(Module.stringToUTF8OnStackSafe ? 0 : 0);
-    return p;
-  }).catch(() => null);
-  void start;
-  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height * 0.78);
-  try {
-    await page.waitForFunction(() => UTF8ToStringSafe(Module._gh_web_scene()) !== "23_Title", null, { timeout: 5000 });
-    figures.touch = "a touch on the title's start button left the title";
-  } catch (e) {
-    problems.push("a touch on the title's start button did nothing");
-  }
-  const sent = await cdp.send("Runtime.evaluate", { expression: "performance.getEntriesByType('resource').length" });
-  void sent;
+  const done = [];
+  await check("the back key", async () => {
+    await page.goBack();
+    await until("the back key did not ask whether to quit", () => activeAt(page, "Canvas/QuitConfirm"), 5000);
+    await page.waitForTimeout(800); // the question has opened
+    const no = await locate(page, "Canvas/QuitConfirm/Panel/No");
+    await page.mouse.click(no.x, no.y);
+    await until("a click on No did not close the question", async () => !(await activeAt(page, "Canvas/QuitConfirm")), 5000);
+    done.push("the back key asked whether to quit and a mouse click on No closed it");
+  });
+  await check("a touch", async () => {
+    const start = await locate(page, "Canvas/Start");
+    if (!start) throw new Error("no start button on the title");
+    await page.touchscreen.tap(start.x, start.y);
+    await until("a touch on the start button did not leave the title", async () => (await sceneOf(page)) !== "23_Title", 8000);
+    done.push("a touch on the start button left the title for " + (await sceneOf(page)));
+  });
+  figures.input = done.join("; ");
   await context.close();
   return { figures, problems, log };
 }
@@ -250,7 +282,7 @@ async function main() {
         `page open to the title drawn: ${f.titleSeconds.toFixed(2)} s (goal ${GOALS.titleSeconds} s)`,
         `bytes transferred to the title: ${f.titleBytes} (goal ${GOALS.titleBytes})`,
         `frame time on the title: mean ${f.frameMsMean.toFixed(2)} ms, worst ${f.frameMsWorst.toFixed(2)} ms over ${f.frames} frames (budget ${GOALS.frameMs} ms)`,
-        `canvas ${f.canvas}; ${f.touch || "no touch check"}`,
+        `canvas ${f.canvas}; ${f.input}`,
       ];
       if (f.titleSeconds > GOALS.titleSeconds) r.problems.push("the title took longer than the goal");
       if (f.titleBytes > GOALS.titleBytes) r.problems.push("more bytes than the goal before the title");

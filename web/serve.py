@@ -79,6 +79,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.send_body(200, body, headers)
 
 
+class Server(http.server.ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        # A browser that goes away mid-answer (a reload, a closed tab) is no fault of the server's.
+        if not isinstance(sys.exc_info()[1], (ConnectionError, TimeoutError)):
+            super().handle_error(request, client_address)
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit("usage: web/serve.py FOLDER [PORT]")
@@ -87,9 +96,9 @@ def main():
         sys.exit("serve: no index.html in " + Handler.root + " (scripts/web builds it)")
     port = int(sys.argv[2]) if len(sys.argv) == 3 else 8080
     try:
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
+        server = Server(("127.0.0.1", port), Handler)
     except OSError:
-        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        server = Server(("127.0.0.1", 0), Handler)
     print("serving http://127.0.0.1:%d/ (Ctrl-C stops)" % server.server_address[1], flush=True)
     try:
         server.serve_forever()

@@ -11,13 +11,17 @@
 #include <vector>
 
 #include "app/Frontend.h"
+#include "app/ObjectPath.h"
 #include "app/Player.h"
 #include "data/TrustedTimeSettings.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/web/BrowserStorage.h"
+#include "engine/object/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/GraphicTree.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 
@@ -131,6 +135,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gh_web_reset_frame_ms() {
     Page& page = ThePage();
     page.worstStepMs = page.totalStepMs = 0;
     page.steps = 0;
+}
+
+// Where an object's centre is on the reference screen (x right, y down, in reference pixels), so
+// a driver can touch it through the page; false when there is no such object with a rectangle.
+extern "C" EMSCRIPTEN_KEEPALIVE int gh_web_locate(const char* path, float* xy) {
+    gh::GameObject* found = gh::app::ObjectPath::Find(path);
+    auto* rect = found ? dynamic_cast<gh::RectTransform*>(found->transform()) : nullptr;
+    if (!rect) return 0;
+    gh::GraphicTree::Prepare();
+    gh::Vec2 centre = rect->worldCenter();
+    xy[0] = centre.x;
+    xy[1] = gh::RectTransform::kReferenceSize.y - centre.y;
+    return found->activeInHierarchy() ? 1 : 0;
 }
 
 // The browser's back (a phone's back key, the history's back) is the game's Escape.
