@@ -39,6 +39,9 @@ Module.preRun.push(function () {
           console.error("glassharbor: saving to IndexedDB failed: " + storage.lastFailure);
         } else {
           storage.flushes++;
+          // What changed while this write was under way follows at once, frames or not (the
+          // game may have ended).
+          if (storage.changed) setTimeout(storage.flush, 0);
         }
       });
     },

@@ -169,6 +169,35 @@ async function runScript(browser, address, name) {
   }
 }
 
+// Two seconds of frames: the game's own work in each (milliseconds) and the time between the
+// browser's frames, which holds the drawing too.
+async function frameTimes(page) {
+  await page.evaluate(() => Module._gh_web_reset_frame_ms());
+  const gaps = await page.evaluate(() => new Promise((resolve) => {
+    const out = [];
+    let last = performance.now();
+    const end = last + 2000;
+    const tick = (t) => {
+      out.push(t - last);
+      last = t;
+      if (t < end) requestAnimationFrame(tick);
+      else resolve(out);
+    };
+    requestAnimationFrame(tick);
+  }));
+  gaps.sort((a, b) => a - b);
+  return {
+    work: await page.evaluate(() => Module._gh_web_frame_ms(2)),
+    workWorst: await page.evaluate(() => Module._gh_web_frame_ms(1)),
+    frames: await page.evaluate(() => Module._gh_web_frame_ms(3)),
+    gap: gaps.reduce((a, b) => a + b, 0) / gaps.length,
+    gap95: gaps[Math.floor(gaps.length * 0.95)],
+  };
+}
+
+const describeFrames = (f) => f ? `${f.frames} frames, game work mean ${f.work.toFixed(2)} ms (worst ${f.workWorst.toFixed(2)}), ` +
+  `between browser frames mean ${f.gap.toFixed(1)} ms (95% within ${f.gap95.toFixed(1)})` : "not measured";
+
 // Where an object's centre is drawn in the page (CSS pixels), from the engine's reference screen.
 async function locate(page, objectPath) {
   const at = await page.evaluate((p) => {
@@ -224,12 +253,7 @@ async function playerCheck(browser, address) {
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   figures.titleSeconds = (Date.now() - opened) / 1000;
   figures.titleBytes = bytes;
-  // The title as it plays on: the frames' own times over three seconds.
-  await page.evaluate(() => Module._gh_web_reset_frame_ms());
-  await page.waitForTimeout(3000);
-  figures.frameMsMean = await page.evaluate(() => Module._gh_web_frame_ms(2));
-  figures.frameMsWorst = await page.evaluate(() => Module._gh_web_frame_ms(1));
-  figures.frames = await page.evaluate(() => Module._gh_web_frame_ms(3));
+  figures.title = await frameTimes(page);
   writeFileSync(path.join(shotsDir, "player-title.png"), await page.locator("#canvas").screenshot());
   const box = await page.locator("#canvas").boundingBox();
   figures.canvas = `${Math.round(box.width)}x${Math.round(box.height)} at ${Math.round(box.x)},${Math.round(box.y)}`;
@@ -250,6 +274,7 @@ async function playerCheck(browser, address) {
     await page.touchscreen.tap(start.x, start.y);
     await until("a touch on the start button did not leave the title", async () => (await sceneOf(page)) !== "23_Title", 8000);
     done.push("a touch on the start button left the title for " + (await sceneOf(page)));
+    figures.opening = await frameTimes(page);
   });
   figures.input = done.join("; ");
   await context.close();
@@ -281,11 +306,13 @@ async function main() {
       const lines = [
         `page open to the title drawn: ${f.titleSeconds.toFixed(2)} s (goal ${GOALS.titleSeconds} s)`,
         `bytes transferred to the title: ${f.titleBytes} (goal ${GOALS.titleBytes})`,
-        `frame time on the title: mean ${f.frameMsMean.toFixed(2)} ms, worst ${f.frameMsWorst.toFixed(2)} ms over ${f.frames} frames (budget ${GOALS.frameMs} ms)`,
+        `frames on the title: ${describeFrames(f.title)} (budget ${GOALS.frameMs} ms)`,
+        `frames in the opening: ${describeFrames(f.opening)}`,
         `canvas ${f.canvas}; ${f.input}`,
       ];
       if (f.titleSeconds > GOALS.titleSeconds) r.problems.push("the title took longer than the goal");
       if (f.titleBytes > GOALS.titleBytes) r.problems.push("more bytes than the goal before the title");
+      if (f.title.workWorst > GOALS.frameMs) r.problems.push("a frame's work on the title took longer than the budget");
       const ok = r.problems.length === 0;
       console.log(`${ok ? "pass" : "FAIL"} player (${((Date.now() - started) / 1000).toFixed(1)} s):\n    ` + lines.join("\n    ") +
         (ok ? "" : "\n    " + r.problems.join("\n    ") + "\n    " + r.log.slice(-10).join("\n    ")));

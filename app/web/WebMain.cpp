@@ -21,6 +21,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/GraphicTree.h"
+#include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 
 namespace {
@@ -38,6 +39,7 @@ struct Page {
     double lastStepMs = 0, worstStepMs = 0, totalStepMs = 0;
     long steps = 0;
     std::string scene;
+    bool keyboard = false;  // the page's keyboard field is asked for
 };
 Page& ThePage() {
     static Page page;
@@ -64,6 +66,12 @@ void UseTimeService() {
     TrustedTimeSettings::SetTimeServiceOverride(std::make_pair(url.substr(0, colon), host));
 }
 
+// A phone shows its keyboard for a field of the page: the page's hidden one, while a field of
+// the game's is being edited.
+EM_JS(void, gh_web_keyboard, (int on), {
+    if (Module.ghKeyboard) Module.ghKeyboard(on != 0);
+});
+
 EM_JS(void, gh_web_exited, (int code), {
     if (Module.ghExited) Module.ghExited(code);
 });
@@ -77,11 +85,14 @@ EM_JS(int, gh_web_screenshot_taken, (const char* path), {
 
 void End() {
     emscripten_cancel_main_loop();
+    gh_web_keyboard(0);
     int code = ThePage().player.Finish();
     gh::BrowserStorage::Flush();
     gh_web_exited(code);
 }
 
+// One frame of the browser's: one of the game's, or for a play script as many as fit in the
+// budget, of which only the last is drawn.
 void Frame() {
     Page& page = ThePage();
     if (page.held) return;
@@ -89,22 +100,34 @@ void Frame() {
     // A screen left alone rests at half the rate, as the desktop window does.
     if (!page.script && gh::Renderer::IsResting() && page.frames % 2) return;
     const auto start = std::chrono::steady_clock::now();
+    if (page.script) gh::Renderer::SetWindowDrawing(false);
+    bool more = true;
     do {
         const auto before = std::chrono::steady_clock::now();
-        bool more = page.player.Step();
+        more = page.player.Step();
         page.lastStepMs =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
         page.worstStepMs = std::max(page.worstStepMs, page.lastStepMs);
         page.totalStepMs += page.lastStepMs;
         ++page.steps;
-        if (!more) return End();
+        if (!more) break;
         if (const std::string& shot = page.player.lastScreenshot(); !shot.empty())
             if (gh_web_screenshot_taken(shot.c_str())) {
                 page.held = true;
-                return;
+                break;
             }
     } while (page.script && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <
                                 kScriptBudgetSeconds);
+    if (page.script) {
+        gh::Renderer::SetWindowDrawing(true);
+        if (more) gh::Renderer::DrawFrame();
+    }
+    if (!more) return End();
+    const bool editing = gh::Input::focusedField() != nullptr;
+    if (editing != page.keyboard) {
+        page.keyboard = editing;
+        gh_web_keyboard(editing);
+    }
 }
 
 }  // namespace
@@ -150,6 +173,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int gh_web_locate(const char* path, float* xy) {
     return found->activeInHierarchy() ? 1 : 0;
 }
 
+// What a phone's keyboard typed into the page's field, and the keys it sends no key event for.
+extern "C" EMSCRIPTEN_KEEPALIVE void gh_web_type(const char* text) { gh::Input::TypeCharacters(text); }
+extern "C" EMSCRIPTEN_KEEPALIVE void gh_web_key(const char* name) { gh::app::Frontend::KeyRelease(name); }
+
 // The browser's back (a phone's back key, the history's back) is the game's Escape.
 extern "C" EMSCRIPTEN_KEEPALIVE void gh_web_back() { gh::app::Frontend::KeyRelease("Escape"); }
 
@@ -163,7 +190,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     for (const std::string& arg : args)
-        if (arg == "--script") page.script = true;
+        if (arg == "--script" || arg.starts_with("--script=")) page.script = true;
     page.player.SetFixedSteps(page.script);
     UseTimeService();
     if (!page.player.Start(args)) {
