@@ -170,6 +170,7 @@ gh::Task<void> NtpServerDateGatter::AskTimeService(gh::Ref<NtpServerDateGatter> 
     self->rcvAppDate = static_cast<float>(gh::Time::realtimeSinceStartup());
     self->ntpDate = *answer;
     self->received = true;
+    gh::Log::Info("The trusted date came from the time service.");
 }
 
 void NtpServerDateGatter::OnDestroy() { StopExchange(); }

@@ -92,6 +92,27 @@ def package(out, name, mappings):
                    env=dict(os.environ, EMCC_SKIP_SANITY_CHECK="1"))
 
 
+def link_folders(loader, root, mappings):
+    """The packager copies files only: the links of the test fixtures to the content's folders
+    (tests/fixtures/episodes/images -> content/images) are made again in the page's file system,
+    after the package has laid out its folders."""
+    links = []
+    for source, target in mappings:
+        for folder, dirs, files in os.walk(source):
+            for name in dirs + files:
+                path = os.path.join(folder, name)
+                if os.path.islink(path):
+                    where = target + "/" + os.path.relpath(path, source).replace(os.sep, "/")
+                    links.append([os.readlink(path), where])
+    if not links:
+        return
+    with open(loader, "a", encoding="utf-8") as f:
+        # preRun callbacks run last-pushed first: the link's folder may not be there yet.
+        f.write("\nModule.preRun.push(function () {\n  %s.forEach(function (l) {\n"
+                "    FS.mkdirTree(l[1].slice(0, l[1].lastIndexOf('/')));\n    FS.symlink(l[0], l[1]);\n  });\n});\n"
+                % json.dumps(links))
+
+
 def compress(path):
     with open(path, "rb") as f:
         data = f.read()
@@ -128,7 +149,9 @@ def main():
     package(out, "content", [(os.path.join(root, "content"), "/content"), (font, FONT)])
     tests = [(os.path.join(root, "tests", "e2e"), "/tests/e2e"), (os.path.join(root, "tests", "fixtures"), "/tests/fixtures"),
              (os.path.join(root, "tests", "web"), "/tests/web")]
-    package(out, "tests", [t for t in tests if os.path.isdir(t[0])])
+    tests = [t for t in tests if os.path.isdir(t[0])]
+    package(out, "tests", tests)
+    link_folders(os.path.join(out, "tests.js"), root, tests)
     for name in ("glassharbor.js", "glassharbor.wasm"):
         copy_if_changed(os.path.join(a.obj, name), os.path.join(out, name))
 

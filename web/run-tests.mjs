@@ -7,7 +7,7 @@
 //   node web/run-tests.mjs BUILD_WEB_DIR [NAMES...]
 // Prints one line per test and "N passed, N failed"; exits 1 when any failed.
 import { spawn } from "node:child_process";
-import { existsSync, readFileSync, mkdtempSync, rmSync, writeFileSync, mkdirSync } from "node:fs";
+import { existsSync, readFileSync, readdirSync, mkdtempSync, rmSync, writeFileSync, mkdirSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -21,9 +21,10 @@ const { chromium } = require("playwright-core");
 // The play scripts of the sample game that the browser runs: the first-run tour, a room solved,
 // a purchase, a quest's ending, and chains whose second part continues after a reload.
 const DEFAULT_TESTS = ["tour", "stage1_solve", "shop_buy", "road_new_player", "settings", "quest3_ending"];
-const SCRIPT_LIMIT_MS = 240000;
+const SCRIPT_LIMIT_MS = 120000;
 const GOALS = { titleSeconds: 3, titleBytes: 4e6, frameMs: 16.7 };
 
+let runs = 0;
 const out = path.resolve(process.argv[2] || path.join(root, "build-web"));
 const names = process.argv.slice(3);
 const shotsDir = path.join(out, ".screens");
@@ -53,12 +54,18 @@ function serve() {
 
 // The comment lines of a script that say how it is run (as tests/e2e/run-play reads them).
 function scriptNotes(file) {
-  const notes = { then: null, files: [], unsupported: [] };
+  const notes = { then: null, files: [], prefs: [], time: null, unsupported: [] };
   for (const line of readFileSync(file, "utf8").split("\n")) {
     let m;
     if ((m = /^# then (\S+)/.exec(line))) notes.then = path.join(path.dirname(file), m[1]);
     else if ((m = /^# expect-file (\S+)/.exec(line))) notes.files.push(m[1]);
-    else if (/^# (expect-exit [1-9]|ntp-serve|prefs-set|test-player)/.test(line)) notes.unsupported.push(line);
+    else if ((m = /^# prefs-set (.+)$/.exec(line))) notes.prefs.push(m[1]);
+    else if ((m = /^# ntp-serve --time (\S+)$/.exec(line))) notes.time = Date.parse(m[1]) / 1000;
+    // A second program, a failing run, a window's own sizes: left to the desktop's runner.
+    else if (/^# (expect-exit [1-9]|ntp-serve|test-player|headless-only)/.test(line)) notes.unsupported.push(line);
+    else if (/^(kill|write-content)\b/.test(line) || /^#!glassharbor .*--watch/.test(line)) notes.unsupported.push(line);
+    // The NTP exchange's own log: a page asks the JSON time service instead.
+    else if (/^expect-log Thread is started/.test(line)) notes.unsupported.push(line);
   }
   return notes;
 }
@@ -101,18 +108,27 @@ async function newPage(context, log) {
 }
 
 // Plays one script in the page until it reports its end; screenshots are compared on the way.
-async function playScript(page, address, script, log, shots) {
+async function playScript(page, address, script, notes, log, shots) {
   const events = [];
   let done;
   const finished = new Promise((resolve) => (done = resolve));
   await page.exposeFunction("ghDriverExited", (code) => done(code)).catch(() => {});
   await page.exposeFunction("ghDriverScreenshot", (file) => events.push(file)).catch(() => {});
   const relative = path.relative(root, script);
-  await page.goto(address + "?script=" + encodeURIComponent(relative) + "&time-service=" + encodeURIComponent(address));
+  // The trusted date: a script's chosen one, else none (the time service answers with an error,
+  // as the desktop's runs have no NTP server).
+  runs++;
+  const service = notes.time !== null ? `${address}t/${notes.time}/run${runs}` : address + "no-time-service";
+  let query = "?script=" + encodeURIComponent(relative) + "&time-service=" + encodeURIComponent(service);
+  for (const entry of notes.prefs) query += "&prefs-set=" + encodeURIComponent(entry);
+  await page.goto(address + query);
   const limit = Date.now() + SCRIPT_LIMIT_MS;
   let code = null;
+  let crashed = null;
   finished.then((c) => (code = c));
+  page.on("pageerror", (e) => (crashed = e.message));
   while (code === null) {
+    if (crashed) throw new Error("the page failed: " + crashed);
     if (Date.now() > limit) throw new Error("no end within " + SCRIPT_LIMIT_MS / 1000 + " s");
     if (events.length) {
       const file = events.shift();
@@ -148,7 +164,7 @@ async function runScript(browser, address, name) {
       const notes = scriptNotes(part);
       if (notes.unsupported.length) throw new Error("not for the browser: " + notes.unsupported.join("; "));
       const page = await newPage(context, log);
-      const code = await playScript(page, address, part, log, shots);
+      const code = await playScript(page, address, part, notes, log, shots);
       if (code !== 0) throw new Error(path.basename(part) + " ended with " + code);
       for (const file of notes.files) {
         const found = await page.evaluate((f) => ["/tmp/screens/", "/data/"].some((d) => {
@@ -292,7 +308,14 @@ async function main() {
   const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: flags });
   let passed = 0, failed = 0;
   try {
-    for (const name of names.length ? names.filter((n) => n !== "player") : DEFAULT_TESTS) {
+    let list = names.length ? names.filter((n) => n !== "player") : DEFAULT_TESTS;
+    // "all": every play script of tests/e2e that a page can run (those that need a second
+    // program, a time server of their own, a kill or a live reload are left to the desktop).
+    if (list.includes("all")) {
+      list = readdirSync(path.join(root, "tests", "e2e")).filter((f) => f.endsWith(".play")).map((f) => f.slice(0, -5))
+        .filter((n) => scriptNotes(path.join(root, "tests", "e2e", n + ".play")).unsupported.length === 0);
+    }
+    for (const name of list) {
       const started = Date.now();
       const r = await runScript(browser, address, name);
       const seconds = ((Date.now() - started) / 1000).toFixed(1);

@@ -6,11 +6,13 @@
 Pieces are sent compressed (the .br or .gz copy beside each, when the browser accepts it), the
 versioned pieces as cacheable for good and the page itself as always asked for again. Paths
 outside FOLDER, and hidden files and folders (the build's own), are not served. /cgi-bin/json
-answers as a JSON time service, with this machine's clock, for tests that point the game at it.
+answers as a JSON time service, with this machine's clock, for tests that point the game at it
+(/t/EPOCH/RUN/cgi-bin/json with a clock that starts at EPOCH).
 """
 import http.server
 import json
 import os
+import re
 import sys
 import time
 import urllib.parse
@@ -23,6 +25,9 @@ TYPES = {
     ".png": "image/png",
     ".json": "application/json",
 }
+
+
+STARTS = {}
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -48,8 +53,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         url = urllib.parse.urlsplit(self.path)
         path = urllib.parse.unquote(url.path)
-        if path == "/cgi-bin/json":
+        # /t/EPOCH/RUN/cgi-bin/json: a time service whose clock starts at EPOCH at its first
+        # request for RUN (a test's chosen date), as glassharbor-tool ntp-serve --time does.
+        fixed = re.fullmatch(r"/t/(\d+(?:\.\d+)?)/([\w-]+)/cgi-bin/json", path)
+        if path == "/cgi-bin/json" or fixed:
             now = time.time()
+            if fixed:
+                first = STARTS.setdefault(fixed.group(2), now)
+                now = float(fixed.group(1)) + (now - first)
             body = json.dumps({"id": "glassharbor-serve", "it": 0.0, "st": now, "leap": 37, "next": 0,
                                "step": 1}).encode()
             return self.send_body(200, body, {"Content-Type": "application/json",

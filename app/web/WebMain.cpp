@@ -15,7 +15,10 @@
 #include "app/Player.h"
 #include "data/TrustedTimeSettings.h"
 #include "engine/backend/Renderer.h"
+#include "engine/backend/web/BrowserRequests.h"
 #include "engine/backend/web/BrowserStorage.h"
+#include "engine/io/Folders.h"
+#include "engine/io/Prefs.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -27,7 +30,8 @@
 namespace {
 
 // A play script runs on fixed steps as fast as the page allows: frames until this much of the
-// browser's frame has gone, so the page still draws and answers between them.
+// browser's frame has gone, so the page still draws and answers between them (one frame only
+// while a web request is out, so that its answer comes after a real-time wait, as in play).
 constexpr double kScriptBudgetSeconds = 0.012;
 
 struct Page {
@@ -116,8 +120,9 @@ void Frame() {
                 page.held = true;
                 break;
             }
-    } while (page.script && std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <
-                                kScriptBudgetSeconds);
+    } while (page.script && gh::BrowserRequestsInFlight() == 0 &&
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <
+                 kScriptBudgetSeconds);
     if (page.script) {
         gh::Renderer::SetWindowDrawing(true);
         if (more) gh::Renderer::DrawFrame();
@@ -191,9 +196,24 @@ int main(int argc, char** argv) {
     }
     for (const std::string& arg : args)
         if (arg == "--script" || arg.starts_with("--script=")) page.script = true;
+    // A test's records stored before the game reads anything (?prefs-set=KEY TEXT), as the
+    // desktop's test runner stores them with the tool.
+    std::vector<std::string> playerArgs;
+    for (const std::string& arg : args) {
+        if (!arg.starts_with("--prefs-set=")) {
+            playerArgs.push_back(arg);
+            continue;
+        }
+        std::string entry = arg.substr(12);
+        auto space = entry.find(' ');
+        gh::Folders::SetDataDir(gh::BrowserStorage::kFolder);
+        gh::Prefs::SetString(entry.substr(0, space),
+                             space == std::string::npos ? "" : entry.substr(space + 1));
+        if (!gh::Prefs::Save()) std::cerr << "glassharbor: cannot store " << entry.substr(0, space) << "\n";
+    }
     page.player.SetFixedSteps(page.script);
     UseTimeService();
-    if (!page.player.Start(args)) {
+    if (!page.player.Start(playerArgs)) {
         gh_web_exited(page.player.Finish());
         return 0;
     }

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "engine/backend/web/BrowserRequests.h"
 #include "engine/io/Folders.h"
 #include "engine/io/WebRequest.h"
 #include "engine/time/FrameLoop.h"
@@ -152,6 +153,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gh_web_fetch_done(int id, int status, std::
     ops.erase(it);
     Finish(std::move(op), std::move(result));
 }
+
+int BrowserRequestsInFlight() { return static_cast<int>(InFlight().size()); }
 
 void WebRequestOperation::OnComplete(std::function<void(WebRequestOperation&)> fn) {
     if (done_)
