@@ -4,7 +4,7 @@
 // screenshot the run waits while the drawn canvas is compared with the engine's own picture of
 // the frame. A last check opens the page as a player does: the time and bytes to the title, the
 // frames' times, and real touches, clicks and the back key on the canvas.
-//   node web/run-tests.mjs BUILD_WEB_DIR [NAMES...]
+//   node web/run-tests.mjs BUILD_WEB_DIR [NAMES...]   NAMES: scripts of tests/e2e, "all", "player"
 // Prints one line per test and "N passed, N failed"; exits 1 when any failed.
 import { spawn } from "node:child_process";
 import { existsSync, readFileSync, readdirSync, mkdtempSync, rmSync, writeFileSync, mkdirSync } from "node:fs";
@@ -18,9 +18,10 @@ const root = path.resolve(here, "..");
 const require = createRequire(process.env.GH_WEB_NODE_MODULES ? path.join(process.env.GH_WEB_NODE_MODULES, "x.js") : import.meta.url);
 const { chromium } = require("playwright-core");
 
-// The play scripts of the sample game that the browser runs: the first-run tour, a room solved,
-// a purchase, a quest's ending, and chains whose second part continues after a reload.
-const DEFAULT_TESTS = ["tour", "stage1_solve", "shop_buy", "road_new_player", "settings", "quest3_ending"];
+// Without names: every play script a page can run ("all": among them the first-run tour, the
+// first stage solved, a purchase, the ending, and chains whose second part continues after a
+// reload), then the player's visit.
+const DEFAULT_TESTS = ["all"];
 const SCRIPT_LIMIT_MS = 120000;
 const GOALS = { titleSeconds: 3, titleBytes: 4e6, frameMs: 16.7 };
 
