@@ -18,21 +18,30 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 # Size first: the libraries end up in a page that is downloaded.
 export CFLAGS="-Oz" CXXFLAGS="-Oz"
 
-# The unpacked source of a Debian source package (downloaded and unpacked once per version).
-source_of() {
-    local pkg=$1 version= v dir
-    # The newest version any source entry offers (a security update over the release's).
-    for v in $(apt-cache showsrc "$pkg" 2>/dev/null | sed -n 's/^Version: //p'); do
+# The newest version of a source package that any source entry offers (a security update over
+# the release's).
+version_of() {
+    local version= v
+    for v in $(apt-cache showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p'); do
         if [ -z "$version" ] || dpkg --compare-versions "$v" gt "$version"; then version=$v; fi
     done
-    [ -n "$version" ] || { echo "web: no source package $pkg (are the deb-src entries there?)" >&2; return 1; }
+    [ -n "$version" ] || { echo "web: no source package $1 (are the deb-src entries there?)" >&2; return 1; }
+    echo "$version"
+}
+
+# The unpacked source of a Debian source package: downloaded once per version, unpacked while
+# its library is built.
+source_of() {
+    local pkg=$1 version=$2 dir
     dir=$cache/src/$pkg-${version//[:~]/_}
-    if [ ! -f "$dir/.unpacked" ]; then
+    if ! compgen -G "$dir/*.dsc" >/dev/null; then
         rm -rf "$dir" && mkdir -p "$dir"
-        (cd "$dir" && apt-get source -qq --download-only "$pkg=$version" >/dev/null 2>"$dir.log" &&
-            dpkg-source -q --no-check -x ./*.dsc tree >/dev/null) ||
-            { cat "$dir.log" >&2; echo "web: cannot fetch or unpack the source of $pkg" >&2; return 1; }
-        touch "$dir/.unpacked"
+        (cd "$dir" && apt-get source -qq --download-only "$pkg=$version" >/dev/null 2>"$dir.log") ||
+            { cat "$dir.log" >&2; echo "web: cannot fetch the source of $pkg" >&2; return 1; }
+    fi
+    if [ ! -d "$dir/tree" ]; then
+        (cd "$dir" && dpkg-source -q --no-check -x ./*.dsc tree >/dev/null 2>"$dir.log") ||
+            { cat "$dir.log" >&2; rm -rf "$dir/tree"; echo "web: cannot unpack the source of $pkg" >&2; return 1; }
     fi
     echo "$dir/tree"
 }
@@ -41,11 +50,12 @@ source_of() {
 cmake_lib() {
     local name=$1 pkg=$2
     shift 2
-    local src stamp
-    src=$(source_of "$pkg")
+    local src stamp version
+    version=$(version_of "$pkg")
     # The version and the options: a change of either builds the library again.
-    stamp="$recipe $(basename "$(dirname "$src")") $(echo "$*" | md5sum | cut -c1-12)"
+    stamp="$recipe $pkg-$version $(echo "$*" | md5sum | cut -c1-12)"
     if [ "$(cat "$prefix/.$name" 2>/dev/null)" = "$stamp" ]; then return 0; fi
+    src=$(source_of "$pkg" "$version")
     echo "web: building $name from Debian's $pkg source"
     rm -rf "$cache/build/$name"
     emcmake cmake -S "$src" -B "$cache/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
@@ -58,20 +68,21 @@ cmake_lib() {
         { tail -n 30 "$cache/build/$name.log" >&2; return 1; }
     echo "$stamp" >"$prefix/.$name"
     # Only the installed library is needed from here on; the downloaded source stays for a rebuild.
-    rm -rf "$cache/build/$name" "$src" && rm -f "$(dirname "$src")/.unpacked"
+    rm -rf "$cache/build/$name" "$src"
 }
 
 # zlib's CMake file wants Windows files that Debian's source leaves out: its own configure instead.
-zlib_src=$(source_of zlib)
-zlib_stamp="$recipe $(basename "$(dirname "$zlib_src")")"
+zlib_version=$(version_of zlib)
+zlib_stamp="$recipe zlib-$zlib_version"
 if [ "$(cat "$prefix/.zlib" 2>/dev/null)" != "$zlib_stamp" ]; then
+    zlib_src=$(source_of zlib "$zlib_version")
     echo "web: building zlib from Debian's zlib source"
     rm -rf "$cache/build/zlib" && cp -r "$zlib_src" "$cache/build/zlib"
     (cd "$cache/build/zlib" && emconfigure ./configure --static --prefix="$prefix" &&
         emmake make -j "$jobs" libz.a && emmake make install) >"$cache/build/zlib.log" 2>&1 ||
         { tail -n 30 "$cache/build/zlib.log" >&2; exit 1; }
     echo "$zlib_stamp" >"$prefix/.zlib"
-    rm -rf "$cache/build/zlib" "$zlib_src" && rm -f "$(dirname "$zlib_src")/.unpacked"
+    rm -rf "$cache/build/zlib" "$zlib_src"
 fi
 cmake_lib libpng libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
     -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
