@@ -215,23 +215,59 @@ long LogCount(const std::string& text) {
 }  // namespace
 
 void PlayScriptRunner::Run(const PlayScript& script) {
+    Begin(script);
+    while (Step()) {
+    }
+}
+
+void PlayScriptRunner::Begin(const PlayScript& script) {
     started_ = std::chrono::steady_clock::now();
-    for (const ScriptCommand& c : script.commands) {
+    script_ = &script;
+    next_ = 0;
+    line_ = 0;
+    framesOwed_ = 0;
+    running_ = false;
+}
+
+bool PlayScriptRunner::Step() {
+    try {
+        // A wait or frames command in progress runs its next frame.
+        if (framesOwed_ > 0) {
+            --framesOwed_;
+            Frame();
+            return true;
+        }
+        if (running_ && Time::unscaledTime() < runUntil_) {
+            Frame();
+            return true;
+        }
+        running_ = false;
+        return StepCommands();
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ScriptError(line_, e.what());
+    }
+}
+
+// Plays commands until one leaves frames to run (true) or the script ends (false).
+bool PlayScriptRunner::StepCommands() {
+    while (next_ < script_->commands.size()) {
+        const ScriptCommand& c = script_->commands[next_++];
+        line_ = c.line;
         // A game that quit plays no further: only expectations may follow; expect-quit ends the script.
         if (FrameLoop::QuitRequested() && !c.name.starts_with("expect-"))
             throw ScriptError(c.line, "the game has quit before " + c.name);
         if (c.name == "expect-quit") {
             if (!FrameLoop::QuitRequested()) throw ScriptError(c.line, "the game has not quit");
-            return;
+            next_ = script_->commands.size();
+            return false;
         }
-        try {
-            Execute(c);
-        } catch (const ScriptError&) {
-            throw;
-        } catch (const std::exception& e) {
-            throw ScriptError(c.line, e.what());
-        }
+        yield_ = false;
+        Execute(c);
+        if (framesOwed_ > 0 || running_ || yield_) return true;
     }
+    return false;
 }
 
 void PlayScriptRunner::Frame() {
@@ -244,18 +280,14 @@ void PlayScriptRunner::Frame() {
     setup_.frame();
 }
 
-void PlayScriptRunner::RunSeconds(double seconds) {
-    double end = Time::unscaledTime() + seconds - 1e-9;
-    while (Time::unscaledTime() < end) Frame();
-}
-
 void PlayScriptRunner::Execute(const ScriptCommand& c) {
     const auto& a = c.args;
     std::string reason;
     if (c.name == "wait") {
-        RunSeconds(std::stod(a[0]));
+        runUntil_ = Time::unscaledTime() + std::stod(a[0]) - 1e-9;
+        running_ = Time::unscaledTime() < runUntil_;
     } else if (c.name == "frames") {
-        for (long i = 0, n = std::stol(a[0]); i < n; ++i) Frame();
+        framesOwed_ = std::max(0L, std::stol(a[0]));
     } else if (c.name == "tap") {
         if (!Frontend::Tap(RequireActive(a[0]), &reason)) throw Failed(reason);
         Frame();
@@ -297,6 +329,8 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
         std::filesystem::path file = setup_.screenshotDir / a[0];  // the parser keeps names inside
         if (!Frontend::SaveScreenshot(file, &reason)) throw Failed(reason);
         Log::Info("screenshot: " + file.string());
+        if (setup_.screenshotTaken) setup_.screenshotTaken(file);
+        yield_ = true;  // a stepping host shows this frame before the script goes on
     } else if (c.name == "expect-scene") {
         Scene* active = SceneManager::GetActiveScene();
         std::string name = active ? active->name : "(none)";

@@ -19,6 +19,8 @@ class PlayScriptRunner {
         std::filesystem::path screenshotDir;
         // Real seconds the whole run may take; past them the run fails at the line it was on.
         double maxSeconds = 900;
+        // Told of each screenshot a script takes (optional).
+        std::function<void(const std::filesystem::path&)> screenshotTaken = {};
     };
 
     explicit PlayScriptRunner(Setup setup) : setup_(std::move(setup)) {}
@@ -26,15 +28,30 @@ class PlayScriptRunner {
     // Throws ScriptError at the line that failed, with the reason.
     void Run(const PlayScript& script);
 
+    // The same run a step at a time, for a host whose frames come from outside (a browser's):
+    // Begin, then Step once a frame until it returns false. A step plays commands up to the next
+    // frame that a wait or frames command asks for, or up to a screenshot, and runs that frame.
+    // Step throws as Run does; `script` must outlive the run.
+    void Begin(const PlayScript& script);
+    bool Step();
+
   private:
     void Execute(const ScriptCommand& c);
-    void RunSeconds(double seconds);
+    bool StepCommands();
     void WriteContent(const std::string& path, const std::string& text);
     // One frame, checked against the run's time limit.
     void Frame();
 
     Setup setup_;
     std::chrono::steady_clock::time_point started_;
+    const PlayScript* script_ = nullptr;
+    size_t next_ = 0;  // the next command
+    int line_ = 0;     // the line of the command being played
+    // What the last command still asks for: frames to run, or game time to run the game until.
+    long framesOwed_ = 0;
+    double runUntil_ = 0;
+    bool running_ = false;
+    bool yield_ = false;
     int soundsChecked_ = 0;  // the last voice expect-sound has looked at
 };
 

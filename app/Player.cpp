@@ -67,6 +67,9 @@ void RequireWritable(const fs::path& dir) {
 }
 
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's canvas
+#endif
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
         if (const char* v = std::getenv(name); v && *v) return true;
     return false;
@@ -168,56 +171,76 @@ void Player::Screenshot(const std::string& name) {
     Log::Info("screenshot: " + file.string());
 }
 
-int Player::RunScript(Clock& clock) {
-    fs::path shots = options_.screenshotDir.empty() ? Folders::DataDir() : options_.screenshotDir;
-    PlayScriptRunner runner({[&] { Frame(clock); }, shots, options_.maxSeconds});
-    try {
-        runner.Run(script_);
-    } catch (const ScriptError& e) {
-        Fail(options_.script.string() + ":" + std::to_string(e.line) + ": " + e.what());
-        return 1;
-    }
-    return 0;
-}
+Player::Player() = default;
+Player::~Player() = default;
 
-int Player::Play(Clock& clock) {
-    StartScene(clock);
-    Frame(clock);  // Start has run and the first frame is drawn
+bool Player::Begin() {
+    StartScene(*clock_);
+    Frame(*clock_);  // Start has run and the first frame is drawn
     Log::Info("first frame shown");
-    if (hasScript_) return RunScript(clock);
-    bool shots = !options_.screenshotDir.empty();
-    if (shots) Screenshot("start.png");
+    if (hasScript_) {
+        fs::path shots = options_.screenshotDir.empty() ? Folders::DataDir() : options_.screenshotDir;
+        PlayScriptRunner::Setup setup{[this] { Frame(*clock_); }, shots, options_.maxSeconds};
+        setup.screenshotTaken = [this](const fs::path& file) { lastScreenshot_ = file.string(); };
+        runner_ = std::make_unique<PlayScriptRunner>(std::move(setup));
+        runner_->Begin(script_);
+        return true;
+    }
+    if (!options_.screenshotDir.empty()) Screenshot("start.png");
     // A window plays until it is closed, unless a time was given.
     std::optional<double> seconds = options_.seconds;
     if (!seconds && options_.headless) seconds = kDefaultHeadlessSeconds;
-    double end = seconds ? Time::unscaledTime() + *seconds - 1e-9 : 0;
-    while (!FrameLoop::QuitRequested() && (!seconds || Time::unscaledTime() < end)) Frame(clock);
-    if (shots) Screenshot("final.png");
-    return 0;
+    if (seconds) end_ = Time::unscaledTime() + *seconds - 1e-9;
+    return true;
 }
 
-int Player::Run(const std::vector<std::string>& args) {
+bool Player::Play() {
+    if (runner_) {
+        lastScreenshot_.clear();
+        try {
+            if (runner_->Step()) return true;
+        } catch (const ScriptError& e) {
+            Fail(options_.script.string() + ":" + std::to_string(e.line) + ": " + e.what());
+            code_ = 1;
+            return false;
+        }
+        code_ = 0;
+        return false;
+    }
+    if (!FrameLoop::QuitRequested() && (!end_ || Time::unscaledTime() < *end_)) {
+        Frame(*clock_);
+        return true;
+    }
+    if (!options_.screenshotDir.empty()) Screenshot("final.png");
+    code_ = 0;
+    return false;
+}
+
+bool Player::Start(const std::vector<std::string>& args) {
+    code_ = 1;
     try {
-        if (!Configure(args)) return 1;
+        if (!Configure(args)) return false;
     } catch (const OptionError& e) {
         Fail(std::string(e.what()) + " (glassharbor --help lists the options)");
-        return 1;
+        return false;
     }
     if (options_.help) {
         std::cout << Options::Usage();
-        return 0;
+        code_ = 0;
+        return false;
     }
     if (options_.version) {
         std::cout << "glassharbor " << GH_VERSION << "\n";
-        return 0;
+        code_ = 0;
+        return false;
     }
     if (std::string clashes = Registrations::Report(); !clashes.empty()) {
         Fail("refusing to start: " + clashes);
-        return 1;
+        return false;
     }
-    int code = 1;
     try {
         StartEngine();
+        started_ = true;
         CoverageRun::Start(options_.coverage);
         if (options_.headless) {
             if (!Frontend::InitHeadless()) throw std::runtime_error("cannot start the software drawing");
@@ -225,29 +248,52 @@ int Player::Run(const std::vector<std::string>& args) {
             Fail(
                 "no display to open a window on (DISPLAY and WAYLAND_DISPLAY are unset); "
                 "run with --headless to play without one");
-            return 1;
+            started_ = false;
+            return false;
         } else if (std::string reason;
                    !Frontend::InitWindow(options_.windowWidth, options_.windowHeight, &reason)) {
             Fail(reason + "; run with --headless to play without a window");
-            return 1;
+            started_ = false;
+            return false;
         }
-        if (options_.headless) {
-            ManualClock clock;
-            code = Play(clock);
-        } else {
-            RealClock clock;
-            code = Play(clock);
-        }
+        if (options_.headless || fixedSteps_)
+            clock_ = std::make_unique<ManualClock>();
+        else
+            clock_ = std::make_unique<RealClock>();
+        return Begin();
     } catch (const std::exception& e) {
         Fail(e.what());
-        code = 1;
+        code_ = 1;
     }
+    return false;
+}
+
+bool Player::Step() {
+    try {
+        return Play();
+    } catch (const std::exception& e) {
+        Fail(e.what());
+        code_ = 1;
+    }
+    return false;
+}
+
+int Player::Finish() {
+    if (!started_) return code_;
+    started_ = false;
     // Quit as the game would: unsaved preferences reach the disk.
     FrameLoop::Shutdown();
     Frontend::Shutdown();
-    if (!CoverageRun::Finish() && code == 0) code = 1;
+    if (!CoverageRun::Finish() && code_ == 0) code_ = 1;
     Log::SetFile({});
-    return code;
+    return code_;
+}
+
+int Player::Run(const std::vector<std::string>& args) {
+    if (Start(args))
+        while (Step()) {
+        }
+    return Finish();
 }
 
 }  // namespace gh::app

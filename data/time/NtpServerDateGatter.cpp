@@ -10,10 +10,12 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
 
+#include "data/time/OrvoServerUtil.h"
 #include "data/time/OrvoTimeUtil.h"
 #include "data/time/TrustedTimeSettings.h"
 #include "engine/core/Log.h"
@@ -156,10 +158,18 @@ DateTimeEntity NtpServerDateGatter::CurrentDate() const {
 }
 
 bool NtpServerDateGatter::IsExchangeRunning() const {
-    return exchange && exchange->running.load(std::memory_order_acquire);
+    return askingTimeService || (exchange && exchange->running.load(std::memory_order_acquire));
 }
 
 void NtpServerDateGatter::Start() {
+    // Without datagrams (a browser page) the date comes from the JSON time service, under the
+    // same rules: one request per start, and no trusted date when it fails.
+    if (!gh::net::UdpSocket::Available()) {
+        askingTimeService = true;
+        StartCoroutine(AskTimeService(this));
+        gh::Log::Info("Asking the time service.");
+        return;
+    }
     if (gh::Network::IsReachable()) BeginExchange();
     StartCoroutine(WaitForReply(this));
 }
@@ -219,6 +229,24 @@ void NtpServerDateGatter::TakeOverReply() {
     rcvAppDate = static_cast<float>(gh::Time::realtimeSinceStartup());
     ntpDate = gh::DeviceClock::ToLocal(TransmitTimeStamp(rcvData));
     received = true;
+}
+
+gh::Task<void> NtpServerDateGatter::AskTimeService(gh::Ref<NtpServerDateGatter> self) {
+    std::optional<gh::LocalDateTime> answer;
+    auto ask = Orvo::Information::OrvoServerUtil::GetNTPServerTime(
+        [&answer](gh::LocalDateTime date) { answer = date; });
+    co_await ask;
+    if (!self) co_return;
+    self->askingTimeService = false;
+    if (!answer) {
+        ++self->errorDataTimeCount;
+        gh::Log::Info("The trusted date is not available this run: the time service gave none");
+        co_return;
+    }
+    self->rcvAppDate = static_cast<float>(gh::Time::realtimeSinceStartup());
+    self->ntpDate = *answer;
+    self->received = true;
+    gh::Log::Info("The trusted date came from the time service.");
 }
 
 void NtpServerDateGatter::OnDestroy() { StopExchange(); }

@@ -12,7 +12,8 @@
 
 // The trusted date: one NTP exchange when the component starts (or, offline, once the network is
 // there), on a worker thread, then advanced by the application's own running time. Host, port and
-// the reply wait come from TrustedTimeSettings.
+// the reply wait come from TrustedTimeSettings. Where the platform has no datagrams (a browser
+// page), one request to the JSON time service of the same settings takes the exchange's place.
 class NtpServerDateGatter : public gh::Component {
   public:
     static constexpr int32_t MAX_ERROR_DATA_TIME_COUNT = 30;
@@ -60,6 +61,8 @@ class NtpServerDateGatter : public gh::Component {
 
     void BeginExchange();
     static gh::Task<void> WaitForReply(gh::Ref<NtpServerDateGatter> self);
+    // The date from the JSON time service, where the platform has no datagrams.
+    static gh::Task<void> AskTimeService(gh::Ref<NtpServerDateGatter> self);
     void WaitBriefly();
     void TakeOverReply();
     void StopExchange();
@@ -67,5 +70,6 @@ class NtpServerDateGatter : public gh::Component {
     // Shared with the worker, which is never waited for: a name lookup or a reply can take
     // longer than anyone should wait at quitting, and the worker then still has what it writes.
     std::shared_ptr<Exchange> exchange;
+    bool askingTimeService = false;
     bool received = false;
 };

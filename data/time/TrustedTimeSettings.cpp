@@ -12,9 +12,11 @@ namespace {
 
 std::optional<TrustedTimeSettings> loaded;
 std::optional<std::pair<std::string, std::uint16_t>> serverOverride;
+std::optional<std::pair<std::string, std::string>> serviceOverride;
 GH_STATIC_RESET([] {
     loaded.reset();
     serverOverride.reset();
+    serviceOverride.reset();
 });
 
 template <class T>
@@ -60,6 +62,10 @@ const TrustedTimeSettings& TrustedTimeSettings::Get() {
         loaded->ntpHost = serverOverride->first;
         loaded->ntpPort = serverOverride->second;
     }
+    if (serviceOverride) {
+        loaded->timeServiceScheme = serviceOverride->first;
+        loaded->timeServiceHost = serviceOverride->second;
+    }
     return *loaded;
 }
 
@@ -67,6 +73,10 @@ void TrustedTimeSettings::Set(TrustedTimeSettings settings) { loaded = std::move
 
 void TrustedTimeSettings::SetServerOverride(std::optional<std::pair<std::string, std::uint16_t>> server) {
     serverOverride = std::move(server);
+}
+
+void TrustedTimeSettings::SetTimeServiceOverride(std::optional<std::pair<std::string, std::string>> service) {
+    serviceOverride = std::move(service);
 }
 
 bool TrustedTimeSettings::ParseServer(const std::string& text, std::string& host, std::uint16_t& port) {

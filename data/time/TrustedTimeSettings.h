@@ -24,4 +24,6 @@ class TrustedTimeSettings {
     static bool ParseServer(const std::string& text, std::string& host, std::uint16_t& port);
     // Kept apart from the file so that it holds whenever the settings are read.
     static void SetServerOverride(std::optional<std::pair<std::string, std::uint16_t>> server);
+    // The JSON time service's scheme and host, kept apart from the file the same way.
+    static void SetTimeServiceOverride(std::optional<std::pair<std::string, std::string>> service);
 };

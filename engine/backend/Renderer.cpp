@@ -44,6 +44,7 @@ struct RendererState {
     };
     std::vector<Shown> shown;
     bool fullScreen = false;
+    bool windowDrawing = true;
     std::chrono::steady_clock::time_point nextFrame{};
     // Window frames counted, and the last with the player's activity.
     int64_t frame = 0, activeFrame = 0;
@@ -135,6 +136,9 @@ std::vector<Rect> MergeAreas(std::vector<Rect> areas) {
 // as they can be made; wait for the next sixtieth of a second instead, or the next thirtieth
 // while the window rests.
 void PaceWindowFrame() {
+#ifdef __EMSCRIPTEN__
+    return;  // the browser's animation frames pace the page
+#endif
     auto& s = State();
     const auto frame = std::chrono::microseconds(Renderer::IsResting() ? 33333 : 16667);
     auto now = std::chrono::steady_clock::now();
@@ -180,6 +184,7 @@ void Renderer::Shutdown() {
     s.window.reset();
     s.headless = false;
     s.fullScreen = false;
+    s.windowDrawing = true;
     s.shownKey.clear();
     s.shown.clear();
     s.frame = s.activeFrame = 0;
@@ -216,7 +221,7 @@ void Renderer::DrawFrame() {
         PostProcess::Apply(s.picture->renderer(), s.picture->surface());
         return;
     }
-    if (!s.painter) return;
+    if (!s.painter || !s.windowDrawing) return;
     ++s.frame;
     if (Input::TakeActivity()) s.activeFrame = s.frame;
     auto entries = GraphicTree::Collect(GraphicTree::Prepare());
@@ -357,6 +362,8 @@ void Renderer::SetFullScreen(bool on) {
 }
 
 bool Renderer::IsFullScreen() { return State().fullScreen; }
+
+void Renderer::SetWindowDrawing(bool on) { State().windowDrawing = on; }
 
 bool Renderer::CanGoFullScreen() {
 #if defined(__ANDROID__) || defined(__IPHONEOS__)

@@ -54,6 +54,10 @@ class Renderer {
     // rate back at once. Game time follows the clock either way.
     static bool IsResting();
 
+    // A host that runs several frames for each one it shows (a browser page playing a script as
+    // fast as it can) skips drawing the others in the window; screenshots still draw.
+    static void SetWindowDrawing(bool on);
+
     static const RenderStats& stats();
 };
 

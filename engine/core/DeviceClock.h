@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <utility>
 
 namespace gh {
 
@@ -28,6 +29,10 @@ class DeviceClock {
 
     // Tests fix "now"; nullopt returns to the real clock.
     static void SetNowOverride(std::optional<double> utcSeconds);
+    // Where the C library's seconds end: a 32-bit time_t (a browser build's) holds only 1901 to
+    // 2038, and dates beyond are converted without it (the zone's offset taken at the nearest end).
+    // Tests narrow the range to play such a platform; nullopt returns to time_t's own.
+    static void SetPlatformRangeForTests(std::optional<std::pair<double, double>> seconds);
 };
 
 }  // namespace gh

@@ -1,5 +1,8 @@
 #include "engine/io/Network.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -24,6 +27,11 @@ NetworkState& State() {
 
 GH_STATIC_RESET([] { State() = NetworkState{}; });
 
+#ifdef __EMSCRIPTEN__
+// A page has no interfaces to look at; the browser says whether it is online.
+EM_JS(int, gh_web_online, (), { return navigator.onLine ? 1 : 0; });
+bool HasUpInterface() { return gh_web_online() != 0; }
+#else
 bool HasUpInterface() {
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0) return false;
@@ -37,6 +45,7 @@ bool HasUpInterface() {
     ::freeifaddrs(list);
     return found;
 }
+#endif
 
 // Game code asks several times a frame; the interfaces are scanned at most once a second.
 NetworkReachability Detected() {

@@ -75,6 +75,17 @@ std::uint16_t PortOf(const sockaddr_storage& address) {
 }
 }  // namespace
 
+namespace {
+#ifdef __EMSCRIPTEN__
+bool available = false;  // a page reaches the network through the browser's requests only
+#else
+bool available = true;
+#endif
+}  // namespace
+
+bool UdpSocket::Available() { return available; }
+void UdpSocket::SetAvailable(bool on) { available = on; }
+
 UdpSocket::UdpSocket(UdpSocket&& other) noexcept : fd_(other.fd_), dualStack_(other.dualStack_) {
     other.fd_ = -1;
 }

@@ -26,6 +26,11 @@ class UdpSocket {
     UdpSocket(const UdpSocket&) = delete;
     UdpSocket& operator=(const UdpSocket&) = delete;
 
+    // Whether the platform sends datagrams at all: a browser page does not, and its callers take
+    // another way. Tests may say it has none.
+    static bool Available();
+    static void SetAvailable(bool available);
+
     // Binds to any local address; port 0 lets the system choose. IPv6 with IPv4 mapped where
     // the system has it, IPv4 otherwise.
     void Open(std::uint16_t localPort = 0);

@@ -1,5 +1,8 @@
 #include "engine/services/LinkOpener.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -32,6 +35,16 @@ std::string Lower(std::string s) {
     return s;
 }
 
+#ifdef __EMSCRIPTEN__
+// In a page the link opens in a new tab of the browser; the page itself plays on.
+// clang-format off
+EM_JS(void, gh_web_open_link, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+// clang-format on
+bool Launch(const std::string&, const std::string& url) {
+    gh_web_open_link(url.c_str());
+    return true;
+}
+#else
 bool Launch(const std::string& program, const std::string& url) {
     std::vector<char*> argv = {const_cast<char*>(program.c_str()), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
@@ -47,6 +60,7 @@ bool Launch(const std::string& program, const std::string& url) {
     }).detach();
     return true;
 }
+#endif
 }  // namespace
 
 bool LinkOpener::IsAllowed(const std::string& url) {

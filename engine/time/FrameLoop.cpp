@@ -54,7 +54,8 @@ constexpr SlotPlace kFrame[] = {
     {FrameSlot::Drawing, FramePhase::Draw, 0},                // the frame is drawn
     {FrameSlot::InputEnd, FramePhase::Draw, 1000},            // input marks the frame as closed
     {FrameSlot::ScreenCapture, FramePhase::Draw, 1001},       // screenshots of what was drawn
-    {FrameSlot::AfterFirstFrame, FramePhase::Draw, 2000},     // start-up work kept off the first frame
+    {FrameSlot::StorageFlush, FramePhase::Draw, 1500},  // where files live in the page's storage, written out
+    {FrameSlot::AfterFirstFrame, FramePhase::Draw, 2000},  // start-up work kept off the first frame
 };
 
 const SlotPlace& PlaceOf(FrameSlot slot) {

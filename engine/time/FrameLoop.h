@@ -27,6 +27,7 @@ enum class FrameSlot {
     Drawing,
     InputEnd,
     ScreenCapture,
+    StorageFlush,
     AfterFirstFrame,
 };
 

@@ -26,7 +26,8 @@ void ItemDragableView::OnDrop(gh::PointerEventData& eventData) {
     // A target made of several graphics is offered the item once.
     std::vector<gh::GameObject*> offered;
     for (const gh::RaycastResult& hit : gh::Raycast(eventData.position)) {
-        if (!hit.gameObject || std::ranges::find(offered, hit.gameObject) != offered.end()) continue;
+        if (!hit.gameObject || std::find(offered.begin(), offered.end(), hit.gameObject) != offered.end())
+            continue;
         offered.push_back(hit.gameObject);
         if (auto* droppable = hit.gameObject->GetComponent<ItemDropable>()) droppable->Drop(itemName);
     }

@@ -13,6 +13,9 @@ namespace gh {
 
 namespace {
 bool HasGraphicsDevice() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's WebGL
+#endif
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
         if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;

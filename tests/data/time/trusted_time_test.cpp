@@ -11,6 +11,7 @@
 #include "data/time/OrvoTimeUtil.h"
 #include "data/time/TrustedTimeSettings.h"
 #include "engine/io/Network.h"
+#include "engine/io/UdpSocket.h"
 #include "engine/object/World.h"
 #include "engine/task/Run.h"
 #include "tests/data/import/SheetServer.h"
@@ -334,6 +335,46 @@ TEST(JsonTime, TheServiceAnswerIsTheDateAndAFailureIsLoggedWithoutACallback) {
         if (!c.answered) {
             EXPECT_TRUE(std::any_of(h.Logs().begin(), h.Logs().end(),
                                     [](const gh::Log::Line& l) { return l.level == gh::LogLevel::Error; }));
+        }
+    }
+}
+
+TEST(JsonTime, WithoutDatagramsTheComponentTakesItsDateFromTheTimeService) {
+    sheettest::SheetServer server(
+        {{"/cgi-bin/json", {200, R"({"id":"x","it":0.0,"st":1577836800.5,"leap":37,"next":0,"step":1})"}}});
+    struct NoDatagrams {
+        NoDatagrams() { gh::net::UdpSocket::SetAvailable(false); }
+        ~NoDatagrams() { gh::net::UdpSocket::SetAvailable(true); }
+    };
+    struct Case {
+        std::string base;
+        bool answered;
+    };
+    for (const Case& c :
+         {Case{server.baseAddress(), true}, Case{sheettest::SheetServer::RefusingBaseAddress(), false}}) {
+        gh::test::Harness h;
+        NoDatagrams page;
+        NtpResponder ntp(NtpResponder::Reply(kNtp2020 + 3600, 0));
+        TrustedTimeSettings settings;
+        settings.ntpHost = "127.0.0.1";
+        settings.ntpPort = ntp.port();
+        settings.timeServiceScheme = "http";
+        settings.timeServiceHost = c.base.substr(7);
+        TrustedTimeSettings::Set(settings);
+        gh::Network::SetOverride(gh::NetworkReachability::ReachableViaLocalAreaNetwork);
+        h.Write("scenes/Time.json",
+                R"({"objects": [{"name": "Time", "components": [{"type": "NtpServerDateGatter"}]}]})");
+        h.Load("Time");
+        auto* gatter = h.Find<NtpServerDateGatter>();
+        ASSERT_TRUE(h.FramesUntil([gatter] { return !gatter->IsExchangeRunning(); })) << c.base;
+        EXPECT_EQ(ntp.requests(), 0) << c.base << ": no datagram is sent";
+        EXPECT_EQ(gatter->HasTrustedDate(), c.answered) << c.base;
+        EXPECT_EQ(gatter->errorDataTimeCount, c.answered ? 0 : 1) << c.base;
+        DateTimeEntity now = gatter->CurrentDate();
+        if (c.answered) {
+            EXPECT_NEAR(OrvoTimeUtil().GetTimeStampFromDataTime(now.Date), kUnix2020 + 0.5, 1) << c.base;
+        } else {
+            EXPECT_LE(now.Date.year, 2000) << c.base << ": nothing is granted on an untrusted date";
         }
     }
 }

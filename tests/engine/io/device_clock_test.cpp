@@ -59,13 +59,21 @@ TEST_F(DeviceClockTest, ConvertsBetweenUtcSecondsAndLocalTimeInTheZoneOfTz) {
         {"EST5EDT,M3.2.0,M11.1.0", 1610712000, {2021, 1, 15, 7, 0, 0, 0}, -5 * 3600},
         {"EST5EDT,M3.2.0,M11.1.0", 1626350400, {2021, 7, 15, 8, 0, 0, 0}, -4 * 3600},
         {"UTC0", 951782400, {2000, 2, 29, 0, 0, 0, 0}, 0},
+        {"JST-9", 4102444800.75 - 9 * 3600, {2100, 1, 1, 0, 0, 0, 750000}, 9 * 3600},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.utc));
-        Zone(c.zone);
-        EXPECT_EQ(DeviceClock::ToLocal(c.utc), c.local);
-        EXPECT_DOUBLE_EQ(DeviceClock::FromLocal(c.local), c.utc);
-        EXPECT_EQ(DeviceClock::UtcOffsetSeconds(c.utc), c.offset);
+    // The same on a platform whose seconds end in 1901 and 2038 (a 32-bit time_t, as in the
+    // browser build): the dates beyond still convert, in the zone of the nearest end.
+    for (bool narrow : {false, true}) {
+        if (narrow) DeviceClock::SetPlatformRangeForTests(std::make_pair(-2147483648.0, 2147483647.0));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.utc) + (narrow ? " on 32 bits" : ""));
+            Zone(c.zone);
+            EXPECT_EQ(DeviceClock::ToLocal(c.utc), c.local);
+            EXPECT_DOUBLE_EQ(DeviceClock::FromLocal(c.local), c.utc);
+            if (!narrow) {
+                EXPECT_EQ(DeviceClock::UtcOffsetSeconds(c.utc), c.offset);
+            }
+        }
     }
 }
 
