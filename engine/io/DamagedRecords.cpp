@@ -79,12 +79,14 @@ std::filesystem::path DamagedRecords::MoveFileAside(const std::filesystem::path&
     int error = 0;
     for (int n = 0; n < kNumbers; ++n) {
         const std::string target = n == 0 ? stem : stem + "-" + std::to_string(n);
+#ifndef __EMSCRIPTEN__
         // Claims the name only if it is free, in one step: no check-then-rename window.
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
             return target;
         error = errno;
         if (error == EEXIST) continue;
         if (error != EINVAL && error != ENOSYS) break;
+#endif
         // A file system without the exclusive rename: the name checked just before.
         std::error_code ec;
         if (std::filesystem::exists(target, ec) || ec) {

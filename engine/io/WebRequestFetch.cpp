@@ -2,6 +2,7 @@
 // compressed bodies itself. The answer is handed to the frame loop like a desktop worker's.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -175,7 +176,14 @@ void WebRequestOperation::Complete(Result result) {
 }
 
 namespace {
-std::shared_ptr<WebRequestOperation> Start(const std::string& url, bool readLocal) {
+// The same caps by kind as the desktop's transfers (a page holds a body whole, too).
+size_t caps[5] = {size_t{16} << 20, size_t{32} << 20, size_t{256} << 20, size_t{32} << 20, size_t{64} << 10};
+size_t KindIndex(WebBody kind) {
+    const auto at = static_cast<size_t>(kind);
+    return at < std::size(caps) ? at : 0;
+}
+
+std::shared_ptr<WebRequestOperation> Start(const std::string& url, bool readLocal, size_t maxBodyBytes) {
     auto op = std::make_shared<WebRequestOperation>(url);
     Result result;
     if (readLocal && IsLocal(url)) {
@@ -183,6 +191,12 @@ std::shared_ptr<WebRequestOperation> Start(const std::string& url, bool readLoca
         try {
             result.body = Folders::ReadFile(LocalPath(url));
             result.responseCode = 200;
+            if (result.body.size() > maxBodyBytes) {
+                result = {};
+                result.networkError = true;
+                result.error =
+                    "the file " + url + " passes " + std::to_string(maxBodyBytes) + " bytes; it was not kept";
+            }
         } catch (const std::system_error& e) {
             result.networkError = true;
             result.error = e.what();
@@ -191,7 +205,9 @@ std::shared_ptr<WebRequestOperation> Start(const std::string& url, bool readLoca
         static int nextId = 1;
         int id = nextId++;
         InFlight()[id] = op;
-        gh_web_fetch_start(id, url.c_str(), kMaxBodyBytes);
+        gh_web_fetch_start(
+            id, url.c_str(),
+            static_cast<int>(std::min<size_t>(maxBodyBytes, static_cast<size_t>(kMaxBodyBytes))));
         return op;
     } else {
         result.networkError = true;
@@ -202,10 +218,20 @@ std::shared_ptr<WebRequestOperation> Start(const std::string& url, bool readLoca
 }
 }  // namespace
 
-std::shared_ptr<WebRequestOperation> WebRequest::Get(const std::string& url) { return Start(url, false); }
+size_t WebRequest::MaxBodyBytes(WebBody kind) { return caps[KindIndex(kind)]; }
 
-std::shared_ptr<WebRequestOperation> WebRequest::GetShippedFile(const std::string& url) {
-    return Start(url, true);
+void WebRequest::SetMaxBodyBytes(WebBody kind, size_t bytes) { caps[KindIndex(kind)] = bytes; }
+
+std::shared_ptr<WebRequestOperation> WebRequest::Get(const std::string& url, WebBody kind) {
+    return Start(url, false, MaxBodyBytes(kind));
+}
+
+std::shared_ptr<WebRequestOperation> WebRequest::Get(const std::string& url, size_t maxBodyBytes) {
+    return Start(url, false, maxBodyBytes);
+}
+
+std::shared_ptr<WebRequestOperation> WebRequest::GetShippedFile(const std::string& url, WebBody kind) {
+    return Start(url, true, MaxBodyBytes(kind));
 }
 
 }  // namespace gh
