@@ -66,6 +66,23 @@ void RequireWritable(const fs::path& dir) {
     ::unlink(probe.c_str());
 }
 
+// The log lives in the state folder; an earlier version kept it in the data folder, and that
+// log moves over once so its history is not split between two places.
+void OpenLog() {
+    const fs::path log = Folders::LogDir() / "log.txt";
+    const fs::path old = Folders::DataDir() / "log.txt";
+    std::error_code ec, probe;
+    if (log != old && fs::is_regular_file(old, probe) && !fs::exists(log, probe)) {
+        fs::rename(old, log, ec);
+        if (ec) {  // another file system: copy, and leave the old one
+            ec.clear();
+            fs::copy_file(old, log, ec);
+        }
+    }
+    Log::SetFile(log);
+    if (ec) Log::Warning("the earlier log " + old.string() + " could not move to " + log.string() + ": " + ec.message());
+}
+
 bool HasDisplay() {
 #ifdef __EMSCRIPTEN__
     return true;  // the page's canvas
@@ -109,7 +126,16 @@ bool Player::Configure(const std::vector<std::string>& args) {
 
 void Player::StartEngine() {
     Log::SetConsoleLevel(options_.logLevel);
-    fs::path content = options_.content.empty() ? Folders::SampleContentDir() : options_.content;
+    fs::path content = options_.content;
+    std::string whence = "given with --content";
+    if (content.empty()) {
+        std::optional<Folders::ContentPlace> found = Folders::FindContent();
+        if (!found)
+            throw ContentError("no game to play: none of these folders holds one (settings/build.json):\n" +
+                               Folders::ContentPlacesTried() + "give the content folder with --content DIR");
+        content = found->dir;
+        whence = "found in " + found->what;
+    }
     std::error_code ec;
     if (!fs::exists(content, ec))
         throw ContentError("the content folder " + content.string() + " does not exist");
@@ -122,7 +148,8 @@ void Player::StartEngine() {
     Folders::SetContentDir(content);
     if (!options_.dataDir.empty()) Folders::SetDataDir(options_.dataDir);
     RequireWritable(Folders::DataDir());
-    Log::SetFile(Folders::DataDir() / "log.txt");
+    OpenLog();
+    Log::Info("content: " + content.string() + " (" + whence + ")");
     Network::ForceOffline(options_.offline);
     using Orvo::UISystem::Language;
     if (!options_.language.empty())

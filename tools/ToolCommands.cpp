@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Log.h"
 #include "engine/io/Folders.h"
 
 namespace tool {
@@ -53,7 +54,15 @@ std::vector<ToolCommand> ToolCommands::All() {
 
 std::filesystem::path ContentFolder(const std::string& given) {
     namespace fs = std::filesystem;
-    fs::path folder = given.empty() ? gh::Folders::SampleContentDir() : fs::path(given);
+    fs::path folder = given;
+    if (folder.empty()) {
+        std::optional<gh::Folders::ContentPlace> found = gh::Folders::FindContent();
+        if (!found)
+            throw ToolError("no game found: none of these folders holds one (settings/build.json):\n" +
+                            gh::Folders::ContentPlacesTried() + "give the content folder with --content DIR");
+        folder = found->dir;
+        gh::Log::Info("content: " + folder.string() + " (found in " + found->what + ")");
+    }
     std::error_code ec;
     if (!fs::exists(folder, ec)) throw ToolError("the content folder " + folder.string() + " does not exist");
     if (!fs::is_directory(folder, ec))

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -24,6 +25,11 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+
+// The build folder, so a program run from it takes the source tree's content.
+#ifndef GH_BINARY_DIR
+#define GH_BINARY_DIR ""
+#endif
 
 namespace gh {
 
@@ -52,11 +58,33 @@ fs::path HomeDir() {
     return ".";
 }
 
-fs::path DefaultDataDir() {
-    // The XDG rules ignore a relative XDG_DATA_HOME.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
-        return fs::path(xdg) / AppName::Get();
-    return HomeDir() / ".local" / "share" / AppName::Get();
+// An XDG base folder: the variable when it holds an absolute path (the rules ignore a relative
+// one), else the default under the home folder.
+fs::path XdgHome(const char* variable, const char* fallback) {
+    if (const char* xdg = std::getenv(variable); xdg && *xdg == '/') return xdg;
+    return HomeDir() / fallback;
+}
+
+fs::path DefaultDataDir() { return XdgHome("XDG_DATA_HOME", ".local/share") / AppName::Get(); }
+
+bool HoldsGame(const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_regular_file(dir / "settings/build.json", ec);
+}
+
+bool Inside(const fs::path& folder, const fs::path& path) {
+    if (folder.empty()) return false;
+    std::error_code ec;
+    const fs::path outer = fs::weakly_canonical(folder, ec);
+    const fs::path inner = fs::weakly_canonical(path, ec);
+    auto [end, unused] = std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end());
+    return end == outer.end();
+}
+
+fs::path RunningProgram() {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : self;
 }
 
 [[noreturn]] void Fail(int error, const std::string& what, const fs::path& path) {
@@ -215,10 +243,53 @@ fs::path Folders::DataDir() {
 
 std::uint64_t Folders::DataDirGeneration() { return State().generation; }
 
-fs::path Folders::SampleContentDir() {
+std::vector<Folders::ContentPlace> Folders::ContentPlaces(const fs::path& program, const fs::path& buildTree) {
+    const std::string name = AppName::Get();
+    std::vector<ContentPlace> places{{"content", "the working folder"}};
+    if (program.empty() || Inside(buildTree, program)) {
+        places.push_back({fs::path(GH_SOURCE_DIR) / "content", "the source tree"});
+        return places;
+    }
     std::error_code ec;
-    if (fs::is_regular_file("content/settings/build.json", ec)) return "content";
-    return fs::path(GH_SOURCE_DIR) / "content";
+    const fs::path prefix = fs::weakly_canonical(program, ec).parent_path().parent_path();
+    places.push_back({prefix / "share" / name / "content", "the program's own prefix " + prefix.string()});
+    places.push_back({XdgHome("XDG_DATA_HOME", ".local/share") / name / "content", "the user's data folder"});
+    std::string dirs = "/usr/local/share:/usr/share";
+    if (const char* xdg = std::getenv("XDG_DATA_DIRS"); xdg && *xdg) dirs = xdg;
+    for (size_t start = 0; start <= dirs.size();) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos) end = dirs.size();
+        const fs::path dir = dirs.substr(start, end - start);
+        if (dir.is_absolute()) places.push_back({dir / name / "content", "the system's data folder " + dir.string()});
+        start = end + 1;
+    }
+    return places;
+}
+
+std::optional<Folders::ContentPlace> Folders::FindContent() {
+    for (const ContentPlace& place : ContentPlaces(RunningProgram(), GH_BINARY_DIR))
+        if (HoldsGame(place.dir)) return place;
+    return std::nullopt;
+}
+
+fs::path Folders::SampleContentDir() {
+    if (auto found = FindContent()) return found->dir;
+    return ContentPlaces(RunningProgram(), GH_BINARY_DIR).back().dir;
+}
+
+std::string Folders::ContentPlacesTried() {
+    std::string text;
+    for (const ContentPlace& place : ContentPlaces(RunningProgram(), GH_BINARY_DIR))
+        text += "  " + place.dir.string() + " (" + place.what + ")\n";
+    return text;
+}
+
+fs::path Folders::LogDir() {
+    fs::path dir = State().dataDir.empty() ? XdgHome("XDG_STATE_HOME", ".local/state") / AppName::Get()
+                                           : State().dataDir;
+    std::error_code ignored;
+    fs::create_directories(dir, ignored);
+    return dir;
 }
 
 void Folders::SetContentDir(const fs::path& dir) { State().contentDir = dir; }

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gh {
 
@@ -18,9 +20,29 @@ class Folders {
     // Counts changes of the data folder, so holders of files inside it notice a switch.
     static std::uint64_t DataDirGeneration();
 
-    // The sample game's content folder: ./content when the working folder holds a game (its
-    // settings/build.json), else the repository's, so programs find it from any working folder.
+    // Where a program finds its game when no --content is given, tried in order: ./content when
+    // the working folder holds a game; for a program run from its build tree, the source tree's;
+    // for an installed one, PREFIX/share/NAME/content beside its own PREFIX/bin, then NAME/content
+    // in each XDG data folder ($XDG_DATA_HOME, then $XDG_DATA_DIRS or /usr/local/share:/usr/share).
+    // A folder holds a game when it has settings/build.json.
+    struct ContentPlace {
+        std::filesystem::path dir;
+        std::string what;  // for the log: "the working folder", "the source tree", ...
+    };
+    // The places in the order they are tried; `program` is the running executable's path and
+    // `buildTree` the folder it was built in (programs under it count as not installed).
+    static std::vector<ContentPlace> ContentPlaces(const std::filesystem::path& program,
+                                                   const std::filesystem::path& buildTree);
+    // The first of the running program's places that holds a game; nullopt when none does.
+    static std::optional<ContentPlace> FindContent();
+    // FindContent's folder, else the first place tried (for an error that names it).
     static std::filesystem::path SampleContentDir();
+    // Every place tried, one a line, for an error when none holds a game.
+    static std::string ContentPlacesTried();
+
+    // The folder for the log: the data folder when one was chosen (--data-dir), else
+    // $XDG_STATE_HOME/NAME or ~/.local/state/NAME. Created on demand.
+    static std::filesystem::path LogDir();
 
     static void SetContentDir(const std::filesystem::path& dir);
     static std::filesystem::path ContentDir();

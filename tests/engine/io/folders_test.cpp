@@ -98,6 +98,56 @@ TEST(Folders, DefaultDataFolderFollowsXdgAndIsCreated) {
     EXPECT_TRUE(fs::is_directory(harness.dataDir() / "chosen"));
 }
 
+TEST(Folders, LogFolderFollowsXdgStateUnlessADataFolderWasChosen) {
+    gh::test::Harness harness;
+    fs::path home = harness.dataDir() / "home";
+    EnvScope env;
+    env.Set("HOME", home.string());
+    gh::Folders::SetDataDir({});
+    env.Set("XDG_STATE_HOME", (harness.dataDir() / "state").string());
+    EXPECT_EQ(gh::Folders::LogDir(), harness.dataDir() / "state/glassharbor");
+    env.Set("XDG_STATE_HOME", "relative");
+    EXPECT_EQ(gh::Folders::LogDir(), home / ".local/state/glassharbor");
+    EXPECT_TRUE(fs::is_directory(home / ".local/state/glassharbor"));
+    gh::Folders::SetDataDir(harness.dataDir() / "chosen");
+    EXPECT_EQ(gh::Folders::LogDir(), harness.dataDir() / "chosen");
+}
+
+TEST(Folders, ContentIsLookedForBesideAnInstalledProgramThenInTheXdgDataFolders) {
+    EnvScope env;
+    env.Set("HOME", "/home/player");
+    const fs::path source = fs::path(GH_SOURCE_DIR) / "content";
+    struct Case {
+        const char* label;
+        fs::path program;
+        std::optional<std::string> dataHome, dataDirs;
+        std::vector<fs::path> expected;
+    };
+    const Case cases[] = {
+        {"run from its build tree", "/work/build/glassharbor", "/xdg", "/a", {"content", source}},
+        {"installed, XDG set (a relative entry is ignored)",
+         "/opt/gh/bin/glassharbor",
+         "/xdg",
+         "/a:relative:/b/",
+         {"content", "/opt/gh/share/glassharbor/content", "/xdg/glassharbor/content", "/a/glassharbor/content",
+          "/b/glassharbor/content"}},
+        {"installed, XDG unset",
+         "/usr/bin/glassharbor",
+         std::nullopt,
+         std::nullopt,
+         {"content", "/usr/share/glassharbor/content", "/home/player/.local/share/glassharbor/content",
+          "/usr/local/share/glassharbor/content", "/usr/share/glassharbor/content"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        env.Set("XDG_DATA_HOME", c.dataHome);
+        env.Set("XDG_DATA_DIRS", c.dataDirs);
+        std::vector<fs::path> dirs;
+        for (const auto& place : gh::Folders::ContentPlaces(c.program, "/work/build")) dirs.push_back(place.dir);
+        EXPECT_EQ(dirs, c.expected);
+    }
+}
+
 TEST(Folders, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
     gh::test::Harness harness;
     fs::path dir = harness.dataDir() / "w";
