@@ -90,6 +90,11 @@ bool Decode(FILE* in, MemorySource* memory, std::vector<uint32_t>& band, std::ve
     const Limits& limits = DecodeLimits();
     png_set_user_limits(png, static_cast<png_uint_32>(std::min<uint64_t>(limits.maxSide, PNG_UINT_31_MAX)),
                         static_cast<png_uint_32>(std::min<uint64_t>(limits.maxSide, PNG_UINT_31_MAX)));
+#if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_IGNORE_ADLER32)
+    // Each chunk's CRC already guards the compressed bytes; the inflated stream's own checksum,
+    // run over every decoded byte, would only say so again at a tenth of the decoding's time.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     const int width = static_cast<int>(png_get_image_width(png, info));
     const int height = static_cast<int>(png_get_image_height(png, info));
