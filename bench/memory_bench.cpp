@@ -335,7 +335,7 @@ Environment SoundEnvironment(const std::string& sound) {
 }
 
 // From starting a window program to its first frame presented: the player (its first scene, the
-// splash) against the minimal SDL program, run in turn, with each kind of sound device. The goal
+// splash) against the minimal SDL program, run in turn with each kind of sound device. The goal
 // is at most 1.5 times the minimal program's time. GH_BENCH_BASE_PLAYER names another player (an
 // older build, say) run in turn with them.
 void BM_WindowFirstFrame(benchmark::State& state, std::string sound) {
@@ -349,9 +349,19 @@ void BM_WindowFirstFrame(benchmark::State& state, std::string sound) {
     double minimal = 0, game = 0, older = 0;
     int runs = 0;
     for (auto _ : state) {
-        std::optional<double> bare = SecondsToFirstFrame(BuildDir() / "bench/memory_bench", {}, minimalEnv);
-        std::optional<double> shown = SecondsToFirstFrame(Player(), args, env);
-        std::optional<double> before = base ? SecondsToFirstFrame(base, args, env) : std::optional<double>(0);
+        // A window opens more slowly right after some programs than after others (the display
+        // still letting the last one go): the order turns each time, so none always follows the same one.
+        std::optional<double> bare, shown, before = 0;
+        const int count = base ? 3 : 2;
+        for (int i = 0; i < count; ++i) {
+            const int which = (i + runs) % count;
+            if (which == 0)
+                bare = SecondsToFirstFrame(BuildDir() / "bench/memory_bench", {}, minimalEnv);
+            else if (which == 1)
+                shown = SecondsToFirstFrame(Player(), args, env);
+            else
+                before = SecondsToFirstFrame(base, args, env);
+        }
         if (!bare || !shown || !before) {
             state.SkipWithError("no first frame was shown");
             break;

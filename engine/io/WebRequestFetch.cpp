@@ -3,23 +3,18 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
-#include <system_error>
 #include <unordered_map>
 
 #include "engine/backend/web/BrowserRequests.h"
-#include "engine/io/Folders.h"
-#include "engine/io/WebRequest.h"
-#include "engine/time/FrameLoop.h"
+#include "engine/io/WebRequestCommon.h"
 #include "engine/time/MainThread.h"
 
 namespace gh {
 
 namespace {
-using Result = WebRequestOperation::Result;
+using namespace webrequest;
 
 // A body larger than this is refused rather than held in the page's memory.
 constexpr int kMaxBodyBytes = 64 << 20;
@@ -27,43 +22,6 @@ constexpr int kMaxBodyBytes = 64 << 20;
 std::unordered_map<int, std::shared_ptr<WebRequestOperation>>& InFlight() {
     static std::unordered_map<int, std::shared_ptr<WebRequestOperation>> ops;
     return ops;
-}
-
-// Schemes are case-insensitive.
-bool HasScheme(const std::string& url, std::string_view scheme) {
-    if (url.size() <= scheme.size() + 3 || url.compare(scheme.size(), 3, "://") != 0) return false;
-    for (size_t i = 0; i < scheme.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
-    return true;
-}
-bool IsWeb(const std::string& url) { return HasScheme(url, "http") || HasScheme(url, "https"); }
-bool IsLocal(const std::string& url) {
-    return HasScheme(url, "file") || url.find("://") == std::string::npos;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string LocalPath(const std::string& url) {
-    if (!HasScheme(url, "file")) return url;
-    std::string_view rest = std::string_view(url).substr(7);
-    if (rest.starts_with("localhost/")) rest.remove_prefix(9);
-    std::string out;
-    for (size_t i = 0; i < rest.size(); ++i) {
-        int hi = 0, lo = 0;
-        if (rest[i] == '%' && i + 2 < rest.size() && (hi = HexValue(rest[i + 1])) >= 0 &&
-            (lo = HexValue(rest[i + 2])) >= 0) {
-            out += static_cast<char>(hi * 16 + lo);
-            i += 2;
-        } else {
-            out += rest[i];
-        }
-    }
-    return out;
 }
 
 void Finish(std::shared_ptr<WebRequestOperation> op, Result result) {
@@ -157,81 +115,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gh_web_fetch_done(int id, int status, std::
 
 int BrowserRequestsInFlight() { return static_cast<int>(InFlight().size()); }
 
-void WebRequestOperation::OnComplete(std::function<void(WebRequestOperation&)> fn) {
-    if (done_)
-        fn(*this);
-    else
-        onComplete_.push_back(std::move(fn));
-}
-
-void WebRequestOperation::Complete(Result result) {
-    networkError_ = result.networkError;
-    error_ = std::move(result.error);
-    responseCode_ = result.responseCode;
-    body_ = std::move(result.body);
-    done_ = true;
-    auto callbacks = std::move(onComplete_);
-    onComplete_.clear();
-    for (auto& fn : callbacks) FrameLoop::Guard("web request callback", [&] { fn(*this); });
-}
-
-namespace {
-// The same caps by kind as the desktop's transfers (a page holds a body whole, too).
-size_t caps[5] = {size_t{16} << 20, size_t{32} << 20, size_t{256} << 20, size_t{32} << 20, size_t{64} << 10};
-size_t KindIndex(WebBody kind) {
-    const auto at = static_cast<size_t>(kind);
-    return at < std::size(caps) ? at : 0;
-}
-
-std::shared_ptr<WebRequestOperation> Start(const std::string& url, bool readLocal, size_t maxBodyBytes) {
+std::shared_ptr<WebRequestOperation> webrequest::Start(const std::string& url, bool readLocal,
+                                                       BodyLimit limit) {
     auto op = std::make_shared<WebRequestOperation>(url);
     Result result;
     if (readLocal && IsLocal(url)) {
         // The shipped files are in the page's file system already.
-        try {
-            result.body = Folders::ReadFile(LocalPath(url));
-            result.responseCode = 200;
-            if (result.body.size() > maxBodyBytes) {
-                result = {};
-                result.networkError = true;
-                result.error =
-                    "the file " + url + " passes " + std::to_string(maxBodyBytes) + " bytes; it was not kept";
-            }
-        } catch (const std::system_error& e) {
-            result.networkError = true;
-            result.error = e.what();
-        }
+        result = ReadLocal(url, limit);
     } else if (IsWeb(url)) {
         static int nextId = 1;
         int id = nextId++;
         InFlight()[id] = op;
         gh_web_fetch_start(
             id, url.c_str(),
-            static_cast<int>(std::min<size_t>(maxBodyBytes, static_cast<size_t>(kMaxBodyBytes))));
+            static_cast<int>(std::min<size_t>(limit.bytes, static_cast<size_t>(kMaxBodyBytes))));
         return op;
     } else {
-        result.networkError = true;
-        result.error = "refused \"" + url + "\": not an http or https address";
+        result = Refused(url);
     }
     Finish(op, std::move(result));
     return op;
-}
-}  // namespace
-
-size_t WebRequest::MaxBodyBytes(WebBody kind) { return caps[KindIndex(kind)]; }
-
-void WebRequest::SetMaxBodyBytes(WebBody kind, size_t bytes) { caps[KindIndex(kind)] = bytes; }
-
-std::shared_ptr<WebRequestOperation> WebRequest::Get(const std::string& url, WebBody kind) {
-    return Start(url, false, MaxBodyBytes(kind));
-}
-
-std::shared_ptr<WebRequestOperation> WebRequest::Get(const std::string& url, size_t maxBodyBytes) {
-    return Start(url, false, maxBodyBytes);
-}
-
-std::shared_ptr<WebRequestOperation> WebRequest::GetShippedFile(const std::string& url, WebBody kind) {
-    return Start(url, true, MaxBodyBytes(kind));
 }
 
 }  // namespace gh

@@ -90,6 +90,11 @@ bool Decode(FILE* in, MemorySource* memory, std::vector<uint32_t>& band, std::ve
     const Limits& limits = DecodeLimits();
     png_set_user_limits(png, static_cast<png_uint_32>(std::min<uint64_t>(limits.maxSide, PNG_UINT_31_MAX)),
                         static_cast<png_uint_32>(std::min<uint64_t>(limits.maxSide, PNG_UINT_31_MAX)));
+#if defined(PNG_SET_OPTION_SUPPORTED) && defined(PNG_IGNORE_ADLER32)
+    // Each chunk's CRC already guards the compressed bytes; the inflated stream's own checksum,
+    // run over every decoded byte, would only say so again at a tenth of the decoding's time.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
     png_read_info(png, info);
     const int width = static_cast<int>(png_get_image_width(png, info));
     const int height = static_cast<int>(png_get_image_height(png, info));
@@ -135,7 +140,15 @@ bool Decode(FILE* in, MemorySource* memory, std::vector<uint32_t>& band, std::ve
     return true;
 }
 
-bool Encode(FILE* out, const uint32_t* pixels, int width, int height, int pitch, std::string* error) {
+bool Opaque(const uint32_t* pixels, int width, int height, int pitch) {
+    uint32_t all = 0xFF000000u;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) all &= pixels[static_cast<size_t>(y) * pitch + x];
+    return all == 0xFF000000u;
+}
+
+bool Encode(FILE* out, const uint32_t* pixels, int width, int height, int pitch, WriteStyle style, bool rgb,
+            std::string* error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error, OnError, OnWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -144,15 +157,21 @@ bool Encode(FILE* out, const uint32_t* pixels, int width, int height, int pitch,
         return false;
     }
     png_init_io(png, out);
-    // The quickest settings that still shrink a screen well: one cheap filter, fast deflate.
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_compression_strategy(png, Z_RLE);
+    if (style == WriteStyle::Quick) {
+        // The quickest settings that still shrink a screen well: one cheap filter, fast deflate.
+        png_set_compression_level(png, 1);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        png_set_compression_strategy(png, Z_RLE);
+    } else {
+        png_set_compression_level(png, 9);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    }
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+                 rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_set_bgr(png);
+    if (rgb) png_set_filler(png, 0, PNG_FILLER_AFTER);  // the alpha byte is left out
     for (int y = 0; y < height; ++y)
         png_write_row(png, reinterpret_cast<png_const_bytep>(pixels + static_cast<size_t>(y) * pitch));
     png_write_end(png, nullptr);
@@ -220,14 +239,15 @@ bool ReadSize(std::string_view bytes, int* width, int* height) {
 }
 
 bool Write(const std::filesystem::path& file, const uint32_t* pixels, int width, int height, int pitchPixels,
-           std::string* error) {
+           std::string* error, WriteStyle style) {
+    const bool rgb = style == WriteStyle::Shipped && Opaque(pixels, width, height, pitchPixels);
     std::unique_ptr<FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
     if (!out) {
         if (error) *error = "cannot write " + file.string();
         return false;
     }
     std::string message;
-    bool ok = Encode(out.get(), pixels, width, height, pitchPixels, &message);
+    bool ok = Encode(out.get(), pixels, width, height, pitchPixels, style, rgb, &message);
     if (std::fclose(out.release()) != 0 && ok) {
         ok = false;
         message = "cannot finish " + file.string();

@@ -36,10 +36,14 @@ bool Read(std::string_view bytes, const std::function<bool(int, int)>& begin,
 // Width and height from the header of a PNG file's bytes; false when they are not a PNG picture.
 bool ReadSize(std::string_view bytes, int* width, int* height);
 
-// Writes `height` rows of `width` pixels, row y at pixels + y * pitchPixels, with a fast compression
-// level (screenshots are written often and read rarely).
+// How a picture is written. Quick: fast to write (screenshots are written often and read rarely).
+// Shipped: small and quick to decode (pictures read at every start): flat art compresses best
+// unfiltered and then inflates several times faster, and an opaque picture is stored without alpha.
+enum class WriteStyle { Quick, Shipped };
+
+// Writes `height` rows of `width` pixels, row y at pixels + y * pitchPixels.
 bool Write(const std::filesystem::path& file, const uint32_t* pixels, int width, int height, int pitchPixels,
-           std::string* error);
+           std::string* error, WriteStyle style = WriteStyle::Quick);
 
 }  // namespace Png
 }  // namespace gh

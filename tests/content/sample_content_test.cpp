@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "data/import/CSVToJsonRows.h"
+#include "engine/backend/Renderer.h"
 #include "engine/object/JsonRecord.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/SceneManager.h"
@@ -31,6 +32,22 @@ TEST(SampleContent, EveryBuildSceneLoadsAfterTheSplashWithoutAWarning) {
         h.Step(0.5);
     }
     for (const auto& line : h.Logs()) EXPECT_LT(line.level, gh::LogLevel::Warning) << line.text;
+}
+
+// The game's first frame is up before the slowest thing on it, the splash picture, is decoded:
+// the night sky, the sea and the name are drawn at once, and the picture fades in over them,
+// whole within half a second.
+TEST(SampleContent, TheFirstFrameWaitsForNoPictureAndTheSplashPictureIsWholeSoonAfter) {
+    gh::test::Harness h(gh::test::Harness::SampleContent());
+    ASSERT_TRUE(gh::Renderer::InitHeadless());
+    h.Load(gh::SceneManager::BuildScenes().front());
+    gh::Renderer::DrawFrame();
+    EXPECT_EQ(gh::Renderer::stats().spriteTexturesMade, 0);
+    EXPECT_EQ(gh::Renderer::stats().labels, 2);
+    h.Step(0.45);
+    gh::Renderer::DrawFrame();
+    EXPECT_EQ(gh::Renderer::stats().spriteTexturesMade, 1);
+    EXPECT_EQ(h.FindPath("Canvas/Picture")->GetComponent<gh::Graphic>()->color.a, 1.0f);
 }
 
 // The catalogue is what the import makes of its sheet (the import keeps the pictures set here).

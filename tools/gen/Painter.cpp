@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <string>
+
+#include "engine/media/PngCodec.h"
 
 namespace gh::gen {
 
@@ -135,6 +139,20 @@ bool Painter::SavePng(const std::filesystem::path& file) const {
     if (!ok) std::fprintf(stderr, "glassharbor-gen: %s: %s\n", file.string().c_str(), IMG_GetError());
     SDL_FreeSurface(surface);
     return ok;
+}
+
+bool Painter::SaveQuickToDecode(const std::filesystem::path& file) const {
+    auto byte = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255)); };
+    std::vector<uint32_t> argb(pixels_.size());
+    for (size_t i = 0; i < pixels_.size(); ++i) {
+        const Color& c = pixels_[i];
+        argb[i] = byte(c.a) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
+    }
+    std::filesystem::create_directories(file.parent_path());
+    std::string error;
+    if (Png::Write(file, argb.data(), width_, height_, width_, &error, Png::WriteStyle::Shipped)) return true;
+    std::fprintf(stderr, "glassharbor-gen: %s: %s\n", file.string().c_str(), error.c_str());
+    return false;
 }
 
 }  // namespace gh::gen

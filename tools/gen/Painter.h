@@ -27,6 +27,9 @@ class Painter {
 
     // Writes a PNG; false (with the reason on standard error) when it cannot.
     bool SavePng(const std::filesystem::path& file) const;
+    // The same as a picture read at every start (the splash): unfiltered, compressed hardest,
+    // without alpha when opaque, which decodes several times faster than SavePng's.
+    bool SaveQuickToDecode(const std::filesystem::path& file) const;
 
   private:
     // `distance(x, y)`: signed distance to the shape's edge, negative inside.

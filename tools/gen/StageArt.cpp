@@ -359,7 +359,7 @@ bool Splash(const fs::path& file) {
     p.FillRect(0, 1420, 1080, 500, Darker(kTeal, 0.5f));
     for (int i = 0; i < 9; ++i)
         p.RoundedRect(60 + (i * 137) % 960, 1480 + i * 46.f, 120, 8, 4, WithAlpha(kAmber, 0.45f), kAmber, 0);
-    return p.SavePng(file);
+    return p.SaveQuickToDecode(file);
 }
 
 // ---- the escape screens' windows and controls

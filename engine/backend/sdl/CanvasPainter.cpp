@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_set>
 
 #include "engine/core/StaticResets.h"
@@ -383,11 +384,33 @@ CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sp
     entry.Destroy();
     entry.sprite = sprite;
     entry.opaque = false;
+    // Held at the window's scale: a picture decoded from its file is scaled as its rows arrive.
+    const bool reduce = windowScaled_ && (heldScaleX_ < 1 || heldScaleY_ < 1);
+    bool reduced = false;
     if (sprite->decodesInBands()) {
         // Decoded straight into the texture, a band at a time: no whole decoded copy besides it.
         SDL_Texture* texture = nullptr;
+        std::optional<softblit::BandScaler> scaler;
+        int width = 0;  // of the picture decoded, each row's pixels
         bool ok = sprite->ReadRows(
             [&](int w, int h) {
+                width = w;
+                if (reduce && inMemory_ && gOwnDrawing) {
+                    const int rw = std::max(1, static_cast<int>(w * heldScaleX_)),
+                              rh = std::max(1, static_cast<int>(h * heldScaleY_));
+                    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_STREAMING, rw, rh);
+                    void* pixels = nullptr;
+                    int pitch = 0;
+                    // A software renderer's streaming texture locks in place, to be written until unlocked.
+                    if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+                        scaler.emplace(w, h,
+                                       softblit::Pixels{static_cast<uint32_t*>(pixels), rw, rh, pitch / 4});
+                        reduced = true;
+                        return true;
+                    }
+                    if (texture) SDL_DestroyTexture(texture);
+                }
                 // In memory, streaming: its pixels can be read in place to be drawn.
                 texture = SDL_CreateTexture(
                     renderer_, SDL_PIXELFORMAT_ARGB8888,
@@ -395,10 +418,11 @@ CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sp
                 return texture != nullptr;
             },
             [&](int y, const uint32_t* pixels, int count) {
-                SDL_Rect band{0, y, 0, count};
-                SDL_QueryTexture(texture, nullptr, nullptr, &band.w, nullptr);
-                SDL_UpdateTexture(texture, &band, pixels, band.w * 4);
+                if (scaler) return scaler->Rows(y, pixels, count, width);
+                SDL_Rect band{0, y, width, count};
+                SDL_UpdateTexture(texture, &band, pixels, width * 4);
             });
+        if (scaler) SDL_UnlockTexture(texture);
         if (!ok && texture) SDL_DestroyTexture(texture);
         if (ok) entry.texture = texture;
     } else if (SDL_Surface* pixels = sprite->Pixels()) {
@@ -410,7 +434,7 @@ CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sp
             entry.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
         }
     }
-    if (entry.texture && windowScaled_ && (heldScaleX_ < 1 || heldScaleY_ < 1)) {
+    if (entry.texture && reduce && !reduced) {
         int tw = 0, th = 0;
         SDL_QueryTexture(entry.texture, nullptr, nullptr, &tw, &th);
         int w = std::max(1, static_cast<int>(tw * heldScaleX_)),

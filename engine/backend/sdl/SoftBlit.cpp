@@ -309,6 +309,38 @@ void Draw(const Pixels& src, const Pixels& dst, const Box& to, const Box& clip, 
     }
 }
 
+BandScaler::BandScaler(int srcWidth, int srcHeight, const Pixels& dst) : dst_(dst), srcHeight_(srcHeight) {
+    if (dst.width <= 0 || dst.height <= 0 || srcWidth <= 0 || srcHeight <= 0) {
+        next_ = dst.height > 0 ? dst.height : 0;  // nothing to make
+        return;
+    }
+    Place(srcWidth, dst.width, 0, dst.width, &cols_);
+    Place(srcHeight, dst.height, 0, dst.height, &rows_);
+    filtered_.resize(static_cast<size_t>(8) * dst.width);
+}
+
+void BandScaler::Rows(int first, const uint32_t* rows, int count, int pitch) {
+    const int n = dst_.width;
+    auto slot = [&](int s) { return filtered_.data() + static_cast<size_t>(s) * 4 * n; };
+    for (int i = 0; i < count && next_ < dst_.height; ++i) {
+        const int y = first + i;
+        if (y < 0 || y >= srcHeight_) continue;
+        // The rows a destination row mixes are y and y + 1 (or y twice at the edges), and they
+        // go down the source: a row comes into use only once the next row to make starts at it
+        // or above it.
+        if (rows_.first[next_] > y) continue;
+        const int keep = held_[0] == rows_.first[next_] ? 0 : 1;
+        FilterAlong(rows + static_cast<std::ptrdiff_t>(i) * pitch, cols_, n, slot(1 - keep));
+        held_[1 - keep] = y;
+        for (; next_ < dst_.height && rows_.second[next_] == y; ++next_) {
+            const int top = rows_.first[next_];
+            const int s0 = held_[0] == top ? 0 : 1, s1 = held_[0] == y ? 0 : 1;
+            MixRows(slot(s0), slot(s1), rows_.weight[next_], n, false,
+                    dst_.data + static_cast<std::ptrdiff_t>(next_) * dst_.pitch);
+        }
+    }
+}
+
 void Fill(const Pixels& dst, const Box& to, const Box& clip, uint8_t r, uint8_t g, uint8_t b, uint8_t a,
           bool blend) {
     const Box area = Intersect(Intersect(to, clip), {0, 0, dst.width, dst.height});

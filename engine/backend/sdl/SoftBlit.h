@@ -52,6 +52,24 @@ struct Scratch {
 void Draw(const Pixels& src, const Pixels& dst, const Box& to, const Box& clip, const Look& look,
           Scratch* scratch = nullptr);
 
+// Scales a picture to the whole of `dst` with Draw's filter and pixels (a copy), from the
+// picture's rows handed over from the top a band at a time as they are decoded: the picture
+// itself is never held whole, only the two source rows a destination row is mixed from.
+class BandScaler {
+  public:
+    BandScaler(int srcWidth, int srcHeight, const Pixels& dst);
+    // Source rows [first, first + count), `pitch` pixels apart; bands come in order from row 0.
+    void Rows(int first, const uint32_t* rows, int count, int pitch);
+
+  private:
+    Pixels dst_;
+    int srcHeight_;
+    Axis cols_, rows_;
+    std::vector<uint16_t> filtered_;  // two source rows filtered along x
+    int held_[2] = {-1, -1};          // the source row in each half of filtered_
+    int next_ = 0;                    // the next destination row to make
+};
+
 // Fills `to` inside `clip` with a colour, blended by its alpha as SDL's renderer fills, or set.
 void Fill(const Pixels& dst, const Box& to, const Box& clip, uint8_t r, uint8_t g, uint8_t b, uint8_t a,
           bool blend);

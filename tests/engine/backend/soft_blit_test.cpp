@@ -184,6 +184,31 @@ TEST(SoftBlit, DrawsWhatSdlsSoftwareRendererDraws) {
     }
 }
 
+// A picture scaled as its rows arrive, a band at a time, is the picture Draw scales whole.
+TEST(SoftBlit, ScalingBandByBandMakesTheWholePicturesPixels) {
+    struct Case {
+        const char* name;
+        Source source;
+        int w, h, band;
+    };
+    const std::vector<Case> cases = {
+        {"halved, bands of 32", Soft(), 18, 11, 32},     {"halved, row by row", Edged(), 18, 11, 1},
+        {"to two fifths, bands of 5", Soft(), 15, 9, 5}, {"grown, bands of 4", Edged(), 80, 50, 4},
+        {"along x only, bands of 3", Soft(), 20, 23, 3}, {"to one row", Soft(), 9, 1, 7},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint32_t> whole(static_cast<size_t>(c.w) * c.h, 0), banded = whole;
+        std::vector<uint32_t> pixels = c.source.pixels;
+        gh::softblit::Draw({pixels.data(), c.source.w, c.source.h, c.source.w}, {whole.data(), c.w, c.h, c.w},
+                           {0, 0, c.w, c.h}, {0, 0, c.w, c.h}, Mods(255, 255, 255, 255, Look::Mode::Copy));
+        gh::softblit::BandScaler scaler(c.source.w, c.source.h, {banded.data(), c.w, c.h, c.w});
+        for (int y = 0; y < c.source.h; y += c.band)
+            scaler.Rows(y, pixels.data() + static_cast<size_t>(y) * c.source.w,
+                        std::min(c.band, c.source.h - y), c.source.w);
+        EXPECT_EQ(banded, whole) << c.name;
+    }
+}
+
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 Surface LoadPng(const std::filesystem::path& file) {

@@ -18,6 +18,7 @@
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/Mixer.h"
+#include "engine/media/PngCodec.h"
 #include "engine/media/Sprite.h"
 #include "tests/support/Harness.h"
 
@@ -192,6 +193,42 @@ TEST(Sprites, DecodeThroughTheImageLibraryAndRefuseMissingFiles) {
     auto made = gh::Sprite::FromPixels("made", 2, 1, rgba);
     ASSERT_NE(made->Pixels(), nullptr);
     EXPECT_EQ(static_cast<uint32_t*>(made->Pixels()->pixels)[1], 0x8000FF00u);
+}
+
+// Pictures written to ship (read at every start) are kept without alpha when every pixel is
+// opaque, and decode to the pixels written either way.
+TEST(Sprites, ShippedPicturesDropOnlyAnAlphaNoPixelNeedsAndDecodeToThePixelsWritten) {
+    gh::test::Harness h;
+    struct Case {
+        const char* name;
+        uint32_t corner;  // the last pixel; the rest vary in colour and are opaque
+        char colourType;  // in the header: 2 RGB, 6 RGBA
+    };
+    for (const Case& c : {Case{"opaque", 0xFF102030u, 2}, Case{"one pixel translucent", 0x80102030u, 6}}) {
+        std::vector<uint32_t> pixels(7 * 4);
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 0x0A1B2C);
+        pixels.back() = c.corner;
+        const auto file = h.contentDir() / "images/shipped" / (std::string(c.name) + ".png");
+        std::filesystem::create_directories(file.parent_path());
+        std::string error;
+        ASSERT_TRUE(gh::Png::Write(file, pixels.data(), 7, 4, 7, &error, gh::Png::WriteStyle::Shipped))
+            << error;
+        std::ifstream in(file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(bytes.size(), 25u);
+        EXPECT_EQ(bytes[25], c.colourType) << c.name;
+        auto sprite = gh::Sprite::Load("shipped/" + std::string(c.name));
+        SDL_Surface* decoded = sprite->Pixels();
+        ASSERT_NE(decoded, nullptr) << c.name;
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 7; ++x)
+                EXPECT_EQ(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(decoded->pixels) +
+                                                            y * decoded->pitch)[x],
+                          pixels[static_cast<size_t>(y) * 7 + x])
+                    << c.name << " at (" << x << ", " << y << ")";
+        EXPECT_EQ(sprite->opaque(), c.colourType == 2) << c.name;
+    }
 }
 
 TEST(MixerGroups, AGroupsVolumeScalesWhatIsHeardInItOnlyAndOutlastsAChangeOfMixer) {
