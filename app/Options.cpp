@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "app/PlayCommands.h"
 #include "data/time/TrustedTimeSettings.h"
 
 namespace gh::app {
@@ -44,7 +45,7 @@ std::string ParseNtpServer(const std::string& text) {
 }
 }  // namespace
 
-const char* Options::Usage() {
+std::string Options::Usage() {
     return "usage: glassharbor [--content DIR] [--data-dir DIR] [--headless] [--scene NAME]\n"
            "                   [--script FILE] [--seconds S] [--max-seconds S]\n"
            "                   [--screenshot-dir DIR] [--window WxH] [--offline] [--ntp HOST:PORT]\n"
@@ -81,35 +82,8 @@ const char* Options::Usage() {
            "  --version             print the version and quit\n"
            "\n"
            "Play scripts: one command a line, '#' starts a comment, \"quotes\" keep spaces\n"
-           "(\\\" and \\\\ inside; \\n is a line break in the texts of type and expect-text).\n"
-           "  wait SECONDS (at most 3600) | frames N (at most 216000)\n"
-           "  tap PATH | type PATH TEXT | drag PATH PATH\n"
-           "  key NAME (a key pressed and released: Escape, F11, Return, S...; names as SDL gives them)\n"
-           "  tap-at X Y (a tap at a point in reference units: 0..1080 from the left, 0..1920 up)\n"
-           "  right-click X Y (the secondary mouse button at a point, as tap-at)\n"
-           "  wheel DY (the mouse wheel turned DY notches, -100 to 100; DY > 0 turns it up)\n"
-           "  key-down NAME | key-up NAME (a key held from key-down until key-up)\n"
-           "  screenshot FILE (a name inside --screenshot-dir, else the data folder)\n"
-           "  expect-scene NAME | expect-active PATH | expect-inactive PATH | expect-text PATH TEXT\n"
-           "  expect-absent PATH (no such object, active or not)\n"
-           "  expect-pref KEY JSON-POINTER VALUE (the preference as the game holds it)\n"
-           "  expect-saved KEY JSON-POINTER VALUE (the preference as the file on disk holds it)\n"
-           "  expect-log TEXT | expect-log-count N TEXT (exactly N log lines contain TEXT)\n"
-           "  expect-sound NAME (a clip NAME started since the last expect-sound)\n"
-           "  expect-heard NAME VOLUME (the clip's latest sound is mixed at VOLUME, 0..1: its own\n"
-           "    volume times its mixer group's, so 0 is silent)\n"
-           "  expect-fullscreen on|off (the window's full screen; headless runs record the wish)\n"
-           "  expect-quit (the game has asked to quit; ends the script. After a quit only expect-\n"
-           "    commands may run: nothing else plays)\n"
-           "  expect-refused tap PATH (a tap on PATH is refused; the script goes on)\n"
-           "  expect-color PATH #RRGGBB (the colour drawn at the object's centre, within 8 a channel)\n"
-           "  set-offline on|off | set-store complete|fail|defer | set-ad-ready on|off\n"
-           "  set-pref KEY TEXT (stores TEXT under KEY now, as the game saves; a record already\n"
-           "    read keeps its copy until it is read again, so set state before the scene that\n"
-           "    reads it, e.g. before the splash has made the controllers)\n"
-           "  kill (ends the player at once, as the system would: nothing saved, exit 137)\n"
-           "  write-content PATH TEXT (with --watch only: writes TEXT into the content file PATH,\n"
-           "    for trying live reload on a copy of the content)\n"
+           "(\\\" and \\\\ inside; \\n is a line break in the texts of type and expect-text).\n" +
+           PlayCommands::Help() +
            "PATH names an object from a scene root (Canvas/Room/Door). A first line\n"
            "'#!glassharbor OPTIONS' gives options, paths relative to the repository.\n";
 }

@@ -44,7 +44,7 @@ struct Options {
     // Makes the path-valued options that are relative absolute against `root`.
     void ResolvePaths(const std::filesystem::path& root);
 
-    static const char* Usage();
+    static std::string Usage();
 };
 
 }  // namespace gh::app

@@ -35,12 +35,23 @@ class PlayScriptRunner {
     void Begin(const PlayScript& script);
     bool Step();
 
+    // For the commands' runs (app/PlayCommands.cpp):
+    // One frame now, checked against the run's time limit.
+    void Frame();
+    // The game runs on, frame by frame, for `seconds` of game time or `frames` frames.
+    void RunFor(double seconds);
+    void OweFrames(long frames);
+    // The host shows this frame before the script goes on.
+    void Yield() { yield_ = true; }
+    // No command after this one plays.
+    void End();
+    const Setup& setup() const { return setup_; }
+    // The last voice expect-sound has looked at.
+    int& SoundsChecked() { return soundsChecked_; }
+
   private:
     void Execute(const ScriptCommand& c);
     bool StepCommands();
-    void WriteContent(const std::string& path, const std::string& text);
-    // One frame, checked against the run's time limit.
-    void Frame();
 
     Setup setup_;
     std::chrono::steady_clock::time_point started_;

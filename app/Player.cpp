@@ -80,7 +80,9 @@ void OpenLog() {
         }
     }
     Log::SetFile(log);
-    if (ec) Log::Warning("the earlier log " + old.string() + " could not move to " + log.string() + ": " + ec.message());
+    if (ec)
+        Log::Warning("the earlier log " + old.string() + " could not move to " + log.string() + ": " +
+                     ec.message());
 }
 
 bool HasDisplay() {

@@ -243,7 +243,8 @@ fs::path Folders::DataDir() {
 
 std::uint64_t Folders::DataDirGeneration() { return State().generation; }
 
-std::vector<Folders::ContentPlace> Folders::ContentPlaces(const fs::path& program, const fs::path& buildTree) {
+std::vector<Folders::ContentPlace> Folders::ContentPlaces(const fs::path& program,
+                                                          const fs::path& buildTree) {
     const std::string name = AppName::Get();
     std::vector<ContentPlace> places{{"content", "the working folder"}};
     if (program.empty() || Inside(buildTree, program)) {
@@ -260,7 +261,8 @@ std::vector<Folders::ContentPlace> Folders::ContentPlaces(const fs::path& progra
         size_t end = dirs.find(':', start);
         if (end == std::string::npos) end = dirs.size();
         const fs::path dir = dirs.substr(start, end - start);
-        if (dir.is_absolute()) places.push_back({dir / name / "content", "the system's data folder " + dir.string()});
+        if (dir.is_absolute())
+            places.push_back({dir / name / "content", "the system's data folder " + dir.string()});
         start = end + 1;
     }
     return places;

@@ -1,5 +1,6 @@
 #include "engine/scene/DataAsset.h"
 
+#include <algorithm>
 #include <fstream>
 #include <unordered_map>
 
@@ -48,6 +49,13 @@ const DataAssetType* Assets::FindType(std::type_index type) {
     auto& s = State();
     auto it = s.byType.find(type);
     return it == s.byType.end() ? nullptr : FindType(it->second);
+}
+
+std::vector<std::string> Assets::TypeNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, type] : State().types) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::shared_ptr<DataAsset> Assets::LoadAny(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "engine/object/Fields.h"
 
@@ -29,6 +30,8 @@ class Assets {
     static void Register(DataAssetType type);
     static const DataAssetType* FindType(const std::string& name);
     static const DataAssetType* FindType(std::type_index type);
+    // Every registered type's name, in name order.
+    static std::vector<std::string> TypeNames();
 
     // Loads (once) the data asset at a content path without extension ("assets/Items").
     static std::shared_ptr<DataAsset> LoadAny(const std::string& path);

@@ -24,8 +24,8 @@ bool Icon(int size, const std::filesystem::path& file) {
     if (size >= 48)
         for (auto [x, y] : {std::pair{110.f, 90.f}, {380.f, 300.f}, {90.f, 300.f}, {420.f, 380.f}})
             p.Circle(x * s, y * s, 7 * s, kPaper, kPaper, 0);
-    p.Polygon({{40 * s, 420 * s}, {472 * s, 420 * s}, {472 * s, 470 * s}, {40 * s, 470 * s}}, Darker(kTeal, 0.7f),
-              Darker(kTeal, 0.7f), 0);
+    p.Polygon({{40 * s, 420 * s}, {472 * s, 420 * s}, {472 * s, 470 * s}, {40 * s, 470 * s}},
+              Darker(kTeal, 0.7f), Darker(kTeal, 0.7f), 0);
     // The tower, widening to its foot, with its red band and the lit lamp room.
     p.Polygon({{222 * s, 200 * s}, {290 * s, 200 * s}, {318 * s, 430 * s}, {194 * s, 430 * s}}, kPaper, kInk,
               line);
@@ -42,7 +42,8 @@ bool GenerateIcons(const std::filesystem::path& dir) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     bool ok = true;
-    for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) ok = Icon(size, dir / (std::to_string(size) + ".png")) && ok;
+    for (int size : {16, 24, 32, 48, 64, 128, 256, 512})
+        ok = Icon(size, dir / (std::to_string(size) + ".png")) && ok;
     return ok;
 }
 

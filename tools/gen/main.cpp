@@ -19,7 +19,8 @@
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--icons") {
-        if (IMG_Init(IMG_INIT_PNG) == 0) return std::fprintf(stderr, "glassharbor-gen: %s\n", IMG_GetError()), 1;
+        if (IMG_Init(IMG_INIT_PNG) == 0)
+            return std::fprintf(stderr, "glassharbor-gen: %s\n", IMG_GetError()), 1;
         const bool ok = gh::gen::GenerateIcons(argv[2]);
         IMG_Quit();
         return ok ? 0 : 1;

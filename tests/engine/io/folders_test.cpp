@@ -129,8 +129,8 @@ TEST(Folders, ContentIsLookedForBesideAnInstalledProgramThenInTheXdgDataFolders)
          "/opt/gh/bin/glassharbor",
          "/xdg",
          "/a:relative:/b/",
-         {"content", "/opt/gh/share/glassharbor/content", "/xdg/glassharbor/content", "/a/glassharbor/content",
-          "/b/glassharbor/content"}},
+         {"content", "/opt/gh/share/glassharbor/content", "/xdg/glassharbor/content",
+          "/a/glassharbor/content", "/b/glassharbor/content"}},
         {"installed, XDG unset",
          "/usr/bin/glassharbor",
          std::nullopt,
@@ -143,7 +143,8 @@ TEST(Folders, ContentIsLookedForBesideAnInstalledProgramThenInTheXdgDataFolders)
         env.Set("XDG_DATA_HOME", c.dataHome);
         env.Set("XDG_DATA_DIRS", c.dataDirs);
         std::vector<fs::path> dirs;
-        for (const auto& place : gh::Folders::ContentPlaces(c.program, "/work/build")) dirs.push_back(place.dir);
+        for (const auto& place : gh::Folders::ContentPlaces(c.program, "/work/build"))
+            dirs.push_back(place.dir);
         EXPECT_EQ(dirs, c.expected);
     }
 }
