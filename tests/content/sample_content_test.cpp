@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -110,4 +111,54 @@ TEST(SampleContent, RoomPicturesStayOnScreenBetweenTheTransitionBarAndTheItemStr
         }
         EXPECT_GE(checked, 8);
     }
+}
+
+// The opening's framed panels: each picture is cut to its frame's rounded corners (nothing
+// square shows past them), and the character of panel five stays inside his picture while he
+// slides in.
+TEST(SampleContent, OpeningPanelsKeepTheirPicturesInsideTheirFrames) {
+    gh::test::Harness h(gh::test::Harness::SampleContent());
+    for (const char* name :
+         {"op_town", "op_letter", "op_dark_town", "op_lighthouse_dark", "op_quay", "op_lighthouse_lit"}) {
+        SCOPED_TRACE(name);
+        const auto file = h.contentDir() / "images/outgame" / (std::string(name) + ".png");
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(picture, nullptr);
+        auto alpha = [&](int x, int y) {
+            return static_cast<const uint8_t*>(picture->pixels)[y * picture->pitch + x * 4 + 3];
+        };
+        const int w = picture->w, h = picture->h;
+        for (auto [x, y] : {std::pair{2, 2}, {w - 3, 2}, {2, h - 3}, {w - 3, h - 3}, {8, 8}, {w - 9, h - 9}})
+            EXPECT_EQ(alpha(x, y), 0) << "corner at " << x << ", " << y;
+        EXPECT_EQ(alpha(w / 2, 1), 0) << "outside the frame's top edge";
+        EXPECT_EQ(alpha(w / 2, 6), 255) << "the frame's top edge";
+        EXPECT_EQ(alpha(w / 2, h / 2), 255);
+        SDL_FreeSurface(picture);
+    }
+    h.Load("Splash");
+    h.Step(1.6);
+    ASSERT_NE(gh::SceneManager::LoadNow("WVRNOP"), nullptr) << gh::SceneManager::lastError();
+    auto rectOf = [&](const std::string& path) {
+        gh::GameObject* go = h.FindPath(path);
+        auto* rt = go ? dynamic_cast<gh::RectTransform*>(go->transform()) : nullptr;
+        return rt ? rt->WorldRect() : gh::Rect{};
+    };
+    int seen = 0;
+    for (int step = 0; step < 60 * 45 && seen < 120; ++step) {
+        h.Step(1.0 / 60);
+        gh::GameObject* panel = h.FindPath("Canvas/AnimationFive");
+        if (!panel || !panel->activeInHierarchy()) continue;
+        ++seen;
+        const gh::Rect picture = rectOf("Canvas/AnimationFive/Picture"),
+                       minato = rectOf("Canvas/AnimationFive/Minato");
+        ASSERT_GT(minato.width, 0);
+        EXPECT_GE(minato.xMin(), picture.xMin()) << "frame " << seen;
+        EXPECT_LE(minato.xMax(), picture.xMax()) << "frame " << seen;
+        EXPECT_GE(minato.yMin(), picture.yMin()) << "frame " << seen;
+        EXPECT_LE(minato.yMax(), picture.yMax()) << "frame " << seen;
+    }
+    EXPECT_EQ(seen, 120) << "panel five was shown";
 }

@@ -358,15 +358,12 @@ bool NightSky(const fs::path& file) {
 
 // ---- opening panels (1080 x 1100, framed)
 
-// The opening's backdrop colour, which the frame's rounded corners show.
-constexpr Color kBackdrop{0x14 / 255.f, 0x1B / 255.f, 0x33 / 255.f};
-
+// The picture cut to the frame's rounded edge, whatever lies behind the panel showing at its
+// corners, then the frame drawn over the edge.
 void Frame(Painter& p) {
-    const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height()), r = 40;
-    for (auto [x, y] : {std::pair{0.f, 0.f}, {w - r, 0.f}, {0.f, h - r}, {w - r, h - r}})
-        p.FillRect(x, y, r, r, kBackdrop);
-    p.RoundedRect(0, 0, w, h, r, WithAlpha(kNavy, 0), kBackdrop, 4);
-    p.RoundedRect(3, 3, w - 6, h - 6, r - 3, WithAlpha(kNavy, 0), kPaper, 10);
+    const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height()), r = 37;
+    p.ClipToRoundedRect(3, 3, w - 6, h - 6, r);
+    p.RoundedRect(3, 3, w - 6, h - 6, r, WithAlpha(kNavy, 0), kPaper, 10);
 }
 
 bool OpeningTown(const fs::path& file, bool lights) {
