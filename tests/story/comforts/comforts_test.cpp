@@ -255,6 +255,18 @@ TEST_F(Comforts, TheBackLogKeepsTheLast100WholeLinesWithSpeakersAndTheBackKeyClo
     EXPECT_FALSE(Orvo::Comfort::DispatchBack()) << "the closed back-log left its handler behind";
 }
 
+// The comfort buttons' labels are drawn at one size: none is shrunk to fit its plate.
+TEST_F(Comforts, TheButtonLabelsAreDrawnAtOneSize) {
+    Play({Text("トウマ", "一")});
+    std::vector<int> sizes;
+    for (const char* button : {"LogButton", "AutoButton", "SkipReadButton", "HideButton"}) {
+        gh::GameObject* label = h.FindPath(std::string("StoryScreen/Comforts/") + button + "/Label");
+        ASSERT_TRUE(label) << button;
+        sizes.push_back(label->GetComponent<gh::Text>()->Settings().style.size);
+    }
+    EXPECT_EQ(sizes, std::vector<int>(4, sizes.front()));
+}
+
 // The option the player took is a line of its own in the back-log, between the lines around it.
 TEST_F(Comforts, TheBackLogShowsTheOptionTakenAtAChoice) {
     Play({Text("トウマ", "一"), Choice(), Label("go"), Text("トウマ", "三")});
