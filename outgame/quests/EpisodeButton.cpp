@@ -15,6 +15,11 @@ void EpisodeButton::Initialize(const IQuestVO& quest, std::function<void()> onSh
     const int32_t need = questVO.NesessaryTicket();
     if (nesessaryTicketDisplay) nesessaryTicketDisplay->SetActive(need != 0);
     if (nesessaryTicketCount) nesessaryTicketCount->text = std::to_string(need);
+    if (clearedDisplay) {
+        // Quests are cleared in order: every quest up to the highest cleared one is.
+        WVRNEscapeOut::IEscapeOutController* controller = Controller();
+        clearedDisplay->SetActive(controller && questVO.ID() <= controller->GetHighestChapterID());
+    }
     if (!sceneLoadButton) return;
     if (listener) sceneLoadButton->onClick.RemoveListener(listener);
     gh::Ref<EpisodeButton> self = this;

@@ -11,7 +11,8 @@
 namespace Orvo::WVRNEscape {
 
 // A button that starts one quest: it pays the quest's tickets, records it as the current quest
-// and goes to the stage start; with too few tickets it calls the error callback instead.
+// and goes to the stage start; with too few tickets it calls the error callback instead. Its
+// cleared display shows once the saved progress has the quest cleared.
 class EpisodeButton : public WVRNEscapeOut::BaseRecepter {
   public:
     static constexpr const char* STAGE_START_SCENE = "02_StageStart";
@@ -19,6 +20,7 @@ class EpisodeButton : public WVRNEscapeOut::BaseRecepter {
     gh::Ref<gh::Button> sceneLoadButton;
     gh::Ref<gh::GameObject> nesessaryTicketDisplay;
     gh::Ref<gh::Text> nesessaryTicketCount;
+    gh::Ref<gh::GameObject> clearedDisplay;
 
     void Initialize(const IQuestVO& questVO, std::function<void()> errorCallback);
 
@@ -33,6 +35,7 @@ class EpisodeButton : public WVRNEscapeOut::BaseRecepter {
         f("sceneLoadButton", &EpisodeButton::sceneLoadButton);
         f("nesessaryTicketDisplay", &EpisodeButton::nesessaryTicketDisplay);
         f("nesessaryTicketCount", &EpisodeButton::nesessaryTicketCount);
+        f("clearedDisplay", &EpisodeButton::clearedDisplay);
     }
 
   private:

@@ -32,6 +32,19 @@ std::string Format(const char* format, float value) {
 void SetText(const gh::Ref<gh::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
+
+// Moves `value` along x so that its right edge is a third of the unit's size before the unit's
+// drawn words (the unit right-aligned in its rectangle, both under one parent).
+void PlaceBeforeUnit(const gh::Ref<gh::Text>& value, const gh::Ref<gh::Text>& unit) {
+    if (!value || !unit) return;
+    auto* valueRect = value->rectTransform();
+    auto* unitRect = unit->rectTransform();
+    if (!valueRect || !unitRect || valueRect->parent() != unitRect->parent()) return;
+    const float words = unit->text.empty() ? 0 : unit->Layout().width;
+    const float gap = words > 0 ? unit->fontSize / 3.f : 0;
+    const float right = unitRect->localPosition.x + unitRect->rect().xMax() - words - gap;
+    valueRect->localPosition.x = right - valueRect->rect().xMax();
+}
 }  // namespace
 
 void SettingsScreen::Start() {
@@ -71,6 +84,12 @@ void SettingsScreen::Start() {
     backHandler_ = Orvo::Comfort::PushBackHandler([self] {
         if (self) self->GotoHome();
     });
+}
+
+// Each frame, as a unit's words are put in the player's language when its label starts.
+void SettingsScreen::LateUpdate() {
+    PlaceBeforeUnit(textSpeedValue, textSpeedUnit);
+    PlaceBeforeUnit(autoAdvanceValue, autoAdvanceUnit);
 }
 
 void SettingsScreen::OnDestroy() {

@@ -19,6 +19,7 @@
 #include "macro_story/views/CharacterView.h"
 #include "macro_story/views/CharactersWrapView.h"
 #include "macro_story/views/EffectView.h"
+#include "story/comforts/StoryComforts.h"
 #include "story/runner/StubADVStarter.h"
 #include "tests/support/Harness.h"
 
@@ -235,6 +236,10 @@ TEST(MacroRunner, AChoiceRecordsItsPositionHidesTheOthersFirstAndJumps) {
     s.h.Step(0.3);
     EXPECT_EQ(s.Text(), "いの話");
     EXPECT_EQ(s.controller->SelectedChoice(), (std::vector<int32_t>{1}));
+    // The back-log has the option taken as a line of its own.
+    std::vector<std::string> log;
+    for (const auto& line : s.At("")->GetComponent<StoryComforts>()->Log().Lines()) log.push_back(line.text);
+    EXPECT_EQ(log, (std::vector<std::string>{"選んで", "\u25B6 い", "いの話"}));
 }
 
 TEST(MacroRunner, TheStageFadesCharactersInKeepsThemAndSlidesToTheSpeaker) {

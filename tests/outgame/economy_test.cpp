@@ -212,6 +212,45 @@ TEST(DailyRewards, TheDiamondPanelSlidesInAndTheConfirmedRewardIsGrantedOnce) {
     EXPECT_FLOAT_EQ(panel->transform()->localPosition.x, 896) << "offline: hidden";
 }
 
+// Offline or before the date is trusted, a panel with a waiting line shows that line in place
+// of its button; once the reward is due the button comes back, and once taken the panel goes.
+TEST(DailyRewards, TheDiamondPanelSaysWhenTheRewardWaitsForAConnection) {
+    gh::test::Harness h;
+    WriteTables(h);
+    LoadControllers(h);
+    gh::Network::ForceOffline(true);
+    SetTrustedNow(Tokyo(25, 12, 0));
+    WriteScreen(
+        h, "Home",
+        R"({"name": "Canvas", "rect": {"size": [1080, 1920]}, "components": [{"type": "Canvas"}], "children": [
+        {"name": "Panel", "id": "panel", "position": [896, 0], "rect": {"size": [400, 200]}, "components": [
+            {"type": "GetOneDayRewardDiamond", "button": {"ref": "take", "component": "Button"}, "waitingDisplay": {"ref": "wait"},
+             "confirmDialog": {"ref": "Confirm", "component": "Dialog"}, "getResultDialog": {"ref": "Result", "component": "Dialog"}}],
+         "children": [{"name": "Take", "id": "take", "rect": {"size": [300, 100]}, "components": [{"type": "Image"}, {"type": "Button"}]},
+                      {"name": "Wait", "id": "wait", "active": false, "rect": {"size": [300, 100]}, "components": [{"type": "Text", "text": "w"}]}]},
+        )" + DialogObject("Confirm") +
+            ", " + DialogObject("Result") + "]}");
+    h.Load("Home");
+    gh::GameObject* panel = h.FindPath("Canvas/Panel");
+    auto shows = [&](const char* what, float x, bool waiting) {
+        h.Step(1.1);
+        EXPECT_FLOAT_EQ(panel->transform()->localPosition.x, x) << what;
+        EXPECT_EQ(h.FindPath("Canvas/Panel/Wait")->activeSelf(), waiting) << what;
+        EXPECT_EQ(h.FindPath("Canvas/Panel/Take")->activeSelf(), !waiting) << what;
+    };
+    shows("offline", 338, true);
+    gh::Network::ForceOffline(false);
+    shows("online, due", 338, false);
+    EXPECT_TRUE(h.FindPath("Canvas/Panel/Take")->GetComponent<gh::Button>()->interactable);
+    ASSERT_TRUE(h.Tap("Canvas/Panel/Take"));
+    h.FindPath("Canvas/Confirm")->GetComponent<Dialog>()->SelectPostive();
+    EXPECT_EQ(OutGame()->CurrentMoney(), 1);
+    shows("taken today", 896, false);
+    SetTrustedNow(0);
+    shows("no trusted date", 338, true);
+    EXPECT_EQ(OutGame()->CurrentMoney(), 1);
+}
+
 TEST(DiamondExchange, RowsShowTheTableAndAnExchangePaysForWhatItGives) {
     struct Case {
         const char* what;

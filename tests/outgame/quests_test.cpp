@@ -39,12 +39,14 @@ void WriteEpisodeScreen(gh::test::Harness& h) {
     h.Write("templates/QuestButton.json", R"({"name": "QuestButton", "rect": {"size": [600, 120]},
       "components": [
         {"type": "EpisodeButton", "sceneLoadButton": {"ref": "b", "component": "Button"},
-         "nesessaryTicketDisplay": {"ref": "badge"}, "nesessaryTicketCount": {"ref": "count", "component": "Text"}}],
+         "nesessaryTicketDisplay": {"ref": "badge"}, "nesessaryTicketCount": {"ref": "count", "component": "Text"},
+         "clearedDisplay": {"ref": "cleared"}}],
       "children": [
         {"name": "Face", "id": "b", "rect": {"size": [600, 120]}, "components": [{"type": "Image"}, {"type": "Button"}]},
         {"name": "Label", "position": [0, 0], "rect": {"size": [500, 80]}, "components": [{"type": "Text", "raycastTarget": false}]},
         {"name": "Badge", "id": "badge", "position": [250, 0], "rect": {"size": [80, 80]}, "components": [{"type": "Image", "raycastTarget": false}],
-         "children": [{"name": "Count", "id": "count", "rect": {"size": [80, 80]}, "components": [{"type": "Text", "raycastTarget": false}]}]}]})");
+         "children": [{"name": "Count", "id": "count", "rect": {"size": [80, 80]}, "components": [{"type": "Text", "raycastTarget": false}]}]},
+        {"name": "Cleared", "id": "cleared", "active": false, "position": [-250, 0], "rect": {"size": [80, 80]}, "components": [{"type": "Image", "raycastTarget": false}]}]})");
     WriteScene(
         h, "10_Episode",
         R"({"name": "Canvas", "rect": {"size": [1080, 1920]}, "components": [{"type": "Canvas"}], "children": [
@@ -248,6 +250,21 @@ TEST(EpisodeScreen, BackGoesHomeFromTheMainPanelAndReloadsFromTheQuestList) {
         EXPECT_EQ(ActiveScene(), selecting ? "10_Episode" : "01_Home");
         if (selecting) {
             EXPECT_EQ(h.Find<CanvasEpisodeView>()->canvasState.Value(), EpisodeCanvasState::Main);
+        }
+    }
+}
+
+// Each quest the saved progress has cleared carries the clear mark; the next one does not.
+TEST(EpisodeScreen, ClearedQuestsCarryTheMarkFromTheSavedProgress) {
+    for (int highest : {0, 1, 2, 3}) {
+        gh::test::Harness h;
+        WriteTables(h);
+        CanvasEpisodeView* view = OpenEpisodes(h, highest, 10);
+        ASSERT_FALSE(view->episodeButtons.empty());
+        for (auto& button : view->episodeButtons) {
+            ASSERT_TRUE(button->clearedDisplay);
+            EXPECT_EQ(button->clearedDisplay->activeSelf(), button->QuestNumber() <= highest)
+                << "quest " << button->QuestNumber() << ", highest cleared " << highest;
         }
     }
 }

@@ -271,6 +271,26 @@ bool Badge(const fs::path& file) {
     return Save(p, file);
 }
 
+// The mark of a cleared quest: a check on an amber seal.
+bool ClearMark(const fs::path& file) {
+    Painter p(96, 96);
+    p.Circle(48, 48, 45, kAmber, Darker(kAmber, 0.55f), 5);
+    p.Circle(48, 48, 34, WithAlpha(kAmber, 0), WithAlpha(kPaper, 0.7f), 3);
+    // The check's two strokes as bands of even width with round ends, meeting at its foot.
+    const Color ink = Darker(kTeal, 0.6f);
+    const float width = 11;
+    auto stroke = [&](Vec2 a, Vec2 b) {
+        const float len = std::hypot(b.x - a.x, b.y - a.y), nx = (a.y - b.y) / len * width / 2,
+                    ny = (b.x - a.x) / len * width / 2;
+        p.Polygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}},
+                  ink, ink, 0);
+        for (Vec2 end : {a, b}) p.Circle(end.x, end.y, width / 2, ink, ink, 0);
+    };
+    stroke({28, 49}, {42, 63});
+    stroke({42, 63}, {69, 33});
+    return Save(p, file);
+}
+
 // ---- backgrounds
 
 bool Home(const fs::path& file) {
@@ -358,15 +378,12 @@ bool NightSky(const fs::path& file) {
 
 // ---- opening panels (1080 x 1100, framed)
 
-// The opening's backdrop colour, which the frame's rounded corners show.
-constexpr Color kBackdrop{0x14 / 255.f, 0x1B / 255.f, 0x33 / 255.f};
-
+// The picture cut to the frame's rounded edge, whatever lies behind the panel showing at its
+// corners, then the frame drawn over the edge.
 void Frame(Painter& p) {
-    const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height()), r = 40;
-    for (auto [x, y] : {std::pair{0.f, 0.f}, {w - r, 0.f}, {0.f, h - r}, {w - r, h - r}})
-        p.FillRect(x, y, r, r, kBackdrop);
-    p.RoundedRect(0, 0, w, h, r, WithAlpha(kNavy, 0), kBackdrop, 4);
-    p.RoundedRect(3, 3, w - 6, h - 6, r - 3, WithAlpha(kNavy, 0), kPaper, 10);
+    const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height()), r = 37;
+    p.ClipToRoundedRect(3, 3, w - 6, h - 6, r);
+    p.RoundedRect(3, 3, w - 6, h - 6, r, WithAlpha(kNavy, 0), kPaper, 10);
 }
 
 bool OpeningTown(const fs::path& file, bool lights) {
@@ -451,6 +468,7 @@ bool GenerateOutGameAssets(const fs::path& content) {
     ok &= Balloon(images / "balloon.png");
     ok &= Lock(images / "lock.png");
     ok &= Badge(images / "badge.png");
+    ok &= ClearMark(images / "clear_mark.png");
     ok &= TicketIcon(images / "ticket.png");
     ok &= DiamondIcon(images / "diamond.png");
     ok &= Panel(images / "panel_tall.png", 900, 1000);

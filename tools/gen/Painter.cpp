@@ -56,18 +56,31 @@ void Painter::FillRect(float x, float y, float w, float h, Color fill) {
     RoundedRect(x, y, w, h, 0, fill, fill, 0);
 }
 
-void Painter::RoundedRect(float x, float y, float w, float h, float radius, Color fill, Color outline,
-                          float outlineWidth) {
+namespace {
+// The signed distance to a rounded rectangle's edge, negative inside.
+auto RoundedRectDistance(float x, float y, float w, float h, float radius) {
     float cx = x + w / 2, cy = y + h / 2, bx = w / 2, by = h / 2;
     radius = std::min({radius, bx, by});
-    Shape(
-        x, y, x + w, y + h,
-        [=](float px, float py) {
-            float qx = std::abs(px - cx) - bx + radius, qy = std::abs(py - cy) - by + radius;
-            float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
-            return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - radius;
-        },
-        fill, outline, outlineWidth);
+    return [=](float px, float py) {
+        float qx = std::abs(px - cx) - bx + radius, qy = std::abs(py - cy) - by + radius;
+        float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+        return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - radius;
+    };
+}
+}  // namespace
+
+void Painter::RoundedRect(float x, float y, float w, float h, float radius, Color fill, Color outline,
+                          float outlineWidth) {
+    Shape(x, y, x + w, y + h, RoundedRectDistance(x, y, w, h, radius), fill, outline, outlineWidth);
+}
+
+void Painter::ClipToRoundedRect(float x, float y, float w, float h, float radius) {
+    auto distance = RoundedRectDistance(x, y, w, h, radius);
+    for (int py = 0; py < height_; ++py)
+        for (int px = 0; px < width_; ++px) {
+            const float inside = Clamp01(0.5f - distance(px + 0.5f, py + 0.5f));
+            if (inside < 1) pixels_[static_cast<size_t>(py) * width_ + px].a *= inside;
+        }
 }
 
 void Painter::Circle(float cx, float cy, float r, Color fill, Color outline, float outlineWidth) {

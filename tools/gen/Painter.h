@@ -24,6 +24,9 @@ class Painter {
     void Polygon(const std::vector<Vec2>& points, Color fill, Color outline, float outlineWidth = 6);
     // A soft round glow fading from `color` at the centre to nothing at `radius`.
     void Glow(float cx, float cy, float radius, Color color);
+    // Clears what lies outside a rounded rectangle (its edge soft), so that a framed picture's
+    // corners show what is behind it.
+    void ClipToRoundedRect(float x, float y, float w, float h, float radius);
 
     // Writes a PNG; false (with the reason on standard error) when it cannot.
     bool SavePng(const std::filesystem::path& file) const;

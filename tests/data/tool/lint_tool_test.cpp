@@ -289,6 +289,30 @@ INSTANTIATE_TEST_SUITE_P(
                   {"macros/talk.txt", "【ミナト】\nまず。\n\n[bg file=nowhere]\n【ミナト】\nここは？\n"}},
                  "macros/talk.txt:4: error: no background picture (backgroundSpriteList of "
                  "assets/ADVSpriteDataStore) is named \"nowhere\""},
+        // Half-width marks in Japanese texts, wherever the texts are written; the other
+        // languages' columns and notes are left alone.
+        LintCase{
+            "HalfWidthMarkInAJapaneseLabel",
+            {{"scenes/Start.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"Text\", \"text\": "
+                                         "\"Go!\"},\n{\"type\": \"Text\", \"text\": \"本当に?\"}")}},
+            "scenes/Start.json:9: warning: half-width \"?\" in the Japanese text \"本当に?\": write \"？\"",
+            0},
+        LintCase{"HalfWidthMarkInTheStringTable",
+                 {{"assets/StringDataStore.json", kStrings},
+                  {"strings.csv", kStringRows + "やった!,Done!,成功!\r\n"}},
+                 "strings.csv:3: warning: half-width \"!\" in the Japanese text \"やった!\"",
+                 0},
+        LintCase{"HalfWidthMarkInATable",
+                 {{"assets/OutGameDataStore.json",
+                   Asset("OutGameDataStore",
+                         "    \"questList\": [{\"id\": 1, \"quest\": 1, \"episode\": 1,\n"
+                         "      \"title\": \"灯台!\"}]")}},
+                 "assets/OutGameDataStore.json:5: warning: half-width \"!\" in the Japanese text \"灯台!\"",
+                 1},  // its quest's scene is missing too
+        LintCase{"HalfWidthMarkInAMacro",
+                 {{"macros/talk.txt", "; なぜ? (a note)\n【ミナト】\nだれ?\n"}},
+                 "macros/talk.txt:3: warning: half-width \"?\" in the Japanese text \"だれ?\"",
+                 0},
         LintCase{"ItemIdSaidTwice",
                  {{"assets/ItemDataStore.json",
                    "{\n  \"type\": \"ItemDataStore\",\n  \"fields\": {\n    \"items\": [\n"
