@@ -160,7 +160,8 @@ async function runScript(browser, address, name) {
   const log = [];
   const shots = [];
   const parts = [];
-  // The pages the game opens in a tab of their own (its hint pages): each must be there.
+  // The pages beside the game's that it opens in a tab of their own (its hint pages): each must
+  // be there. Links to other sites are the authors' to keep.
   const tabs = [];
   context.on("page", (p) => tabs.push(p.waitForLoadState("domcontentloaded").then(() => p.url(), () => p.url())));
   try {
@@ -181,7 +182,7 @@ async function runScript(browser, address, name) {
       await page.close();
       part = notes.then;
     }
-    const opened = (await Promise.all(tabs)).filter((url) => url !== "about:blank" && !url.startsWith(address + "?"));
+    const opened = (await Promise.all(tabs)).filter((url) => url.startsWith(address) && !url.startsWith(address + "?"));
     for (const url of opened) {
       const r = await fetch(url).catch((e) => ({ ok: false, status: e.message }));
       if (!r.ok) throw new Error("the game opened " + url + ", which is not there (" + r.status + ")");
