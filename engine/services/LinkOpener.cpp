@@ -160,7 +160,9 @@ bool LinkOpener::OpenContentPage(const std::string& folder, const std::string& p
     std::string url = file ? FileAddress(*file) : "";
 #endif
     if (url.empty()) {
-        Log::Warning("open page: refused \"" + page + "\" in " + folder + ": " + why);
+        // The address may come from downloaded data: the log shows its start only.
+        std::string shown = page.size() > 80 ? page.substr(0, 80) + "..." : page;
+        Log::Warning("open page: refused \"" + shown + "\" in " + folder + ": " + why);
         return false;
     }
     auto& s = State();

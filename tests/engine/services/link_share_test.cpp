@@ -77,9 +77,12 @@ TEST(LinkOpenerTest, ContentPagesOpenOnlyInsideTheirFolder) {
           Case{"1-1/2.html", false}, Case{"1-1", false}, Case{"", false},
           Case{std::string(600, 'a') + ".html", false}}) {
         EXPECT_EQ(LinkOpener::OpenContentPage("hints/ja", c.page), c.opened) << c.page;
-        EXPECT_EQ(h.Logged("open page: refused \"" + c.page + "\" in hints/ja: "), !c.opened) << c.page;
+        EXPECT_TRUE(
+            h.Logs().back().text.starts_with(c.opened ? "open page: hints/ja/" : "open page: refused \""))
+            << c.page << ": " << h.Logs().back().text;
     }
     EXPECT_TRUE(h.Logged("open page: hints/ja/1-1/1.html (not launched here)"));
+    EXPECT_TRUE(h.Logged("refused \"" + std::string(80, 'a') + "...\" in hints/ja: the address is longer"));
     EXPECT_TRUE(h.Logged("refused \"out.html\" in hints/ja: it resolves outside the folder"));
     EXPECT_TRUE(h.Logged("refused \"1-1/2.html\" in hints/ja: there is no such page"));
 
