@@ -14,6 +14,7 @@
 #include "engine/media/TextAsset.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/services/LinkOpener.h"
 #include "engine/ui/Utf16.h"
 #include "escape/items/ItemDataStore.h"
 #include "escape/scenario/AdvDatastore.h"
@@ -23,6 +24,7 @@
 #include "story/audio/ADVAudioDataStore.h"
 #include "story/cuts/ICutVO.h"
 #include "story/hints/HintDataStore.h"
+#include "story/hints/HintPage.h"
 #include "story/stage/ADVSpriteDataStore.h"
 #include "tools/Lint.h"
 #include "tools/ToolCommands.h"
@@ -368,9 +370,25 @@ void CheckHintsAndHomeComments(Lint& lint, const LintContent& content) {
                            name + " belongs to chapter " + std::to_string(hint.Chapter()) + " episode " +
                                std::to_string(hint.Episode()) +
                                ", which no quest of the quest table (assets/OutGameDataStore) is");
-            if (hint.URL().empty())
+            if (hint.URL().empty()) {
                 lint.Warning(file, lint.Line(file, pointer),
                              name + " has no page (url): its button opens nothing");
+            } else if (!Orvo::ADVGame::HintPage::IsWebAddress(hint.URL())) {
+                // A page shipped with the game: one in each language's folder.
+                if (std::string fault = gh::LinkOpener::ContentPageFault(hint.URL()); !fault.empty()) {
+                    lint.Error(file, lint.Line(file, pointer),
+                               name + "'s page \"" + hint.URL() + "\" is refused: " + fault);
+                    continue;
+                }
+                for (auto language : Orvo::ADVGame::HintPage::kLanguages) {
+                    const std::string folder = Orvo::ADVGame::HintPage::FolderOf(language);
+                    std::string why;
+                    if (!gh::LinkOpener::ContentPageFile(lint.root() / folder, hint.URL(), &why))
+                        lint.Error(
+                            file, lint.Line(file, pointer),
+                            name + "'s page " + folder + "/" + hint.URL() + " cannot be opened: " + why);
+                }
+            }
         }
 
     auto sprites = content.AssetsOf<Orvo::ADVGame::ADVSpriteDataStore>();

@@ -6,6 +6,7 @@
 #include "engine/backend/Renderer.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
+#include "engine/ui/Graphic.h"
 #include "outgame/settings/PlayerSettingsRecord.h"
 #include "story/ui/SceneLoaderWithTween.h"
 
@@ -53,7 +54,7 @@ void SettingsScreen::Start() {
     if (effectsSlider) effectsSlider->SetValueWithoutNotify(Percent(now.effectsVolume));
     if (textSpeedSlider) textSpeedSlider->SetValueWithoutNotify(now.textSpeed);
     if (autoAdvanceSlider) autoAdvanceSlider->SetValueWithoutNotify(Tenths(now.autoAdvanceDelay));
-    if (fullScreenToggle) fullScreenToggle->SetIsOnWithoutNotify(now.fullScreen);
+    ShowFullScreen(now);
     if (fullScreenRow) fullScreenRow->SetActive(gh::Renderer::CanGoFullScreen());
     Show(now);
 
@@ -78,7 +79,7 @@ void SettingsScreen::Start() {
     gh::Ref<SettingsScreen> self = this;
     subscription_ = Orvo::Comfort::Subscribe([self](const PlayerSettings& s) {
         if (!self) return;
-        if (self->fullScreenToggle) self->fullScreenToggle->SetIsOnWithoutNotify(s.fullScreen);
+        self->ShowFullScreen(s);
         self->Show(s);
     });
     backHandler_ = Orvo::Comfort::PushBackHandler([self] {
@@ -112,6 +113,18 @@ void SettingsScreen::Show(const PlayerSettings& s) {
     SetText(effectsValue, Format("%.0f%%", Percent(s.effectsVolume)));
     SetText(textSpeedValue, Format("%.0f", s.textSpeed));
     SetText(autoAdvanceValue, Format("%.1f", s.autoAdvanceDelay));
+}
+
+void SettingsScreen::ShowFullScreen(const PlayerSettings& s) {
+    if (!fullScreenToggle) return;
+    // A window that kept its size when full screen was asked for: the switch shows it off,
+    // dimmed, and takes no tap.
+    const bool refused = gh::Renderer::FullScreenRefused();
+    fullScreenToggle->SetIsOnWithoutNotify(s.fullScreen && !refused);
+    fullScreenToggle->interactable = !refused;
+    if (refused && fullScreenRow)
+        for (gh::Graphic* graphic : fullScreenRow->GetComponentsInChildren<gh::Graphic>())
+            graphic->color.a = 0.35f;
 }
 
 void SettingsScreen::GotoHome() {

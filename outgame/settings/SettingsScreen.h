@@ -30,7 +30,8 @@ class SettingsScreen : public gh::Component {
     gh::Ref<gh::Text> textSpeedUnit;
     gh::Ref<gh::Text> autoAdvanceUnit;
     gh::Ref<gh::Toggle> fullScreenToggle;
-    gh::Ref<gh::GameObject> fullScreenRow;   // shown where the game runs in a window
+    gh::Ref<gh::GameObject> fullScreenRow;   // shown where the game runs in a window, dimmed where
+                                             // the window system kept full screen out
     gh::Ref<gh::AudioSource> effectsSample;  // played at each change of the effects volume
 
     void Start() override;
@@ -59,6 +60,7 @@ class SettingsScreen : public gh::Component {
     void Bind(gh::Ref<gh::Slider> slider, float (*toSetting)(float),
               void (*store)(Orvo::Comfort::PlayerSettings&, float));
     void Show(const Orvo::Comfort::PlayerSettings& settings);
+    void ShowFullScreen(const Orvo::Comfort::PlayerSettings& settings);
 
     int backHandler_ = 0;
     int subscription_ = 0;

@@ -367,6 +367,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "    \"hintData\": [\n      {\"id\": 7, \"章\": 1, \"エピソード\": 2, "
                     "\"番号\": \"1\", \"url\": \"http://localhost/hint\"}\n    ]")}},
             "assets/HintDataStore.json:5: error: hint 7 belongs to chapter 1 episode 2, which no quest"},
+        // A shipped page is looked for in each language's folder.
+        LintCase{
+            "HintPageMissingInALanguage",
+            {{"assets/HintDataStore.json",
+              Asset("HintDataStore",
+                    "    \"hintData\": [\n      {\"id\": 7, \"章\": 1, \"エピソード\": 1, "
+                    "\"番号\": \"1\", \"url\": \"1-1/1.html\"}\n    ]")},
+             {"hints/ja/1-1/1.html", "<p>ヒント</p>"},
+             {"hints/zh/1-1/1.html", "<p>提示</p>"}},
+            "assets/HintDataStore.json:5: error: hint 7's page hints/en/1-1/1.html cannot be opened: there "
+            "is no such page"},
+        LintCase{
+            "HintPageOutsideItsFolder",
+            {{"assets/HintDataStore.json",
+              Asset("HintDataStore",
+                    "    \"hintData\": [\n      {\"id\": 7, \"章\": 1, \"エピソード\": 1, "
+                    "\"番号\": \"1\", \"url\": \"../../strings.csv\"}\n    ]")}},
+            "assets/HintDataStore.json:5: error: hint 7's page \"../../strings.csv\" is refused: the path "
+            "has an empty, '.' or '..' part"},
         // The episode after the last quest is the finished game's; the one after that is nobody's.
         LintCase{
             "HomeCommentPastTheFinishedGame",
