@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/strings/TextFormat.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
 #include "outgame/controller/EscapeOutController.h"
@@ -41,17 +42,38 @@ void DiamondExchangeRecepter::Start() {
     }
 }
 
+bool DiamondExchangeRecepter::Exchangeable(const ShopItemVO& row, bool tellShort) {
+    auto* controller = gh::FindFirst<OuteGame::OutGameController>();
+    if (!controller) return false;
+    if (controller->CurrentMoney() < row.ExchangeDiamondCount()) {
+        if (tellShort && notEnoughMoneyDialog) notEnoughMoneyDialog->Open();
+        return false;
+    }
+    // A story item already owned stays owned; paying for it again would buy nothing.
+    return !(row.ItemType() == ItemType::ストーリー && Owned(controller->PurchasedShopItems(), row.Value()));
+}
+
 void DiamondExchangeRecepter::Exchange(const ShopItemVO& row) {
+    if (!Exchangeable(row, true)) return;
+    if (!confirmDialog) {
+        ExchangeNow(row);
+        return;
+    }
+    using UISystem::TextFormat;
+    gh::Ref<DiamondExchangeRecepter> self = this;
+    confirmDialog->Ask(TextFormat::Translate("交換の確認"),
+                       TextFormat::Format("「{0}」をダイヤ{1}個と交換しますか？",
+                                          {row.Name(), std::to_string(row.ExchangeDiamondCount())}),
+                       TextFormat::Translate("交換する"), [self, row] {
+                           // Checked again: the count may have changed while the question was open.
+                           if (self && self->Exchangeable(row, true)) self->ExchangeNow(row);
+                       });
+}
+
+void DiamondExchangeRecepter::ExchangeNow(const ShopItemVO& row) {
     auto* controller = gh::FindFirst<OuteGame::OutGameController>();
     auto* tickets = gh::FindFirst<WVRNEscapeOut::EscapeOutController>();
     if (!controller) return;
-    if (controller->CurrentMoney() < row.ExchangeDiamondCount()) {
-        if (notEnoughMoneyDialog) notEnoughMoneyDialog->Open();
-        return;
-    }
-    // A story item already owned stays owned; paying for it again would buy nothing.
-    if (row.ItemType() == ItemType::ストーリー && Owned(controller->PurchasedShopItems(), row.Value()))
-        return;
     if (compleatDiamondExchangeDialog) {
         compleatDiamondExchangeDialog->Open();
         compleatDiamondExchangeDialog->SetBodyText(

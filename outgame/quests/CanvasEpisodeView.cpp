@@ -113,6 +113,7 @@ void CanvasEpisodeView::CreateButtons() {
         button->Initialize(quest, [self] {
             if (self && self->notEnoughTicketDialog) self->notEnoughTicketDialog->Open();
         });
+        button->confirmDialog = confirmDialog;
         episodeButtons.emplace_back(button);
     }
 }
@@ -132,6 +133,25 @@ void CanvasEpisodeView::OnContinueButton() {
         gh::Log::Error("対象のクエストデータがありませんID=" + std::to_string(selected));
         return;
     }
+    const int32_t tickets = controller->GetTicketCount();
+    if (tickets < found->NesessaryTicket()) return;
+    if (found->NesessaryTicket() == 0 || !confirmDialog) {
+        Continue(found->ID());
+        return;
+    }
+    gh::Ref<CanvasEpisodeView> self = this;
+    const int32_t id = found->ID();
+    EpisodeButton::AskToSpend(*confirmDialog, *found, tickets, [self, id] {
+        if (self) self->Continue(id);
+    });
+}
+
+void CanvasEpisodeView::Continue(int32_t questID) {
+    WVRNEscapeOut::IEscapeOutController* controller = Controller();
+    auto found =
+        std::find_if(vos.begin(), vos.end(), [questID](const QuestVO& q) { return q.ID() == questID; });
+    // Checked again after a question: the count may have changed while it was open.
+    if (!controller || SceneLoaderWithTween::loading || found == vos.end()) return;
     const int32_t tickets = controller->GetTicketCount();
     if (tickets < found->NesessaryTicket()) return;
     controller->SetTicketCount(tickets - found->NesessaryTicket());

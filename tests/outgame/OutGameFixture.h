@@ -32,6 +32,15 @@ void WriteScreen(gh::test::Harness& h, const std::string& name, const std::strin
 // The scenes that the screens go to, empty.
 void WriteDestinations(gh::test::Harness& h);
 
+// A confirm dialog as a scene object with the id `id`: a body text ("ID/Body"), a declining
+// button ("ID/No") and an agreeing one ("ID/Ok").
+std::string ConfirmDialogObject(const std::string& id);
+// How a question is answered: its declining button, the back key, or its agreeing button.
+enum class Answer { Decline, Back, Agree };
+const char* AnswerName(Answer answer);
+// Answers the open confirm dialog at `path` and lets its close run.
+void AnswerDialog(gh::test::Harness& h, const std::string& path, Answer answer);
+
 // Stores an escape-out record before the controllers load it.
 void StoreProgress(int highest, int tickets, int selected = 1, double pastRecoverTicketTime = 0);
 
