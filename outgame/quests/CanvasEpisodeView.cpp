@@ -11,6 +11,7 @@
 #include "engine/ui/UiTweens.h"
 #include "outgame/controller/EscapeOutInterfaces.h"
 #include "outgame/controller/OutGameController.h"
+#include "outgame/flow/QuestResume.h"
 #include "outgame/quests/StageQuest.h"
 #include "story/ui/SceneLoaderWithTween.h"
 
@@ -34,7 +35,9 @@ void CanvasEpisodeView::Start() {
 
     gh::Ref<CanvasEpisodeView> self = this;
     if (continueButton) {
-        continueButton->interactable = vos.size() > 1;
+        // A room left in the middle of a quest can be gone back to, even by a player who has
+        // cleared nothing yet.
+        continueButton->interactable = vos.size() > 1 || QuestResume::Resumable().has_value();
         continueButton->onClick.AddListener([self] {
             if (self) self->OnContinueButton();
         });
@@ -126,6 +129,8 @@ void CanvasEpisodeView::OnBackButton() {
 void CanvasEpisodeView::OnContinueButton() {
     WVRNEscapeOut::IEscapeOutController* controller = Controller();
     if (!controller || SceneLoaderWithTween::loading) return;
+    // The current quest's room was left as it was: back into it, paid already.
+    if (QuestResume::Resume()) return;
     const int32_t selected = controller->GetSelectedChapterID();
     auto found =
         std::find_if(vos.begin(), vos.end(), [selected](const QuestVO& q) { return q.ID() == selected; });

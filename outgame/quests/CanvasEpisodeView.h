@@ -16,8 +16,9 @@
 namespace Orvo::WVRNEscape {
 
 // The episode screen: continue the current quest, or pick any unlocked quest from buttons that
-// rise into place one after another. With a confirm dialog set, starting a quest that costs
-// tickets (by its button or by continuing) asks first.
+// rise into place one after another. Continuing goes back into the current quest's room when
+// the player left one in the middle, without paying again. With a confirm dialog set, starting a
+// quest that costs tickets (by its button or by continuing) asks first.
 class CanvasEpisodeView : public WVRNEscapeOut::BaseRecepter {
   public:
     static constexpr const char* EPISODE_SCENE = "10_Episode";

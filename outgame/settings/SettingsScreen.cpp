@@ -6,6 +6,7 @@
 #include "engine/backend/Renderer.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
+#include "outgame/flow/QuestResume.h"
 #include "outgame/settings/PlayerSettingsRecord.h"
 #include "story/ui/SceneLoaderWithTween.h"
 
@@ -99,6 +100,10 @@ void SettingsScreen::GotoHome() {
     // Leaving once is enough: a second back press during the transition does nothing.
     Orvo::Comfort::RemoveBackHandler(backHandler_);
     backHandler_ = 0;
+    // Opened from a room's menu, the settings lead back into that room as it was left.
+    std::optional<WVRNEscapeOut::QuestRoomRecord> room = Orvo::WVRNEscape::QuestResume::Resumable();
+    if (room && SceneLoaderWithTween::prevSceneName == room->scene && Orvo::WVRNEscape::QuestResume::Resume())
+        return;
     SceneLoaderWithTween::LoadScene(kHomeScene, SceneLoadTweenType::CenterScale);
 }
 

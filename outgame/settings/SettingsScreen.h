@@ -12,7 +12,8 @@ namespace WVRNEscapeOut {
 
 // The settings screen: one control per setting, each change stored and put in force at once.
 // The sliders count in whole steps: volumes in percent, text speed in characters a second, the
-// auto-advance delay in tenths of a second. The back key returns to the home screen.
+// auto-advance delay in tenths of a second. The back key returns to the home screen, or to the
+// room of a quest when the settings were opened from its menu.
 class SettingsScreen : public gh::Component {
   public:
     static constexpr const char* kHomeScene = "01_Home";
@@ -31,7 +32,8 @@ class SettingsScreen : public gh::Component {
 
     void Start() override;
     void OnDestroy() override;
-    // Back to the home screen, as the back button and the back key do.
+    // Back to the home screen (or the room the settings were opened from), as the back button
+    // and the back key do.
     void GotoHome();
 
     static void Fields(gh::FieldSet<SettingsScreen>& f) {
