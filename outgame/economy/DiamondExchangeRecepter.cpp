@@ -7,6 +7,7 @@
 #include "engine/object/Registry.h"
 #include "outgame/controller/EscapeOutController.h"
 #include "outgame/controller/OutGameController.h"
+#include "outgame/records/KeepsakeRecord.h"
 
 GH_COMPONENT(Orvo::WVRNEscape::DiamondExchangeRecepter, "DiamondExchangeRecepter");
 
@@ -15,6 +16,18 @@ namespace Orvo::WVRNEscape {
 namespace {
 bool Owned(const std::vector<int32_t>& items, int32_t storyID) {
     return std::find(items.begin(), items.end(), storyID) != items.end();
+}
+
+// A story item or a keepsake is had once; paying for it again would buy nothing.
+bool AlreadyHad(const OuteGame::OutGameController& controller, const ShopItemVO& row) {
+    switch (row.ItemType()) {
+        case ItemType::ストーリー:
+            return Owned(controller.PurchasedShopItems(), row.Value());
+        case ItemType::おまけ:
+            return WVRNEscapeOut::KeepsakeRecord::Owns(row.Value());
+        default:
+            return false;
+    }
 }
 
 std::string Replace(std::string text, const std::string& mark, const std::string& value) {
@@ -33,8 +46,7 @@ void DiamondExchangeRecepter::Start() {
         view->transform()->localScale = {1, 1, 1};
         // Named by the row's id, so that each row can be told apart (play scripts, the debugger).
         view->gameObject()->name = "Row" + std::to_string(row.ID());
-        if (row.ItemType() == ItemType::ストーリー && Owned(controller->PurchasedShopItems(), row.Value()))
-            view->SetDisableButton();
+        if (AlreadyHad(*controller, row)) view->SetDisableButton();
         view->SetProduct(row, [self](const ShopItemVO& chosen) {
             if (self) self->Exchange(chosen);
         });
@@ -49,8 +61,7 @@ bool DiamondExchangeRecepter::Exchangeable(const ShopItemVO& row, bool tellShort
         if (tellShort && notEnoughMoneyDialog) notEnoughMoneyDialog->Open();
         return false;
     }
-    // A story item already owned stays owned; paying for it again would buy nothing.
-    return !(row.ItemType() == ItemType::ストーリー && Owned(controller->PurchasedShopItems(), row.Value()));
+    return !AlreadyHad(*controller, row);
 }
 
 void DiamondExchangeRecepter::Exchange(const ShopItemVO& row) {
@@ -87,14 +98,21 @@ void DiamondExchangeRecepter::ExchangeNow(const ShopItemVO& row) {
             break;
         case ItemType::ストーリー:
             controller->AddPurchasedShopItem(row.Value());
-            for (auto& view : itemViews)
-                if (view && view->Product().ItemType() == ItemType::ストーリー &&
-                    view->Product().Value() == row.Value())
-                    view->SetDisableButton();
+            DisableRowsOf(row);
+            break;
+        case ItemType::おまけ:
+            WVRNEscapeOut::KeepsakeRecord::Add(row.Value());
+            DisableRowsOf(row);
             break;
         case ItemType::NONE:
             break;
     }
+}
+
+void DiamondExchangeRecepter::DisableRowsOf(const ShopItemVO& row) {
+    for (auto& view : itemViews)
+        if (view && view->Product().ItemType() == row.ItemType() && view->Product().Value() == row.Value())
+            view->SetDisableButton();
 }
 
 }  // namespace Orvo::WVRNEscape

@@ -11,8 +11,8 @@
 
 namespace Orvo::WVRNEscape {
 
-// The exchange screen: one row per exchange item; diamonds buy tickets (no cap) or story items
-// (once each). With a confirm dialog set, an exchange the player can pay for is asked about
+// The exchange screen: one row per exchange item; diamonds buy tickets (no cap), story items or
+// keepsakes (once each). With a confirm dialog set, an exchange the player can pay for is asked about
 // first, and nothing is spent unless the player agrees.
 class DiamondExchangeRecepter : public gh::Component {
   public:
@@ -38,9 +38,11 @@ class DiamondExchangeRecepter : public gh::Component {
     }
 
   private:
-    // False when the row cannot be exchanged now (too few diamonds, a story item owned).
+    // False when the row cannot be exchanged now (too few diamonds, a story item or keepsake had).
     bool Exchangeable(const ShopItemVO& row, bool tellShort);
     void ExchangeNow(const ShopItemVO& row);
+    // Every row that gives what `row` gives, now had.
+    void DisableRowsOf(const ShopItemVO& row);
 };
 
 }  // namespace Orvo::WVRNEscape

@@ -36,7 +36,7 @@ void WriteTables(gh::test::Harness& h, const std::string& questRows) {
                                                 R"(, "shopItemVOs": [
         {"id": 1, "名称": "チケット3枚", "交換ダイヤ": 3, "商品説明": "三枚", "タイプ": "チケット", "値": 3},
         {"id": 2, "名称": "番人の手記", "交換ダイヤ": 5, "商品説明": "物語", "タイプ": "ストーリー", "値": 7},
-        {"id": 3, "名称": "絵はがき", "交換ダイヤ": 1, "商品説明": "飾り", "タイプ": "おまけ", "値": 0}]}})");
+        {"id": 3, "名称": "絵はがき", "交換ダイヤ": 1, "商品説明": "飾り", "タイプ": "かざり", "値": 0}]}})");
     h.Write(
         "assets/OutGameRepository.json",
         R"({"type": "OutGameRepository", "fields": {"outGameDataStore": {"asset": "assets/OutGameDataStore"}}})");

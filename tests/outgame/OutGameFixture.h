@@ -19,7 +19,7 @@ struct Quest {
 
 std::string QuestRows(std::initializer_list<Quest> quests);
 // The fixture's tables: quests 1..3 of chapter 1 (tickets 0, 1, 2) unless given, and the
-// exchange rows (a ticket item of 3 for 3, a story item 7 for 5, an unknown kind for 1).
+// exchange rows (a ticket item of 3 for 3, a story item 7 for 5, a row of an unknown kind for 1).
 void WriteTables(gh::test::Harness& h, const std::string& questRows = "");
 // The lasting controller object as scene text, for a scene's object list.
 std::string ControllerObject();

@@ -315,6 +315,35 @@ TEST(DiamondExchange, DiamondsAreSpentOnlyOnceThePlayerAgrees) {
     }
 }
 
+// A keepsake is had once: its exchange records it for the extras and closes its row, also on the
+// next visit, and a second exchange takes nothing.
+TEST(DiamondExchange, AKeepsakeIsTakenOnceAndKeptForTheExtras) {
+    gh::test::Harness h;
+    WriteTables(h);
+    h.Write("assets/OutGameDataStore.json", R"({"type": "OutGameDataStore", "fields": {"shopItemVOs": [
+        {"id": 1, "名称": "絵はがき", "交換ダイヤ": 2, "商品説明": "港", "タイプ": "おまけ", "値": 4}]}})");
+    StoreOutGame(5);
+    LoadControllers(h);
+    h.Write("templates/ExchangeRow.json", R"({"name": "Row", "id": "row", "components": [
+        {"type": "DiamondItemView", "purchaseButton": {"ref": "row", "component": "Button"}}, {"type": "Image"}, {"type": "Button"}]})");
+    WriteScreen(
+        h, "Exchange",
+        R"({"name": "Rows", "id": "rows"}, {"name": "Exchange", "components": [{"type": "DiamondExchangeRecepter",
+        "diamondItemView": {"template": "templates/ExchangeRow", "component": "DiamondItemView"}, "itemParent": {"ref": "rows"}}]})");
+    h.Load("Exchange");
+    auto* exchange = h.Find<DiamondExchangeRecepter>();
+    exchange->itemViews[0]->purchaseButton->onClick.Invoke();
+    EXPECT_EQ(OutGame()->CurrentMoney(), 3);
+    EXPECT_EQ(Stored(h, "KeepsakesKey", "/owned"), "[4]");
+    EXPECT_FALSE(exchange->itemViews[0]->purchaseButton->interactable);
+    exchange->Exchange(exchange->itemViews[0]->Product());
+    EXPECT_EQ(OutGame()->CurrentMoney(), 3) << "had once";
+    h.Load("Exchange");
+    h.Frames(1);
+    EXPECT_FALSE(h.Find<DiamondExchangeRecepter>()->itemViews[0]->purchaseButton->interactable)
+        << "next visit";
+}
+
 TEST(DiamondExchange, AStoryItemAlreadyOwnedCannotBeExchangedAgain) {
     gh::test::Harness h;
     WriteTables(h);

@@ -120,8 +120,8 @@ TEST(Quests, TheKindOfAnExchangeRowIsItsExactMemberName) {
     };
     for (const Case& c :
          {Case{"チケット", ItemType::チケット}, Case{"ストーリー", ItemType::ストーリー},
-          Case{"NONE", ItemType::NONE}, Case{"ﾁｹｯﾄ", ItemType::NONE}, Case{"チケット ", ItemType::NONE},
-          Case{"1", ItemType::NONE}, Case{"", ItemType::NONE}})
+          Case{"おまけ", ItemType::おまけ}, Case{"NONE", ItemType::NONE}, Case{"ﾁｹｯﾄ", ItemType::NONE},
+          Case{"チケット ", ItemType::NONE}, Case{"1", ItemType::NONE}, Case{"", ItemType::NONE}})
         EXPECT_EQ(ShopItemVO(1, "n", 1, "", c.text, 0).ItemType(), c.type) << c.text;
 }
 
