@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "core/PlayerComforts.h"
 #include "engine/media/AudioSource.h"
 #include "engine/object/Component.h"
@@ -51,6 +54,8 @@ class SettingsScreen : public gh::Component {
     }
 
   private:
+    static std::optional<std::string> RoomOpenedFrom();
+    void LeadButtonsBack(const std::string& room);
     void Bind(gh::Ref<gh::Slider> slider, float (*toSetting)(float),
               void (*store)(Orvo::Comfort::PlayerSettings&, float));
     void Show(const Orvo::Comfort::PlayerSettings& settings);
