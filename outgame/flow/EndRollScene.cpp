@@ -6,6 +6,7 @@
 #include "escape/controller/EscapeGameController.h"
 #include "outgame/controller/EscapeOutInterfaces.h"
 #include "outgame/quests/StageQuest.h"
+#include "outgame/records/QuestRoomRecord.h"
 #include "outgame/records/SeenScenesRecord.h"
 #include "story/ui/SceneLoaderWithTween.h"
 
@@ -18,6 +19,7 @@ namespace Orvo::WVRNEscape {
 // the last quest cleared makes the game finished.
 void EndRollScene::Start() {
     if (auto* escape = gh::FindFirst<EscapeFramework::EscapeGameController>()) escape->HideHintDisplay();
+    WVRNEscapeOut::QuestRoomRecord::Clear();
     std::optional<WVRNEscapeOut::StageQuest> quest = WVRNEscapeOut::StageQuest::Current();
     WVRNEscapeOut::IEscapeOutController* controller = Controller();
     if (quest && controller && controller->GetHighestChapterID() < quest->id)

@@ -6,8 +6,11 @@
 #include "engine/backend/Renderer.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Graphic.h"
+#include "outgame/flow/QuestResume.h"
 #include "outgame/settings/PlayerSettingsRecord.h"
+#include "story/ui/SceneLoadButton.h"
 #include "story/ui/SceneLoaderWithTween.h"
 
 GH_COMPONENT(WVRNEscapeOut::SettingsScreen, "SettingsScreen");
@@ -85,6 +88,8 @@ void SettingsScreen::Start() {
     backHandler_ = Orvo::Comfort::PushBackHandler([self] {
         if (self) self->GotoHome();
     });
+    // The screen's own buttons home go back into the room as well.
+    if (std::optional<std::string> room = RoomOpenedFrom()) LeadButtonsBack(*room);
 }
 
 // Each frame, as a unit's words are put in the player's language when its label starts.
@@ -131,7 +136,23 @@ void SettingsScreen::GotoHome() {
     // Leaving once is enough: a second back press during the transition does nothing.
     Orvo::Comfort::RemoveBackHandler(backHandler_);
     backHandler_ = 0;
+    if (RoomOpenedFrom() && Orvo::WVRNEscape::QuestResume::Resume()) return;
     SceneLoaderWithTween::LoadScene(kHomeScene, SceneLoadTweenType::CenterScale);
+}
+
+// Opened from a room's menu, the settings lead back into that room as it was left.
+std::optional<std::string> SettingsScreen::RoomOpenedFrom() {
+    std::optional<WVRNEscapeOut::QuestRoomRecord> room = Orvo::WVRNEscape::QuestResume::Resumable();
+    if (!room || SceneLoaderWithTween::prevSceneName != room->scene) return std::nullopt;
+    return room->scene;
+}
+
+void SettingsScreen::LeadButtonsBack(const std::string& room) {
+    gh::Scene* scene = gameObject()->scene();
+    if (!scene) return;
+    for (gh::GameObject* root : scene->GetRootGameObjects())
+        for (SceneLoadButton* button : root->GetComponentsInChildren<SceneLoadButton>(true))
+            if (button->scene == kHomeScene) button->SetScene(room);
 }
 
 }  // namespace WVRNEscapeOut

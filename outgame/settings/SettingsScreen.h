@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+#include <string>
+
 #include "core/PlayerComforts.h"
 #include "engine/media/AudioSource.h"
 #include "engine/object/Component.h"
@@ -12,7 +15,8 @@ namespace WVRNEscapeOut {
 
 // The settings screen: one control per setting, each change stored and put in force at once.
 // The sliders count in whole steps: volumes in percent, text speed in characters a second, the
-// auto-advance delay in tenths of a second. The back key returns to the home screen.
+// auto-advance delay in tenths of a second. The back key returns to the home screen, or to the
+// room of a quest when the settings were opened from its menu.
 // A value with a unit (right-aligned, the value's right neighbour) is kept just before the
 // unit's words as the language draws them, so that every row ends at the one edge.
 class SettingsScreen : public gh::Component {
@@ -37,7 +41,8 @@ class SettingsScreen : public gh::Component {
     void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;
-    // Back to the home screen, as the back button and the back key do.
+    // Back to the home screen (or the room the settings were opened from), as the back button
+    // and the back key do.
     void GotoHome();
 
     static void Fields(gh::FieldSet<SettingsScreen>& f) {
@@ -57,6 +62,8 @@ class SettingsScreen : public gh::Component {
     }
 
   private:
+    static std::optional<std::string> RoomOpenedFrom();
+    void LeadButtonsBack(const std::string& room);
     void Bind(gh::Ref<gh::Slider> slider, float (*toSetting)(float),
               void (*store)(Orvo::Comfort::PlayerSettings&, float));
     void Show(const Orvo::Comfort::PlayerSettings& settings);

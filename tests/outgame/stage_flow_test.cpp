@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "escape/controller/EscapeGameController.h"
 #include "outgame/controller/EscapeOutController.h"
+#include "outgame/flow/QuestResume.h"
 #include "outgame/flow/RetryModuleRecepter.h"
 #include "outgame/quests/EpisodeButton.h"
 #include "tests/support/Harness.h"
@@ -95,6 +96,61 @@ TEST(QuestScenes, LightTheHintLampWhenTheyStart) {
         EXPECT_TRUE(lamp->activeSelf()) << scene;
         EXPECT_FALSE(game.h.Logged("対象のクエストデータがありませんID")) << scene;
     }
+}
+
+// A room, once entered, is the one to come back to and offers its menu while it is loaded.
+// Leaving it for home or the settings keeps it; a screen that resets the rooms or ends the
+// quest forgets it.
+TEST(QuestScenes, AreRecordedToComeBackToUntilTheQuestIsResetOrEnds) {
+    struct Case {
+        const char* room;
+        int current;
+        const char* next;
+        bool kept;
+    };
+    for (const Case& c :
+         {Case{"1_1_Lighthouse", 1, "01_Home", true}, Case{"1_2_Quest", 2, "Settings", true},
+          Case{"1_3_Quest", 3, "02_StageStart", false}, Case{"1_2_Quest", 2, "GameOver", false},
+          Case{"1_1_Quest", 1, "25_StageClear", false}, Case{"1_3_Quest", 3, "EndRoll", false}}) {
+        SampleGame game(c.current, c.current - 1);
+        game.h.Load(c.room);
+        game.h.Frames(2);
+        EXPECT_EQ(game.h.Prefs("QuestRoomKey"),
+                  R"({"quest":)" + std::to_string(c.current) + R"(,"scene":")" + c.room + R"("})");
+        EXPECT_TRUE(game.h.FindPath("EscapeGame/EscapeCanvas/MenuButton")->activeSelf()) << c.room;
+        game.h.Load(c.next);
+        game.h.Frames(2);
+        EXPECT_FALSE(game.h.FindPath("EscapeGame/EscapeCanvas/MenuButton")->activeSelf()) << c.next;
+        EXPECT_EQ(!game.h.Prefs("QuestRoomKey").empty(), c.kept) << c.room << " then " << c.next;
+    }
+}
+
+// Home offers the way back only into a room of the current quest that is a scene of the game;
+// going back pays nothing and passes the title card.
+TEST(QuestResume, GoesBackOnlyIntoARoomOfTheCurrentQuest) {
+    struct Case {
+        const char* record;
+        bool offered;
+    };
+    const std::string tooLong(300, 'x');
+    for (const Case& c :
+         {Case{R"({"quest":2,"scene":"1_2_Quest"})", true}, Case{R"({"quest":1,"scene":"1_1_Quest"})", false},
+          Case{R"({"quest":2,"scene":"Nowhere"})", false}, Case{R"({"quest":2,"scene":"1_2_Quest)", false}}) {
+        SampleGame game(2, 1, 5);
+        gh::Prefs::SetString("QuestRoomKey", c.record);
+        game.h.Load("01_Home");
+        game.h.Frames(2);
+        gh::GameObject* resume = game.h.FindPath("Canvas/Screen/Buttons/Resume");
+        EXPECT_EQ(resume && resume->activeSelf(), c.offered) << c.record;
+        EXPECT_EQ(Orvo::WVRNEscape::QuestResume::Resume(), c.offered) << c.record;
+        game.h.Step(1.5);
+        EXPECT_EQ(game.Active(), c.offered ? "1_2_Quest" : "01_Home") << c.record;
+        EXPECT_EQ(game.Out().GetTicketCount(), 5);
+    }
+    SampleGame game(2, 1);
+    gh::Prefs::SetString("QuestRoomKey", R"({"quest":2,"scene":")" + tooLong + R"("})");
+    EXPECT_FALSE(Orvo::WVRNEscape::QuestResume::Resumable());
+    EXPECT_TRUE(game.h.Logged("the scene name is too long")) << "kept aside as damaged";
 }
 
 TEST(StageScreens, ACurrentQuestMissingFromTheTableIsLoggedAndLeadsBackToTheEpisodes) {

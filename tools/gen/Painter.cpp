@@ -52,6 +52,21 @@ void Painter::Shape(float x0, float y0, float x1, float y1,
     }
 }
 
+void Painter::Inset(const Painter& picture, int x, int y, float radius) {
+    const float w = static_cast<float>(picture.width_), h = static_cast<float>(picture.height_);
+    for (int py = 0; py < picture.height_; ++py)
+        for (int px = 0; px < picture.width_; ++px) {
+            const int tx = x + px, ty = y + py;
+            if (tx < 0 || ty < 0 || tx >= width_ || ty >= height_) continue;
+            // Distance past the rounded corner, for a soft edge there as elsewhere.
+            const float fx = px + 0.5f, fy = py + 0.5f;
+            const float cx = std::clamp(fx, radius, w - radius), cy = std::clamp(fy, radius, h - radius);
+            const float outside = std::hypot(fx - cx, fy - cy) - radius;
+            Blend(tx, ty, picture.pixels_[static_cast<size_t>(py) * picture.width_ + px],
+                  Clamp01(0.5f - outside));
+        }
+}
+
 void Painter::FillRect(float x, float y, float w, float h, Color fill) {
     RoundedRect(x, y, w, h, 0, fill, fill, 0);
 }

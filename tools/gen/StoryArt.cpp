@@ -180,6 +180,44 @@ bool StormyNight(const fs::path& file) {
     return p.SavePng(file);
 }
 
+// The keeper's desk under the lamp, his journal lying open on it, the night in the window.
+bool JournalDesk(const fs::path& file) {
+    Painter p(1080, 1920, Darker(kWood, 0.55f));
+    for (float x = 0; x < 1080; x += 135) p.FillRect(x, 0, 6, 1100, Darker(kWood, 0.42f));
+    p.RoundedRect(560, 150, 420, 520, 24, Darker(kSlate, 0.7f), Darker(kSlate, 0.5f), 12);
+    p.RoundedRect(580, 170, 380, 480, 14, Darker(kNavy, 0.8f), Darker(kNavy, 0.8f), 0);
+    for (int i = 0; i < 22; ++i) {
+        float x = 600 + static_cast<float>((i * 97) % 340), y = 190 + static_cast<float>((i * 151) % 300);
+        p.Circle(x, y, 2.5f + static_cast<float>(i % 3), WithAlpha(kPaper, 0.8f), kPaper, 0);
+    }
+    // The lighthouse far off, lit again, beyond the sea line.
+    p.FillRect(580, 520, 380, 130, Darker(kTeal, 0.5f));
+    p.RoundedRect(846, 440, 20, 84, 6, kPaper, Darker(kPaper, 0.6f), 3);
+    p.Glow(856, 436, 60, WithAlpha(kAmber, 0.6f));
+    p.FillRect(762, 170, 16, 480, Darker(kSlate, 0.5f));
+    // The desk, the lamp's glow on it, the open book, a pen and the oil lamp.
+    p.RoundedRect(-20, 1040, 1120, 900, 0, kWood, Darker(kWood, 0.6f), 6);
+    p.RoundedRect(-20, 1020, 1120, 50, 14, Brighter(kWood, 0.08f), Darker(kWood, 0.6f));
+    p.Glow(300, 1000, 520, WithAlpha(kAmber, 0.24f));
+    p.Polygon({{150, 1120}, {540, 1090}, {540, 1420}, {170, 1460}}, kPaper, Darker(kPaper, 0.6f));
+    p.Polygon({{540, 1090}, {930, 1120}, {910, 1460}, {540, 1420}}, Brighter(kPaper, 0.02f),
+              Darker(kPaper, 0.6f));
+    p.FillRect(534, 1090, 12, 330, Darker(kPaper, 0.7f));
+    for (int i = 0; i < 7; ++i) {
+        p.RoundedRect(200, 1150 + i * 38.f, i == 6 ? 180 : 300, 8, 4, WithAlpha(kInk, 0.55f), kInk, 0);
+        p.RoundedRect(580, 1140 + i * 38.f, i > 3 ? 150 : 290, 8, 4, WithAlpha(kInk, 0.55f), kInk, 0);
+    }
+    p.FillRect(596, 1120, 90, 6, WithAlpha(kSignalRed, 0.8f));
+    p.Polygon({{760, 1380}, {960, 1250}, {972, 1264}, {772, 1394}}, Darker(kNavy, 0.9f), kNavy, 3);
+    p.Polygon({{760, 1380}, {772, 1394}, {748, 1400}}, kBrass, kBrass, 0);
+    p.Glow(240, 800, 200, WithAlpha(kAmber, 0.45f));
+    p.RoundedRect(180, 930, 120, 110, 30, kBrass, Darker(kBrass, 0.55f));
+    p.RoundedRect(200, 760, 80, 180, 36, WithAlpha(kPaper, 0.35f), Darker(kPaper, 0.6f), 5);
+    p.RoundedRect(222, 800, 36, 90, 18, kAmber, Darker(kAmber, 0.7f), 3);
+    p.RoundedRect(190, 740, 100, 30, 10, kBrass, Darker(kBrass, 0.55f));
+    return p.SavePng(file);
+}
+
 bool Clear(const fs::path& file) {
     Painter p(4, 4);
     return p.SavePng(file);
@@ -228,6 +266,7 @@ bool GenerateStoryAssets(const fs::path& content) {
     ok &= Keeper(content / "images/rooms/keeper.png");
     ok &= LanternRoom(images / "bg/lantern_room.png");
     ok &= StormyNight(images / "bg/stormy_night.png");
+    ok &= JournalDesk(images / "bg/journal_desk.png");
     ok &= Card(images / "ui/window.png", 1000, 380, 32, kPaper, Darker(kPaper, 0.55f));
     ok &= Card(images / "ui/name_plate.png", 380, 92, 24, kAmber, Darker(kAmber, 0.55f));
     ok &= Card(images / "ui/choice.png", 760, 130, 30, kTeal, Darker(kTeal, 0.55f));
