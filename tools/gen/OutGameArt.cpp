@@ -468,7 +468,6 @@ bool GenerateOutGameAssets(const fs::path& content) {
     ok &= OpeningQuay(images / "op_quay.png");
     ok &= OpeningLighthouse(images / "op_lighthouse_lit.png", true);
     ok &= Chime(sounds / "se/decide.wav", {880.0, 1318.5}, 0.07, 0.28);
-    ok &= Pad(sounds / "bgm/harbour.wav", {130.81, 196.0, 261.63, 329.63});
     return ok;
 }
 
