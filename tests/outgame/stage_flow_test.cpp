@@ -134,7 +134,7 @@ TEST(StageStart, NamesTheQuestThenShowsTheHintsAndLoadsItsRoomAfterThreeSeconds)
     game.h.Load("02_StageStart");
     game.h.Frames(2);
     EXPECT_EQ(game.h.FindPath("Canvas/Screen/Plate/Title")->GetComponent<gh::Text>()->text, "第1章2節");
-    EXPECT_EQ(game.h.FindPath("Canvas/Screen/Plate/SubTitle")->GetComponent<gh::Text>()->text, "霧の倉庫");
+    EXPECT_EQ(game.h.FindPath("Canvas/Screen/Plate/SubTitle")->GetComponent<gh::Text>()->text, "霧の桟橋");
     gh::GameObject* hints = game.h.FindPath("EscapeGame/EscapeCanvas/Hint/HintDisplay");
     game.h.Step(2.9);
     EXPECT_FALSE(hints->activeSelf());
@@ -238,9 +238,10 @@ TEST(LongScenes, PlayWholeTheFirstTimeAndPassOnATapOnceSeen) {
                                "StoryScreen/SkipButton"}}) {
         auto passStory = [&](gh::test::Harness& h) {
             if (!c.storyFirst) return;
-            h.Step(1);
+            h.Step(2);
             ASSERT_TRUE(h.Tap(c.storyFirst)) << c.scene;
-            h.Step(2.5);
+            h.Step(0.5);
+            ASSERT_TRUE(h.FindPath("Canvas/Screen")->activeSelf()) << c.scene << ": the roll has begun";
         };
         {
             SampleGame first(3, 2);
@@ -260,6 +261,7 @@ TEST(LongScenes, PlayWholeTheFirstTimeAndPassOnATapOnceSeen) {
         game.h.Load(c.scene);
         game.h.Step(1);  // past the shield of the load's tween
         passStory(game.h);
+        game.h.Step(2.5);  // a story's closing keeps taps off the screen a moment
         ASSERT_TRUE(game.h.Tap("Canvas/Skip")) << c.scene;
         game.h.Step(1.5);
         EXPECT_EQ(game.Active(), c.next) << c.scene << ": passed";

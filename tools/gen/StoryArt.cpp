@@ -213,8 +213,6 @@ void HairBack(const Pen& pen, const Character& c, Vec2 h) {
             pen.Oval({h.x, h.y - 16}, 96, 88, c.hair, Darker(c.hair, 0.6f));
             for (auto [x, y, r] : {std::tuple{150.f, 104.f, 34.f}, {206.f, 88.f, 40.f}, {262.f, 100.f, 34.f}})
                 pen.Circle({h.x + x - 210, h.y + y - 190}, r, c.hair, Darker(c.hair, 0.6f));
-            pen.Poly({{h.x - 8, h.y - 134}, {h.x + 30, h.y - 160}, {h.x + 18, h.y - 118}}, c.hair,
-                     Darker(c.hair, 0.6f));
             break;
         case Who::Akari:
             pen.Oval({h.x, h.y - 16}, 94, 88, c.hair, Darker(c.hair, 0.6f));
@@ -303,7 +301,7 @@ void Head(const Pen& pen, const Character& c, Vec2 h, const Face* face) {
     for (float side : {-1.f, 1.f})
         pen.Oval({h.x + side * 80, h.y + 8}, 13, 18, kSkin, Darker(kSkin, 0.7f), 4);
     pen.Oval({h.x, h.y + 6}, 80, 86, kSkin, Darker(kSkin, 0.7f), 5);
-    pen.Oval({h.x + 40, h.y + 20}, 30, 50, WithAlpha(Darker(kSkin, 0.85f), 0.35f), kSkin, 0);
+    pen.Oval({h.x + 40, h.y + 20}, 30, 50, WithAlpha(Darker(kSkin, 0.85f), 0.16f), kSkin, 0);
     if (c.who == Who::Genzo) Beard(pen, h);
     if (face) Features(pen, *face, c.eyes, {h.x, h.y});
     if (c.who == Who::Genzo) Moustache(pen, h);
@@ -814,6 +812,17 @@ bool DawnHarbor(const fs::path& file) {
     return p.SavePng(file);
 }
 
+// A soft dark band down the middle, laid over the dawn so that the credits read against it.
+bool RollVeil(const fs::path& file) {
+    Painter p(1080, 1920);
+    for (int x = 0; x < 1080; x += 4) {
+        float t = std::max(0.f, 1 - std::abs(static_cast<float>(x) + 2 - 540) / 500);
+        p.FillRect(static_cast<float>(x), 0, 4, 1920,
+                   WithAlpha(Darker(kNavy, 0.8f), 0.5f * t * t * (3 - 2 * t)));
+    }
+    return p.SavePng(file);
+}
+
 bool Clear(const fs::path& file) {
     Painter p(4, 4);
     return p.SavePng(file);
@@ -849,6 +858,7 @@ bool GenerateStoryAssets(const fs::path& content) {
     ok &= FoggyPier(images / "bg/foggy_pier.png");
     ok &= ClockTower(images / "bg/clock_tower.png");
     ok &= DawnHarbor(images / "bg/dawn_harbor.png");
+    ok &= RollVeil(images / "bg/roll_veil.png");
     ok &= Card(images / "ui/window.png", 1000, 380, 32, kPaper, Darker(kPaper, 0.55f));
     ok &= Card(images / "ui/name_plate.png", 380, 92, 24, kAmber, Darker(kAmber, 0.55f));
     ok &= Card(images / "ui/choice.png", 760, 130, 30, kTeal, Darker(kTeal, 0.55f));
