@@ -823,6 +823,121 @@ bool RollVeil(const fs::path& file) {
     return p.SavePng(file);
 }
 
+// The opening's stormy panels, 1000 x 1000: low clouds, slanting rain, the dark town, the lighthouse
+// gone out, the quay where the last ferry leaves Minato.
+void StormSky(Painter& p, uint32_t seed) {
+    Gradient(p, {Darker(kSlate, 0.45f), Darker(kSlate, 0.7f), Mix(kSlate, kSteel, 0.2f)}, 0, 1000);
+    for (int i = 0; i < 9; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        float x = static_cast<float>(seed % 1000) - 200, y = static_cast<float>((seed >> 10) % 260) - 40;
+        p.RoundedRect(x, y, 420, 150, 75, Darker(kSlate, 0.55f + 0.05f * static_cast<float>(i % 3)),
+                      Darker(kSlate, 0.45f), 6);
+    }
+}
+
+void Rain(Painter& p, int count, uint32_t seed) {
+    for (int i = 0; i < count; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        float x = static_cast<float>(seed % 1100) - 50, y = static_cast<float>((seed >> 11) % 1000);
+        p.Polygon({{x, y}, {x + 3, y}, {x - 19, y + 64}, {x - 22, y + 64}}, WithAlpha(kSteel, 0.35f),
+                  WithAlpha(kSteel, 0.35f), 0);
+    }
+}
+
+void Lightning(Painter& p, float x, float y) {
+    p.Glow(x, y + 120, 260, WithAlpha(kPaper, 0.25f));
+    p.Polygon({{x, y}, {x + 40, y}, {x + 6, y + 120}, {x + 44, y + 120}}, kPaper, Darker(kPaper, 0.8f), 3);
+    p.Polygon({{x + 6, y + 116}, {x + 44, y + 116}, {x - 30, y + 290}}, kPaper, Darker(kPaper, 0.8f), 3);
+}
+
+void Sea(Painter& p, float top) {
+    p.FillRect(0, top, 1000, 1000 - top, Darker(kTeal, 0.4f));
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 6; ++col)
+            p.RoundedRect(static_cast<float>(col) * 180 + static_cast<float>(row % 2) * 90 - 40,
+                          top + 20 + static_cast<float>(row) * 45, 120, 10, 5, WithAlpha(kSteel, 0.25f),
+                          WithAlpha(kSteel, 0.0f), 0);
+}
+
+// The opening's panels stand on its dark backdrop in a cream frame with round corners, as the
+// other panels do.
+void PanelFrame(Painter& p) {
+    const Color backdrop{0x14 / 255.f, 0x1B / 255.f, 0x33 / 255.f};
+    const float r = 44;
+    for (int row = 0; row < static_cast<int>(r); ++row) {
+        const float dy = r - static_cast<float>(row) - 0.5f;
+        const float inset = r - std::sqrt(std::max(0.f, r * r - dy * dy));
+        for (float y : {static_cast<float>(row), 999.f - static_cast<float>(row)}) {
+            p.FillRect(0, y, inset, 1, backdrop);
+            p.FillRect(1000 - inset, y, inset, 1, backdrop);
+        }
+    }
+    p.RoundedRect(0, 0, 1000, 1000, r, WithAlpha(kPaper, 0), kPaper, 10);
+}
+
+bool OpeningStormTown(const fs::path& file) {
+    Painter p(1000, 1000);
+    StormSky(p, 41);
+    Lightning(p, 700, 150);
+    for (int i = 0; i < 11; ++i) {
+        float x = static_cast<float>(i) * 95 - 20, h = 260 + static_cast<float>((i * 53) % 140);
+        p.RoundedRect(x, 700 - h, 90, h, 4, Darker(kSlate, 0.5f), Darker(kSlate, 0.35f), 4);
+        p.Polygon({{x - 6, 700 - h}, {x + 96, 700 - h}, {x + 45, 640 - h}}, Darker(kSlate, 0.45f),
+                  Darker(kSlate, 0.35f), 4);
+        for (int w = 0; w < 3; ++w)
+            p.RoundedRect(x + 20, 720 - h + static_cast<float>(w) * 80, 18, 30, 3, Darker(kNavy, 0.7f),
+                          Darker(kNavy, 0.5f), 2);
+    }
+    Sea(p, 700);
+    Rain(p, 160, 42);
+    PanelFrame(p);
+    return p.SavePng(file);
+}
+
+bool OpeningStormLighthouse(const fs::path& file) {
+    Painter p(1000, 1000);
+    StormSky(p, 51);
+    Lightning(p, 180, 120);
+    p.Polygon({{420, 860}, {620, 860}, {700, 1000}, {320, 1000}}, Darker(kSlate, 0.6f), Darker(kSlate, 0.45f),
+              5);
+    p.Polygon({{468, 330}, {552, 330}, {584, 870}, {436, 870}}, Darker(kPaper, 0.7f), Darker(kPaper, 0.45f),
+              5);
+    for (float y : {470.f, 650.f})
+        p.Polygon({{460, y}, {560, y}, {566, y + 56}, {454, y + 56}}, Darker(kSignalRed, 0.7f),
+                  Darker(kSignalRed, 0.5f), 3);
+    p.RoundedRect(456, 250, 108, 90, 16, Darker(kNavy, 0.8f), Darker(kNavy, 0.55f), 5);
+    p.RoundedRect(476, 268, 68, 54, 10, Darker(kSlate, 0.6f), Darker(kNavy, 0.55f), 3);  // the lamp, dark
+    p.RoundedRect(440, 234, 140, 22, 10, Darker(kNavy, 0.7f), Darker(kNavy, 0.5f), 4);
+    Sea(p, 820);
+    Rain(p, 160, 52);
+    PanelFrame(p);
+    return p.SavePng(file);
+}
+
+bool OpeningStormQuay(const fs::path& file) {
+    Painter p(1000, 1000);
+    StormSky(p, 61);
+    Sea(p, 560);
+    // The last ferry going out, its lamps small in the rain.
+    p.Polygon({{640, 520}, {900, 520}, {870, 580}, {670, 580}}, Darker(kNavy, 0.8f), Darker(kNavy, 0.55f), 4);
+    p.RoundedRect(700, 470, 130, 56, 8, Darker(kSlate, 0.7f), Darker(kNavy, 0.55f), 4);
+    for (float x : {720.f, 760.f, 800.f}) p.Circle(x, 496, 6, kAmber, Darker(kAmber, 0.6f), 0);
+    p.Glow(760, 500, 90, WithAlpha(kAmber, 0.25f));
+    // The quay, its lamp posts dark.
+    p.Polygon({{0, 700}, {1000, 640}, {1000, 1000}, {0, 1000}}, Darker(kSlate, 0.8f), Darker(kSlate, 0.55f),
+              6);
+    for (int i = 0; i < 4; ++i) {
+        float x = 80 + static_cast<float>(i) * 260;
+        p.RoundedRect(x, 440 - static_cast<float>(i) * 14, 16, 270, 6, Darker(kNavy, 0.7f),
+                      Darker(kNavy, 0.5f), 3);
+        p.RoundedRect(x - 14, 420 - static_cast<float>(i) * 14, 44, 34, 8, Darker(kSlate, 0.6f),
+                      Darker(kNavy, 0.5f), 3);
+    }
+    Rain(p, 160, 62);
+    PanelFrame(p);
+    return p.SavePng(file);
+}
+
 bool Clear(const fs::path& file) {
     Painter p(4, 4);
     return p.SavePng(file);
@@ -859,6 +974,9 @@ bool GenerateStoryAssets(const fs::path& content) {
     ok &= ClockTower(images / "bg/clock_tower.png");
     ok &= DawnHarbor(images / "bg/dawn_harbor.png");
     ok &= RollVeil(images / "bg/roll_veil.png");
+    ok &= OpeningStormTown(images / "op_storm_town.png");
+    ok &= OpeningStormLighthouse(images / "op_storm_lighthouse.png");
+    ok &= OpeningStormQuay(images / "op_storm_quay.png");
     ok &= Card(images / "ui/window.png", 1000, 380, 32, kPaper, Darker(kPaper, 0.55f));
     ok &= Card(images / "ui/name_plate.png", 380, 92, 24, kAmber, Darker(kAmber, 0.55f));
     ok &= Card(images / "ui/choice.png", 760, 130, 30, kTeal, Darker(kTeal, 0.55f));
