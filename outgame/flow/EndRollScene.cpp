@@ -25,13 +25,17 @@ void EndRollScene::Start() {
     if (quest && controller && controller->GetHighestChapterID() < quest->id)
         controller->SetintHighestChapterID(quest->id);
     if (skip) {
-        skip->gameObject()->SetActive(WVRNEscapeOut::SeenScenesRecord::Load().ending);
+        skip->gameObject()->SetActive(false);
         skip->onClick.AddListener([] { Leave(); });
     }
     StartCoroutine(Run(this));
 }
 
 gh::Task<void> EndRollScene::Run(gh::Ref<EndRollScene> self) {
+    auto shown = gh::WaitUntil([self] { return !self || !self->roll || self->roll->activeInHierarchy(); });
+    co_await shown;
+    if (!self) co_return;
+    if (self->skip) self->skip->gameObject()->SetActive(WVRNEscapeOut::SeenScenesRecord::Load().ending);
     co_await gh::Delay(kWaitMilliseconds);
     if (!self) co_return;
     WVRNEscapeOut::SeenScenesRecord::Mark(&WVRNEscapeOut::SeenScenesRecord::ending);

@@ -255,15 +255,15 @@ TEST(MacroRunner, TheStageFadesCharactersInKeepsThemAndSlidesToTheSpeaker) {
     EXPECT_FLOAT_EQ(s.Alpha("Stage/Slot1"), 1);
     auto* face = s.At("Stage/Slot1/Face")->GetComponent<gh::Image>();
     auto* body = s.At("Stage/Slot1/Body")->GetComponent<gh::Image>();
-    EXPECT_EQ(face->sprite->name, "akari_真顔");
-    EXPECT_EQ(body->sprite->name, "akari_body");
+    EXPECT_EQ(face->sprite->name, "akari_pose_真顔");
+    EXPECT_EQ(body->sprite->name, "akari_stand");
     EXPECT_FLOAT_EQ(s.Stage()->transform()->localPosition.x, 300) << "the speaker's slot comes to the middle";
 
     s.Read();
     s.Read();
     EXPECT_EQ(s.Text(), "三");
-    EXPECT_EQ(face->sprite->name, "akari_笑顔");
-    EXPECT_EQ(body->sprite->name, "akari_body") << "the costume stays";
+    EXPECT_EQ(face->sprite->name, "akari_pose_笑顔");
+    EXPECT_EQ(body->sprite->name, "akari_stand") << "the costume stays";
     EXPECT_FLOAT_EQ(s.Stage()->transform()->localPosition.x, 300) << "a speaker off stage moves nothing";
 
     s.Read();

@@ -83,6 +83,26 @@ TEST(EndRoll, RecordsTheLastQuestsClearOnlyUpwards) {
     }
 }
 
+// The epilogue's story scene comes before the credits: the roll's time, and the tap that passes a
+// roll already seen, begin only when the epilogue ends and shows them.
+TEST(EndRoll, TheCreditsWaitForTheEpilogue) {
+    SampleGame game(3, 2);
+    gh::Prefs::SetString("SeenScenesKey", R"({"opening":true,"ending":true})");
+    game.h.Load("EndRoll");
+    game.h.Step(70);
+    EXPECT_EQ(game.Active(), "EndRoll") << "the epilogue is still being read";
+    EXPECT_FALSE(game.h.FindPath("Canvas/Screen")->activeSelf());
+    EXPECT_FALSE(game.h.FindPath("Canvas/Skip")->activeSelf()) << "no tap passes the roll yet";
+    ASSERT_TRUE(game.h.Tap("StoryScreen/SkipButton"));
+    game.h.Step(3);
+    EXPECT_TRUE(game.h.FindPath("Canvas/Screen")->activeSelf()) << "the credits, once the epilogue is over";
+    EXPECT_TRUE(game.h.FindPath("Canvas/Skip")->activeSelf());
+    game.h.Step(62);
+    EXPECT_EQ(game.Active(), "EndRoll");
+    game.h.Step(4);
+    EXPECT_EQ(game.Active(), "23_Title");
+}
+
 // However a quest's room is entered, its hint lamp is lit: the card, the opening, a game over's
 // retry and a door between rooms all end in one of these scenes.
 TEST(QuestScenes, LightTheHintLampWhenTheyStart) {
@@ -170,7 +190,7 @@ TEST(StageStart, NamesTheQuestThenShowsTheHintsAndLoadsItsRoomAfterThreeSeconds)
     game.h.Load("02_StageStart");
     game.h.Frames(2);
     EXPECT_EQ(game.h.FindPath("Canvas/Screen/Plate/Title")->GetComponent<gh::Text>()->text, "第1章2節");
-    EXPECT_EQ(game.h.FindPath("Canvas/Screen/Plate/SubTitle")->GetComponent<gh::Text>()->text, "霧の倉庫");
+    EXPECT_EQ(game.h.FindPath("Canvas/Screen/Plate/SubTitle")->GetComponent<gh::Text>()->text, "霧の桟橋");
     gh::GameObject* hints = game.h.FindPath("EscapeGame/EscapeCanvas/Hint/HintDisplay");
     game.h.Step(2.9);
     EXPECT_FALSE(hints->activeSelf());
@@ -267,13 +287,23 @@ TEST(LongScenes, PlayWholeTheFirstTimeAndPassOnATapOnceSeen) {
         double seconds;
         const char* next;
         const char* seen;
+        const char* storyFirst;  // a story scene that comes before, passed with its skip button
     };
-    for (const Case& c : {Case{"WVRNOP", 40.5, "1_1_Quest", R"({"opening":true,"ending":false})"},
-                          Case{"EndRoll", 66.5, "23_Title", R"({"opening":false,"ending":true})"}}) {
+    for (const Case& c : {Case{"WVRNOP", 40.5, "1_1_Quest", R"({"opening":true,"ending":false})", nullptr},
+                          Case{"EndRoll", 66.5, "23_Title", R"({"opening":false,"ending":true})",
+                               "StoryScreen/SkipButton"}}) {
+        auto passStory = [&](gh::test::Harness& h) {
+            if (!c.storyFirst) return;
+            h.Step(2);
+            ASSERT_TRUE(h.Tap(c.storyFirst)) << c.scene;
+            h.Step(0.5);
+            ASSERT_TRUE(h.FindPath("Canvas/Screen")->activeSelf()) << c.scene << ": the roll has begun";
+        };
         {
             SampleGame first(3, 2);
             first.h.Load(c.scene);
             first.h.Frames(2);
+            passStory(first.h);
             EXPECT_FALSE(first.h.FindPath("Canvas/Skip")->activeSelf()) << c.scene << ": not seen yet";
             first.h.Step(c.seconds - 1);
             EXPECT_EQ(first.Active(), c.scene);
@@ -286,6 +316,8 @@ TEST(LongScenes, PlayWholeTheFirstTimeAndPassOnATapOnceSeen) {
         gh::Prefs::SetString("SeenScenesKey", c.seen);
         game.h.Load(c.scene);
         game.h.Step(1);  // past the shield of the load's tween
+        passStory(game.h);
+        game.h.Step(2.5);  // a story's closing keeps taps off the screen a moment
         ASSERT_TRUE(game.h.Tap("Canvas/Skip")) << c.scene;
         game.h.Step(1.5);
         EXPECT_EQ(game.Active(), c.next) << c.scene << ": passed";

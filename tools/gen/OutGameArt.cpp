@@ -555,7 +555,6 @@ bool GenerateOutGameAssets(const fs::path& content) {
     ok &= GalleryIcon(images / "icon_gallery.png");
     ok &= HarbourPostcard(images / "postcard_harbour.png");
     ok &= Chime(sounds / "se/decide.wav", {880.0, 1318.5}, 0.07, 0.28);
-    ok &= Pad(sounds / "bgm/harbour.wav", {130.81, 196.0, 261.63, 329.63});
     return ok;
 }
 

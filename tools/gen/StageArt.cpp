@@ -459,7 +459,6 @@ bool GenerateStageAssets(const fs::path& content) {
     ok &= Chime(sounds / "se/signal_green.wav", {783.99}, 0.1, 0.3);
     ok &= Chime(sounds / "se/signal_blue.wav", {880.0}, 0.1, 0.3);
     ok &= Chime(sounds / "se/signal_yellow.wav", {1046.5}, 0.1, 0.3);
-    ok &= Pad(sounds / "bgm/lighthouse.wav", {147.0, 220.0, 294.0, 370.0});
     ok &= Sea(sounds / "ambient/sea.wav");
     return ok;
 }

@@ -17,26 +17,28 @@ using namespace Orvo::ADVGame;
 
 namespace {
 
+// A sheet's text as the import reads it: a line end closing the last row makes no row of its own.
 std::string Slurp(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    return text.str();
+    std::string csv = text.str();
+    if (csv.ends_with("\r\n")) csv.resize(csv.size() - 2);
+    return csv;
 }
 
-// The keeper's scene and his journal are what the import makes of their sheets, and everything
-// their rows name is in the story stores: a runner playing them meets no missing entity, face,
-// picture, clip or label.
-TEST(SampleStory, TheKeeperScenariosMatchTheirSheetsAndNameOnlyWhatTheStoresHold) {
-    for (const std::string name : {"KeeperScenario", "JournalScenario"}) {
+// Each story scene is what the import makes of its sheet, and everything its rows name is in the
+// story stores: a runner playing it meets no missing entity, face, picture, clip or label.
+TEST(SampleStory, EachScenarioMatchesItsSheetAndNamesOnlyWhatTheStoresHold) {
+    gh::test::Harness h(gh::test::Harness::SampleContent());
+    auto sprites = gh::Assets::Load<ADVSpriteDataStore>("assets/ADVSpriteDataStore");
+    auto audio = gh::Assets::Load<ADVAudioDataStore>("assets/ADVAudioDataStore");
+    std::set<Character> cast;
+    for (const char* name : {"KeeperScenario", "AkariScenario", "ToumaScenario", "EpilogueScenario", "JournalScenario"}) {
         SCOPED_TRACE(name);
-        gh::test::Harness h(gh::test::Harness::SampleContent());
-        auto scenario = gh::Assets::Load<AdvDatastore>("assets/" + name);
-        auto sprites = gh::Assets::Load<ADVSpriteDataStore>("assets/ADVSpriteDataStore");
-        auto audio = gh::Assets::Load<ADVAudioDataStore>("assets/ADVAudioDataStore");
-
+        auto scenario = gh::Assets::Load<AdvDatastore>(std::string("assets/") + name);
         auto rows = Orvo::DataUtil::CSVToJsonRows::Convert(
-            Slurp(h.contentDir() / ("sheets/" + name + ".csv")), Orvo::DataUtil::CSVRules::Sheet);
+            Slurp(h.contentDir() / "sheets" / (std::string(name) + ".csv")), Orvo::DataUtil::CSVRules::Sheet);
         ASSERT_EQ(rows.size(), scenario->AdvScenarioData().size());
         for (size_t i = 0; i < rows.size(); ++i) {
             NewCutVO sheet;
@@ -48,7 +50,6 @@ TEST(SampleStory, TheKeeperScenariosMatchTheirSheetsAndNameOnlyWhatTheStoresHold
         std::set<std::string> labels;
         for (auto& row : scenario->AdvScenarioData())
             if (row.Command() == NewCommand::DESTINATION) labels.insert(row.PrimaryValue());
-        std::set<Character> cast;
         for (auto& row : scenario->AdvScenarioData()) {
             const std::string where = "row " + row.コマンド + " " + row.PrimaryValue() + " " + row.文章;
             switch (row.Command()) {
@@ -87,16 +88,16 @@ TEST(SampleStory, TheKeeperScenariosMatchTheirSheetsAndNameOnlyWhatTheStoresHold
                     break;
             }
         }
-        EXPECT_EQ(cast.size(), 3u);
-        // Each of the cast has a body and at least four faces.
-        for (Character c : cast) {
-            NewCharacterEntity* entity = sprites->FindCharacterEntity(c);
-            ASSERT_NE(entity, nullptr);
-            EXPECT_TRUE(entity->CharacterBodySpriteVO().Sprite());
-            int faces = 0;
-            for (auto* face : sprites->FaceSpriteList()) faces += face->Character() == c && face->Sprite();
-            EXPECT_GE(faces, 4) << gh::EnumName(c);
-        }
+    }
+    // The four of the story, each with a body and at least four faces.
+    EXPECT_EQ(cast.size(), 4u);
+    for (Character c : cast) {
+        NewCharacterEntity* entity = sprites->FindCharacterEntity(c);
+        ASSERT_NE(entity, nullptr);
+        EXPECT_TRUE(entity->CharacterBodySpriteVO().Sprite());
+        int faces = 0;
+        for (auto* face : sprites->FaceSpriteList()) faces += face->Character() == c && face->Sprite();
+        EXPECT_GE(faces, 4) << gh::EnumName(c);
     }
 }
 
