@@ -622,6 +622,8 @@ bool GeneratePierAssets(const fs::path& content) {
     ok &= Creak(se / "creak.wav");
     ok &= FireWhoosh(se / "fire.wav");
     ok &= BucketClank(se / "bucket.wav");
+    // The lighthouse's answer: a bright held chord.
+    ok &= Chime(se / "beam.wav", {523.25, 659.25, 783.99, 1046.5, 1318.5}, 0.12, 0.2, 1.4, 2.5);
     return ok;
 }
 
