@@ -95,7 +95,8 @@ TEST(SampleContent, RoomPicturesStayOnScreenBetweenTheTransitionBarAndTheItemStr
     gh::test::Harness h(gh::test::Harness::SampleContent());
     h.Load("Splash");
     h.Step(1.6);
-    for (const char* scene : {"1_1_Quest", "1_1_Lighthouse"}) {
+    for (const char* scene :
+         {"1_1_Quest", "1_1_Lighthouse", "1_2_Quest", "1_2_Hut", "1_3_Quest", "1_3_Belfry"}) {
         SCOPED_TRACE(scene);
         ASSERT_NE(gh::SceneManager::LoadNow(scene), nullptr) << gh::SceneManager::lastError();
         h.Step(0.2);
@@ -110,6 +111,7 @@ TEST(SampleContent, RoomPicturesStayOnScreenBetweenTheTransitionBarAndTheItemStr
         ASSERT_GT(screen.width, 0);
         ASSERT_LT(strip, bar);
         std::vector<gh::Transform*> open = {h.FindPath("Canvas")->transform()};
+        if (gh::GameObject* closeUps = h.FindPath("CloseUps")) open.push_back(closeUps->transform());
         int checked = 0;
         while (!open.empty()) {
             gh::Transform* t = open.back();
@@ -119,6 +121,9 @@ TEST(SampleContent, RoomPicturesStayOnScreenBetweenTheTransitionBarAndTheItemStr
             if (!rt || !t->gameObject()->GetComponent<gh::Graphic>()) continue;
             const gh::Rect r = rt->WorldRect();
             if (r.width >= screen.width && r.height >= screen.height) continue;
+            // A band across the whole width that takes no press (drifting fog, a beam) is a layer too.
+            auto* graphic = t->gameObject()->GetComponent<gh::Graphic>();
+            if (r.width >= screen.width && !graphic->raycastTarget) continue;
             SCOPED_TRACE(t->gameObject()->name);
             ++checked;
             EXPECT_GE(r.xMin(), screen.xMin());

@@ -106,8 +106,11 @@ TEST(EndRoll, TheCreditsWaitForTheEpilogue) {
 // However a quest's room is entered, its hint lamp is lit: the card, the opening, a game over's
 // retry and a door between rooms all end in one of these scenes.
 TEST(QuestScenes, LightTheHintLampWhenTheyStart) {
-    for (auto [scene, current] :
-         {std::pair{"1_1_Quest", 1}, {"1_1_Lighthouse", 1}, {"1_2_Quest", 2}, {"1_3_Quest", 3}}) {
+    for (auto [scene, current] : {std::pair{"1_1_Quest", 1},
+                                  {"1_1_Lighthouse", 1},
+                                  {"1_2_Quest", 2},
+                                  {"1_2_Hut", 2},
+                                  {"1_3_Quest", 3}}) {
         SampleGame game(current, current - 1);
         gh::GameObject* lamp = game.h.FindPath("EscapeGame/EscapeCanvas/Hint/HintDisplay");
         lamp->SetActive(false);

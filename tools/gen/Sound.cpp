@@ -26,6 +26,42 @@ void Sound::Tone(double start, double length, double frequency, double level, do
     }
 }
 
+namespace {
+
+double Envelope(double t, double length, double decay) {
+    double attack = std::min(1.0, t / 0.008);
+    double release = std::min(1.0, (length - t) / 0.03);  // no click at the end
+    return attack * std::max(0.0, release) * (decay > 0 ? std::exp(-t * decay) : 1.0);
+}
+
+}  // namespace
+
+void Sound::Glide(double start, double length, double from, double to, double level, double decay) {
+    size_t first = static_cast<size_t>(start * kRate);
+    size_t count = static_cast<size_t>(length * kRate);
+    double phase = 0;
+    for (size_t i = 0; i < count && first + i < samples_.size(); ++i) {
+        double t = static_cast<double>(i) / kRate;
+        phase += 2 * std::numbers::pi * (from + (to - from) * t / length) / kRate;
+        samples_[first + i] += level * Envelope(t, length, decay) * std::sin(phase);
+    }
+}
+
+void Sound::Noise(double start, double length, double level, double decay, double smoothing) {
+    size_t first = static_cast<size_t>(start * kRate);
+    size_t count = static_cast<size_t>(length * kRate);
+    uint32_t seed = 0x1B2440;
+    double low = 0;
+    for (size_t i = 0; i < count && first + i < samples_.size(); ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        double white = static_cast<double>(seed >> 8) / (1u << 24) * 2 - 1;
+        low += smoothing * (white - low);
+        double t = static_cast<double>(i) / kRate;
+        samples_[first + i] +=
+            level * Envelope(t, length, decay) * low / std::sqrt(std::max(smoothing, 0.01));
+    }
+}
+
 void Sound::LoopTone(double frequency, double level, double tremoloHz) {
     for (size_t i = 0; i < samples_.size(); ++i) {
         double t = static_cast<double>(i) / kRate;

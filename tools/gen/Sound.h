@@ -20,6 +20,12 @@ class Sound {
     // `frequency * seconds()` and `tremoloHz * seconds()` are whole numbers.
     void LoopTone(double frequency, double level, double tremoloHz);
 
+    // Adds a sine tone sliding from `from` to `to` Hz over its length, enveloped as Tone.
+    void Glide(double start, double length, double from, double to, double level, double decay);
+    // Adds a burst of noise, enveloped as Tone; `smoothing` (0 to 1) low-passes it, 1 leaving it
+    // white, small values a dull rumble.
+    void Noise(double start, double length, double level, double decay, double smoothing);
+
     // Adds the wash of waves on a shore: soft noise whose level rises and falls every
     // `periodSeconds` (a whole number of periods in the sound keeps the loop seamless).
     void Surf(double level, double periodSeconds);

@@ -250,6 +250,13 @@ INSTANTIATE_TEST_SUITE_P(
                                               "\"EventName\": \"扉を開けた\"}")}},
                  "scenes/Start.json:9: warning: flag \"扉が開いた\" is tested but no flag event sets it",
                  0},
+        LintCase{"DialRestrictedByAFlagThatNoEventSets",
+                 {{"scenes/Start.json",
+                   Scene("{\"type\": \"Image\"},\n{\"type\": \"DialGameEvent\", \"dials\": [{\"countName\": "
+                         "\"針\", \"positions\": 12}],\n \"UseEventFlagRestrictedSetting\": true,\n"
+                         " \"EventFlagIGnitions\": [{\"EventType\": \"時計が動いた\"}]}")}},
+                 "scenes/Start.json:10: warning: flag \"時計が動いた\" is tested but no flag event sets it",
+                 0},
         LintCase{
             "CounterThatNothingChanges",
             {{"assets/Talk.json", Scenario(Row("COUNTUP", "来た回数"))},

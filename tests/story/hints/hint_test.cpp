@@ -9,6 +9,7 @@
 #include "escape/controller/EscapeGameController.h"
 #include "story/hints/HintDataStore.h"
 #include "story/hints/HintDialogView.h"
+#include "story/hints/HintView.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -63,6 +64,9 @@ TEST(HintView, BuildsTheCurrentQuestsDialogOnceWithEveryButtonUnlocked) {
     h.Load("Splash");
     h.Step(1.6);
     auto* escape = h.Find<Orvo::EscapeFramework::EscapeGameController>();
+    // Quest 1-2's third hint is taken out of the table, so that one button has none.
+    auto& table = h.Find<Orvo::ADVGame::HintView>()->hintDataStore->hintData;
+    std::erase_if(table, [](const HintEntity& hint) { return hint.エピソード == 2 && hint.番号 == "3"; });
     escape->ShowHintDisplay();
     escape->ShowHintDisplay();
     h.Frames(2);
@@ -73,7 +77,7 @@ TEST(HintView, BuildsTheCurrentQuestsDialogOnceWithEveryButtonUnlocked) {
     Orvo::ADVGame::HintDialogView* dialog = dialogs[0];
     EXPECT_FALSE(dialog->gameObject()->activeSelf()) << "built closed";
 
-    // Quest 1-2 has hints numbered 2 and 1: the first button takes hint 1; the third has none.
+    // Quest 1-2 has hints numbered 2 and 1 left: the first button takes hint 1; the third has none.
     ASSERT_EQ(dialog->hintButtonViews.size(), 3u);
     EXPECT_EQ(dialog->hintButtonViews[0]->hint.URL(), "1-2/1.html");
     EXPECT_EQ(dialog->hintButtonViews[1]->hint.URL(), "1-2/2.html");
