@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@ class GameObject;
 class Transform;
 class Scene;
 class Component;
+class SceneText;
 
 // Builds object trees from OBJECT JSON in two passes: first every object and component (dormant,
 // so nothing wakes half-built), then every field, when all ids of the file are known. Any error
@@ -25,6 +27,9 @@ class ObjectBuilder {
     // Builds one tree under `parent` (or as a root of `scene`). `pointer` is where `object` stands
     // in its file (the JSON pointer), so that what a run reaches can be named by its place.
     GameObject* Build(const Json& object, Transform* parent, Scene* scene, const std::string& pointer = "");
+    // Builds the objects of a scene file as `text` read it, as roots of `scene`. The text stays
+    // until Finish: the components' fields are made from it as they are read.
+    void BuildScene(const SceneText& text, Scene* scene);
     // Reads the fields, then wakes the roots (Awake, OnEnable). Throws on the first error.
     void Finish(bool wake = true);
 
@@ -32,6 +37,12 @@ class ObjectBuilder {
     void AddExternal(const std::string& id, GameObject* go);
 
     const std::vector<GameObject*>& roots() const { return roots_; }
+
+    // A component's fields: a tree, or where the component is written in the scene text.
+    struct Fields {
+        Json tree;
+        uint32_t begin = 0, end = 0;
+    };
 
   private:
     struct Scope {
@@ -41,16 +52,20 @@ class ObjectBuilder {
     };
     struct PendingRead {
         Component* component;
-        Json fields;
+        Fields fields;
         Scope* scope;
-        std::string objectPath;
+        size_t objectPath;  // in paths_
     };
 
-    GameObject* BuildObject(const Json& object, Transform* parent, Scene* scene, Scope* scope,
+    // `Source` is an OBJECT of a tree or of a scene text (see ObjectBuilder.cpp).
+    template <class Source>
+    GameObject* BuildObject(const Source& object, Transform* parent, Scene* scene, Scope* scope,
                             const std::string& parentPath, int depth, const std::string& pointer);
-    GameObject* BuildTemplateInstance(const Json& object, Transform* parent, Scene* scene, Scope* scope,
+    template <class Source>
+    GameObject* BuildTemplateInstance(const Source& object, Transform* parent, Scene* scene, Scope* scope,
                                       const std::string& parentPath, int depth);
-    void ApplyCommon(GameObject* go, const Json& object, Scope* scope, const std::string& path);
+    template <class Source>
+    void ApplyCommon(GameObject* go, const Source& object, Scope* scope, const std::string& path);
     void ApplyRect(GameObject* go, const Json& rect, ReadContext& ctx);
     Scope* NewScope(const std::string& file, Scope* outer);
     void Cleanup();
@@ -59,6 +74,8 @@ class ObjectBuilder {
     std::vector<std::unique_ptr<Scope>> scopes_;
     Scope* top_ = nullptr;
     std::vector<PendingRead> pending_;
+    std::vector<std::string> paths_;  // of the objects whose components are pending
+    const SceneText* text_ = nullptr;
     std::vector<GameObject*> roots_;
     std::unordered_map<std::string, GameObject*> externals_;
     bool finished_ = false;
