@@ -26,6 +26,13 @@ class TreeObject {
     bool IsObject() const { return j_.is_object(); }
     bool Has(Key key) const { return j_.contains(SceneText::KeyName(key)); }
     const Json& Get(Key key) const { return j_[SceneText::KeyName(key)]; }
+    // A key's value when it is a text.
+    bool GetText(Key key, std::string& out) const {
+        const Json& value = j_[SceneText::KeyName(key)];
+        if (!value.is_string()) return false;
+        out = value.get<std::string>();
+        return true;
+    }
     // The first key that an object (or a template instance) does not take.
     std::optional<std::string> Unknown(bool instance) const {
         static const char* const objectKeys[] = {"name",  "id",   "active",     "tag",     "position",
@@ -77,6 +84,7 @@ class TextObject {
     bool IsObject() const { return o_.isObject; }
     bool Has(Key key) const { return o_.keys[key].present(); }
     Json Get(Key key) const { return text_.Value(o_.keys[key]); }
+    bool GetText(Key key, std::string& out) const { return text_.Text(o_.keys[key], out); }
     std::optional<std::string> Unknown(bool instance) const {
         const SceneText::Span key = instance ? o_.unknownForInstance : o_.unknownForObject;
         if (!key.present()) return std::nullopt;
@@ -96,6 +104,7 @@ class TextObject {
         ObjectBuilder::Fields fields;
         fields.begin = c.value.begin;
         fields.end = c.value.end;
+        fields.byMember = !c.readWhole;
         return fields;
     }
     bool HasChildren() const { return o_.hasChildren; }
@@ -126,6 +135,12 @@ ObjectBuilder::Scope* ObjectBuilder::NewScope(const std::string& file, Scope* ou
     scopes_.back()->file = file;
     scopes_.back()->outer = outer;
     return scopes_.back().get();
+}
+
+ObjectBuilder::PathPlace ObjectBuilder::NotePath(const std::string& path) {
+    PathPlace place{paths_.size(), path.size()};
+    paths_ += path;
+    return place;
 }
 
 void ObjectBuilder::AddExternal(const std::string& id, GameObject* go) { externals_[id] = go; }
@@ -176,7 +191,8 @@ GameObject* ObjectBuilder::BuildObject(const Source& object, Transform* parent, 
     std::string name = "GameObject";
     if (object.Has(SceneText::kName)) {
         ctx.field = "name";
-        FieldTraits<std::string>::Read(object.Get(SceneText::kName), name, ctx);
+        if (!object.GetText(SceneText::kName, name))
+            FieldTraits<std::string>::Read(object.Get(SceneText::kName), name, ctx);
         ctx.field.clear();
     }
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
@@ -191,7 +207,7 @@ GameObject* ObjectBuilder::BuildObject(const Source& object, Transform* parent, 
     if (object.HasComponents()) {
         if (!object.ComponentsIsList()) ctx.Fail("\"components\" must be a list");
         const size_t count = object.ComponentCount();
-        if (count > 0) paths_.push_back(path);
+        const PathPlace place = NotePath(path);
         std::string type;
         for (size_t index = 0; index < count; ++index) {
             if (!object.ComponentType(index, type)) ctx.Fail("a component needs a \"type\"");
@@ -203,7 +219,7 @@ GameObject* ObjectBuilder::BuildObject(const Source& object, Transform* parent, 
             Component* c = go->AddComponent(ct->create());
             if (Coverage::Recording())
                 Coverage::NoteOrigin(*c, scope->file, pointer + "/components/" + std::to_string(index));
-            pending_.push_back({c, object.ComponentFields(index), scope, paths_.size() - 1});
+            pending_.push_back({c, object.ComponentFields(index), scope, place});
         }
     }
     if (object.HasChildren()) {
@@ -224,18 +240,19 @@ void ObjectBuilder::ApplyCommon(GameObject* go, const Source& object, Scope* sco
     ctx.objectPath = path;
     if (object.Has(SceneText::kId)) {
         ctx.field = "id";
-        const auto& value = object.Get(SceneText::kId);
-        if (!value.is_string()) ctx.Fail("expected a text");
-        std::string id = value.template get<std::string>();
+        std::string id;
+        if (!object.GetText(SceneText::kId, id)) ctx.Fail("expected a text");
         if (!scope->ids.emplace(id, go).second) ctx.Fail("the id \"" + id + "\" is used twice in this file");
     }
     if (object.Has(SceneText::kName)) {
         ctx.field = "name";
-        FieldTraits<std::string>::Read(object.Get(SceneText::kName), go->name, ctx);
+        if (!object.GetText(SceneText::kName, go->name))
+            FieldTraits<std::string>::Read(object.Get(SceneText::kName), go->name, ctx);
     }
     if (object.Has(SceneText::kTag)) {
         ctx.field = "tag";
-        FieldTraits<std::string>::Read(object.Get(SceneText::kTag), go->tag, ctx);
+        if (!object.GetText(SceneText::kTag, go->tag))
+            FieldTraits<std::string>::Read(object.Get(SceneText::kTag), go->tag, ctx);
     }
     if (object.Has(SceneText::kActive)) {
         ctx.field = "active";
@@ -318,10 +335,10 @@ GameObject* ObjectBuilder::BuildTemplateInstance(const Source& object, Transform
             std::string type = o["component"].get<std::string>();
             Component* c = FindComponentByTypeName(target->gameObject(), type);
             if (!c) ctx.Fail("the object at \"" + sub + "\" has no component " + type);
-            paths_.push_back(sub.empty() ? path : path + "/" + sub);
+            const PathPlace place = NotePath(sub.empty() ? path : path + "/" + sub);
             Fields fields;
             fields.tree = o["fields"];
-            pending_.push_back({c, std::move(fields), scope, paths_.size() - 1});
+            pending_.push_back({c, std::move(fields), scope, place});
         }
     }
     return go;
@@ -341,14 +358,20 @@ void ObjectBuilder::Finish(bool wake) {
                     return nullptr;
                 };
             }
-            ctx.objectPath = paths_[p.objectPath];
+            ctx.objectPath.assign(paths_, p.objectPath.begin, p.objectPath.size);
             ctx.field.clear();
             const ComponentType* ct = ComponentRegistry::Find(std::type_index(typeid(*p.component)));
             if (!ct) ctx.Fail("component type is not registered");
-            if (p.fields.end != 0) {
-                // Made from the text here and dropped at once: the scene's tree is never whole.
-                const Json fields = text_->Value({p.fields.begin, p.fields.end}, "type");
-                ct->read(*p.component, fields, ctx);
+            // From the text, each value made here and dropped at once: the scene's tree is never whole.
+            const SceneText::Span written{p.fields.begin, p.fields.end};
+            if (p.fields.byMember && ct->readField) {
+                Component& c = *p.component;
+                text_->ForEachMember(written, "type", [&](const std::string& key, const Json& value) {
+                    ct->readField(c, key, value, ctx);
+                });
+                ctx.field.clear();
+            } else if (written.present()) {
+                ct->read(*p.component, text_->Value(written, "type"), ctx);
             } else {
                 ct->read(*p.component, p.fields.tree, ctx);
                 p.fields.tree = Json();

@@ -38,10 +38,12 @@ class ObjectBuilder {
 
     const std::vector<GameObject*>& roots() const { return roots_; }
 
-    // A component's fields: a tree, or where the component is written in the scene text.
+    // A component's fields: a tree, or where the component is written in the scene text (read
+    // member by member unless its keys need the tree).
     struct Fields {
         Json tree;
         uint32_t begin = 0, end = 0;
+        bool byMember = false;
     };
 
   private:
@@ -50,11 +52,14 @@ class ObjectBuilder {
         std::unordered_map<std::string, GameObject*> ids;
         Scope* outer = nullptr;
     };
+    struct PathPlace {
+        size_t begin, size;  // in paths_
+    };
     struct PendingRead {
         Component* component;
         Fields fields;
         Scope* scope;
-        size_t objectPath;  // in paths_
+        PathPlace objectPath;
     };
 
     // `Source` is an OBJECT of a tree or of a scene text (see ObjectBuilder.cpp).
@@ -68,13 +73,15 @@ class ObjectBuilder {
     void ApplyCommon(GameObject* go, const Source& object, Scope* scope, const std::string& path);
     void ApplyRect(GameObject* go, const Json& rect, ReadContext& ctx);
     Scope* NewScope(const std::string& file, Scope* outer);
+    PathPlace NotePath(const std::string& path);
     void Cleanup();
 
     std::string file_;
     std::vector<std::unique_ptr<Scope>> scopes_;
     Scope* top_ = nullptr;
     std::vector<PendingRead> pending_;
-    std::vector<std::string> paths_;  // of the objects whose components are pending
+    // The object paths of the pending reads, one after another: read in the order written.
+    std::string paths_;
     const SceneText* text_ = nullptr;
     std::vector<GameObject*> roots_;
     std::unordered_map<std::string, GameObject*> externals_;

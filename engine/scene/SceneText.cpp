@@ -42,7 +42,7 @@ class SceneTextReader {
         if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0) p_ += 3;
         Space();
         if (Peek() == '{') {
-            Members(0, [&](std::string_view key, int depth) {
+            Members(0, [&](const std::string& key, int depth) {
                 if (key != "objects") return Skip(depth);
                 out.isScene_ = Peek() == '[';
                 if (out.isScene_) {
@@ -65,7 +65,7 @@ class SceneTextReader {
                 // The tree's object is a list of members in their order.
                 Json::object_t::Container& members = out.get_ref<Json::object_t&>();
                 std::unordered_map<std::string, size_t> where;  // only for large objects
-                Members(depth, [&](std::string_view key, int inner) {
+                Members(depth, [&](const std::string& key, int inner) {
                     if (!leaveOut.empty() && key == leaveOut) return Skip(inner);
                     size_t at = members.size();
                     if (members.size() <= kLinearMembers) {
@@ -104,6 +104,16 @@ class SceneTextReader {
             default:
                 Scalar(&out);
         }
+    }
+
+    // Each member of the object here but those named `leaveOut`, its value as a tree.
+    void Members(std::string_view leaveOut, SceneText::MemberFn fn, void* each) {
+        Json value;
+        Members(0, [&](const std::string& key, int inner) {
+            if (!leaveOut.empty() && key == leaveOut) return Skip(inner);
+            Value(value, inner, {});
+            fn(each, key, value);
+        });
     }
 
     // The text at a quote, decoded.
@@ -189,7 +199,7 @@ class SceneTextReader {
             Space();
             Expect(':');
             Space();
-            member(std::string_view(key), depth + 1);
+            member(key, depth + 1);
             Space();
             if (Peek() == ',') {
                 ++p_;
@@ -225,7 +235,7 @@ class SceneTextReader {
     void Skip(int depth) {
         switch (Peek()) {
             case '{':
-                return Members(depth, [this](std::string_view, int inner) { Skip(inner); });
+                return Members(depth, [this](const std::string&, int inner) { Skip(inner); });
             case '[':
                 return Items(depth, [this](int inner) { Skip(inner); });
             case '"':
@@ -460,7 +470,7 @@ class SceneTextReader {
         }
         objects[index].isObject = true;
         // `objects` grows while children are read: entries are reached by index.
-        Members(depth, [&](std::string_view key, int inner) {
+        Members(depth, [&](const std::string& key, int inner) {
             const SceneText::Span keySpan = key_;
             if (key == "children") {
                 const bool list = Peek() == '[';
@@ -517,7 +527,9 @@ class SceneTextReader {
         components[index].value.begin = Offset();
         if (Peek() == '{') {
             components[index].isObject = true;
-            Members(depth, [&](std::string_view key, int inner) {
+            keys_.clear();
+            Members(depth, [&](const std::string& key, int inner) {
+                NoteComponentKey(components[index]);
                 if (key != "type") return Skip(inner);
                 components[index].typeIsText = Peek() == '"';
                 components[index].type = ValueSpan(inner);
@@ -528,12 +540,28 @@ class SceneTextReader {
         components[index].value.end = Offset();
     }
 
+    // A component whose keys this reader cannot tell apart cheaply (one given twice, one with an
+    // escape, or many) has its fields read through its whole tree, where the last value counts.
+    void NoteComponentKey(SceneText::Component& c) {
+        if (c.readWhole) return;
+        const char* key = begin_ + key_.begin + 1;
+        const size_t length = key_.end - key_.begin - 2;
+        if (keys_.size() >= kLinearMembers || std::memchr(key, '\\', length)) {
+            c.readWhole = true;
+            return;
+        }
+        for (const std::string_view seen : keys_)
+            if (seen == std::string_view(key, length)) c.readWhole = true;
+        keys_.emplace_back(key, length);
+    }
+
     const char* begin_;
     const char* p_;
     const char* end_;
     int limit_;
     SceneText* out_ = nullptr;
     SceneText::Span key_;  // where the key being read is written (an unknown key is named by it)
+    std::vector<std::string_view> keys_;  // the keys of the component being read, as written
 };
 
 const char* SceneText::KeyName(Key key) {
@@ -564,6 +592,14 @@ Json SceneText::Value(Span span, std::string_view leaveOut) const {
         throw ContentError("a scene value could not be read again");  // the first reading took it
     }
     return out;
+}
+
+void SceneText::ForEachMember(Span span, std::string_view leaveOut, MemberFn fn, void* each) const {
+    try {
+        SceneTextReader(text_.substr(0, span.end), span.begin, INT32_MAX).Members(leaveOut, fn, each);
+    } catch (const Refused&) {
+        throw ContentError("a scene value could not be read again");
+    }
 }
 
 bool SceneText::Text(Span span, std::string& out) const {

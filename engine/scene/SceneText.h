@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/object/Fields.h"
@@ -54,6 +55,7 @@ class SceneText {
         Span value;
         bool isObject = false;
         bool typeIsText = false;  // its last "type" is a text
+        bool readWhole = false;   // its fields are read from their tree, not member by member
         Span type;
     };
 
@@ -71,11 +73,24 @@ class SceneText {
 
     // A value's tree as the parser makes it; an object's members named `leaveOut` are left out.
     Json Value(Span span, std::string_view leaveOut = {}) const;
+    // Each member of the object at `span` but those named `leaveOut`, its value made as a tree
+    // and dropped after `each(key, value)`.
+    template <class Each>
+    void ForEachMember(Span span, std::string_view leaveOut, Each&& each) const {
+        using F = std::remove_reference_t<Each>;
+        ForEachMember(
+            span, leaveOut,
+            [](void* f, const std::string& key, const Json& value) { (*static_cast<F*>(f))(key, value); },
+            const_cast<void*>(static_cast<const void*>(&each)));
+    }
     // A text value's text; false when the value is not a text.
     bool Text(Span span, std::string& out) const;
 
+    using MemberFn = void (*)(void* each, const std::string& key, const Json& value);
+
   private:
     friend class SceneTextReader;
+    void ForEachMember(Span span, std::string_view leaveOut, MemberFn fn, void* each) const;
     std::string_view text_;
     bool isScene_ = false;
     uint32_t firstRoot_ = kNone;
