@@ -124,7 +124,7 @@ Scene* SceneManager::Build(const std::string& name, LoadSceneMode mode) {
     if (!fromText) j = ParseContentJson(text, file);
     ReadContext ctx;
     ctx.file = file;
-    if (fromText ? !reader.isScene() : !j.is_object() || !j.contains("objects") || !j["objects"].is_array())
+    if (fromText ? !reader.isScene() : (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()))
         ctx.Fail("a scene is {\"objects\": [...]}");
 
     World& world = World::Get();
