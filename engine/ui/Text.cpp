@@ -1,10 +1,37 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/StaticResets.h"
 #include "engine/object/Registry.h"
 
 namespace gh {
 
 GH_COMPONENT(Text, "Text");
+
+namespace {
+Text::Lookup lookup = nullptr;
+uint64_t lookupGeneration = 1;  // a label's 0 is "never asked"
+GH_STATIC_RESET([] {
+    lookup = nullptr;
+    ++lookupGeneration;
+});
+}  // namespace
+
+void Text::SetLookup(Lookup next) {
+    lookup = next;
+    ++lookupGeneration;
+}
+
+void Text::LookupChanged() { ++lookupGeneration; }
+
+const std::string& Text::shownText() const {
+    if (!lookup) return text;
+    if (shownGeneration_ != lookupGeneration || shownFor_ != text) {
+        shown_ = lookup(text);
+        shownFor_ = text;
+        shownGeneration_ = lookupGeneration;
+    }
+    return shown_ ? *shown_ : text;
+}
 
 TextSettings Text::Settings() const {
     TextSettings s;
@@ -24,15 +51,16 @@ TextSettings Text::Settings() const {
 int Text::BestFitSize(TextSettings s, Vec2 box) const {
     const int minSize = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
     const int maxSize = std::max(minSize, resizeTextMaxSize);
-    if (fit_.size != 0 && fit_.text == text && fit_.box == box && fit_.minSize == minSize &&
+    const std::string& shown = shownText();
+    if (fit_.size != 0 && fit_.text == shown && fit_.box == box && fit_.minSize == minSize &&
         fit_.maxSize == maxSize && fit_.fontStyle == fontStyle && fit_.lineSpacing == lineSpacing &&
-        fit_.richText == richText)
+        fit_.richText == richText && fit_.font == Font::Generation())
         return fit_.size;
     // Measured whole: a truncated layout would always seem to fit.
     s.maxHeight = 0;
     auto fits = [&](int size) {
         s.style.size = size;
-        TextBlock block = TextLayout::Layout(text, s);
+        TextBlock block = TextLayout::Layout(shown, s);
         return block.width <= box.x + 0.5f && block.height <= box.y + 0.5f;
     };
     // The largest size that fits; the smallest allowed when none does.
@@ -46,14 +74,14 @@ int Text::BestFitSize(TextSettings s, Vec2 box) const {
             high = mid - 1;
         }
     }
-    fit_ = {text, box, minSize, maxSize, fontStyle, lineSpacing, richText, best};
+    fit_ = {shown, box, minSize, maxSize, fontStyle, lineSpacing, richText, Font::Generation(), best};
     return best;
 }
 
 float Text::preferredHeight() const {
     TextSettings s = Settings();
     s.maxHeight = 0;
-    return TextLayout::Layout(text, s).height;
+    return TextLayout::Layout(shownText(), s).height;
 }
 
 Vec2 Text::BlockOrigin(Vec2 blockSize) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,8 @@ struct EnumNames<VerticalWrapMode> {
 // parts of it (see TextLayout). Lines that do not fit the rectangle's height still show unless
 // verticalOverflow is Truncate. With resizeTextForBestFit the label takes the largest size from
 // resizeTextMaxSize down to resizeTextMinSize at which the wrapped text fits its rectangle.
+// What a label shows is its text as the lookup answers it (see SetLookup): `text` stays what the
+// content or the code wrote.
 class Text : public Graphic {
   public:
     Text() { color = Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1); }
@@ -68,9 +71,19 @@ class Text : public Graphic {
         f("raycastTarget", &Text::raycastTarget);
     }
 
+    // A text to show in place of a label's text (a translation, say), or nullptr to show the text
+    // as written. The text it returns must live until the next LookupChanged.
+    using Lookup = const std::string* (*)(const std::string& text);
+    // One lookup for every label; nullptr shows every text as written.
+    static void SetLookup(Lookup lookup);
+    // What the lookup answers has changed: every label asks it again before it is next drawn.
+    static void LookupChanged();
+    // The text as shown: `text` through the lookup.
+    const std::string& shownText() const;
+
     // What the label lays out with: its style, and its rectangle's width and height as limits.
     TextSettings Settings() const;
-    TextBlock Layout() const { return TextLayout::Layout(text, Settings()); }
+    TextBlock Layout() const { return TextLayout::Layout(shownText(), Settings()); }
     // The height the text needs wrapped to the rectangle, in reference units.
     float preferredHeight() const;
     // Where a laid-out block of `blockSize` lands inside the rectangle, in the rectangle's local
@@ -88,9 +101,15 @@ class Text : public Graphic {
         FontStyle fontStyle = FontStyle::Normal;
         float lineSpacing = 0;
         bool richText = true;
+        uint64_t font = 0;
         int size = 0;
     };
     mutable Fit fit_;
+
+    // The lookup's last answer for `shownFor_`, asked at lookup generation `shownGeneration_`.
+    mutable std::string shownFor_;
+    mutable const std::string* shown_ = nullptr;
+    mutable uint64_t shownGeneration_ = 0;
 };
 
 }  // namespace gh

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
 #include "outgame/controller/EscapeOutController.h"
@@ -14,11 +15,6 @@ namespace Orvo::WVRNEscape {
 namespace {
 bool Owned(const std::vector<int32_t>& items, int32_t storyID) {
     return std::find(items.begin(), items.end(), storyID) != items.end();
-}
-
-std::string Replace(std::string text, const std::string& mark, const std::string& value) {
-    if (size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
-    return text;
 }
 }  // namespace
 
@@ -54,9 +50,9 @@ void DiamondExchangeRecepter::Exchange(const ShopItemVO& row) {
         return;
     if (compleatDiamondExchangeDialog) {
         compleatDiamondExchangeDialog->Open();
-        compleatDiamondExchangeDialog->SetBodyText(
-            Replace(Replace("{0}をダイヤ{1}と交換しました。", "{0}", row.Name()), "{1}",
-                    std::to_string(row.ExchangeDiamondCount())));
+        compleatDiamondExchangeDialog->SetBodyText(UISystem::ContentTranslations::Format(
+            "{0}をダイヤ{1}と交換しました。",
+            {UISystem::ContentTranslations::Of(row.Name()), std::to_string(row.ExchangeDiamondCount())}));
     }
     controller->AddMoney(-row.ExchangeDiamondCount());
     switch (row.ItemType()) {

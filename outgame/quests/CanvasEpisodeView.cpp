@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/core/Log.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
@@ -108,8 +109,8 @@ void CanvasEpisodeView::CreateButtons() {
         // Named by the quest's id, so that each button can be told apart (play scripts, the debugger).
         button->gameObject()->name = "Quest" + std::to_string(quest.ID());
         if (auto* label = button->gameObject()->GetComponentInChildren<gh::Text>(true))
-            label->text =
-                std::to_string(quest.Chapter()) + "-" + std::to_string(quest.Episode()) + " " + quest.Title();
+            label->text = std::to_string(quest.Chapter()) + "-" + std::to_string(quest.Episode()) + " " +
+                          UISystem::ContentTranslations::Of(quest.Title());
         button->Initialize(quest, [self] {
             if (self && self->notEnoughTicketDialog) self->notEnoughTicketDialog->Open();
         });

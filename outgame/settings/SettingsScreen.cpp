@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/backend/Renderer.h"
+#include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
 #include "outgame/settings/PlayerSettingsRecord.h"
@@ -11,6 +14,7 @@
 
 GH_COMPONENT(WVRNEscapeOut::SettingsScreen, "SettingsScreen");
 GH_METHOD(WVRNEscapeOut::SettingsScreen, "GotoHome", &WVRNEscapeOut::SettingsScreen::GotoHome);
+GH_METHOD(WVRNEscapeOut::SettingsScreen, "ChooseLanguage", &WVRNEscapeOut::SettingsScreen::ChooseLanguage);
 
 namespace WVRNEscapeOut {
 
@@ -43,6 +47,7 @@ void SettingsScreen::Start() {
     if (fullScreenToggle) fullScreenToggle->SetIsOnWithoutNotify(now.fullScreen);
     if (fullScreenRow) fullScreenRow->SetActive(gh::Renderer::CanGoFullScreen());
     Show(now);
+    ShowLanguage();
 
     Bind(musicSlider, &FromPercent, [](PlayerSettings& s, float v) { s.musicVolume = v; });
     Bind(effectsSlider, &FromPercent, [](PlayerSettings& s, float v) { s.effectsVolume = v; });
@@ -93,6 +98,29 @@ void SettingsScreen::Show(const PlayerSettings& s) {
     SetText(effectsValue, Format("%.0f%%", Percent(s.effectsVolume)));
     SetText(textSpeedValue, Format("%.0f", s.textSpeed));
     SetText(autoAdvanceValue, Format("%.1f", s.autoAdvanceDelay));
+}
+
+void SettingsScreen::ChooseLanguage(std::string code) {
+    using Orvo::UISystem::ContentTranslations;
+    const std::optional<Orvo::UISystem::Language> language = Orvo::UISystem::LanguageFromCode(code);
+    if (!language || code != Orvo::UISystem::LanguageCode(*language)) {
+        gh::Log::Error("SettingsScreen: \"" + code + "\" is no language the game is played in");
+        return;
+    }
+    PlayerSettings s = Orvo::Comfort::Current();
+    s.language = code;
+    PlayerSettingsRecord::Change(s);
+    ContentTranslations::Choose(*language);
+    ShowLanguage();
+}
+
+void SettingsScreen::ShowLanguage() {
+    const Orvo::UISystem::Language shown = Orvo::UISystem::ContentTranslations::Shown();
+    size_t at = 0;
+    for (Orvo::UISystem::Language language : Orvo::UISystem::kPlayedLanguages) {
+        if (at < languageMarks.size() && languageMarks[at]) languageMarks[at]->SetActive(language == shown);
+        ++at;
+    }
 }
 
 void SettingsScreen::GotoHome() {

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/PlayerComforts.h"
 #include "engine/media/AudioSource.h"
 #include "engine/object/Component.h"
@@ -12,7 +15,8 @@ namespace WVRNEscapeOut {
 
 // The settings screen: one control per setting, each change stored and put in force at once.
 // The sliders count in whole steps: volumes in percent, text speed in characters a second, the
-// auto-advance delay in tenths of a second. The back key returns to the home screen.
+// auto-advance delay in tenths of a second. The language buttons call ChooseLanguage with their
+// language's code; the chosen one's mark shows. The back key returns to the home screen.
 class SettingsScreen : public gh::Component {
   public:
     static constexpr const char* kHomeScene = "01_Home";
@@ -28,11 +32,16 @@ class SettingsScreen : public gh::Component {
     gh::Ref<gh::Toggle> fullScreenToggle;
     gh::Ref<gh::GameObject> fullScreenRow;   // shown where the game runs in a window
     gh::Ref<gh::AudioSource> effectsSample;  // played at each change of the effects volume
+    // The mark on each language's button, in the order Japanese, English, Chinese.
+    std::vector<gh::Ref<gh::GameObject>> languageMarks;
 
     void Start() override;
     void OnDestroy() override;
     // Back to the home screen, as the back button and the back key do.
     void GotoHome();
+    // Plays the game in the language of `code` ("ja", "en", "zh") from now on, this screen
+    // included, and stores the choice.
+    void ChooseLanguage(std::string code);
 
     static void Fields(gh::FieldSet<SettingsScreen>& f) {
         f("musicSlider", &SettingsScreen::musicSlider);
@@ -46,12 +55,14 @@ class SettingsScreen : public gh::Component {
         f("fullScreenToggle", &SettingsScreen::fullScreenToggle);
         f("fullScreenRow", &SettingsScreen::fullScreenRow);
         f("effectsSample", &SettingsScreen::effectsSample);
+        f("languageMarks", &SettingsScreen::languageMarks);
     }
 
   private:
     void Bind(gh::Ref<gh::Slider> slider, float (*toSetting)(float),
               void (*store)(Orvo::Comfort::PlayerSettings&, float));
     void Show(const Orvo::Comfort::PlayerSettings& settings);
+    void ShowLanguage();
 
     int backHandler_ = 0;
     int subscription_ = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/PlayerComforts.h"
+#include "data/strings/ContentTranslations.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
 #include "engine/time/Time.h"
@@ -48,7 +49,9 @@ void StoryComforts::LineShown(int line, const std::string& speaker, const std::s
         lineWasRead = ReadLinesRecord::IsRead(scenarioKey, line);
         ReadLinesRecord::MarkRead(scenarioKey, line);
     }
-    if (!text.empty()) backLog.Add(speaker, WindowView::WithLineBreaks(text));
+    if (!text.empty())
+        backLog.Add(UISystem::ContentTranslations::Of(speaker),
+                    WindowView::WithLineBreaks(UISystem::ContentTranslations::Of(text)));
     if (backLogOpen) {
         firstShown = std::max(0, static_cast<int>(backLog.Size()) - Slots());
         RefreshBackLog();

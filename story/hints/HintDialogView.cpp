@@ -1,5 +1,6 @@
 #include "story/hints/HintDialogView.h"
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/object/Registry.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/ui/UiEvent.h"
@@ -13,7 +14,10 @@ namespace Orvo::ADVGame {
 void HintDialogView::Initialize(const std::vector<HintEntity>& hints) {
     for (size_t i = 0; i < hints.size() && i < hintButtonViews.size(); ++i)
         if (HintButtonView* view = hintButtonViews[i].get())
-            view->Initialize(hints[i], [](const HintEntity& hint) { gh::LinkOpener::Open(hint.URL()); });
+            view->Initialize(hints[i], [](const HintEntity& hint) {
+                // Each language may have its own page.
+                gh::LinkOpener::Open(UISystem::ContentTranslations::Of(hint.URL()));
+            });
     for (auto& view : hintButtonViews)
         if (view) view->UnLock();
 }

@@ -62,6 +62,8 @@ TEST(PlayerSettingsRecord, DamagedOrOutOfRangeTextIsKeptAsideAndTheDefaultsUsed)
     const PlayerSettings defaults;
     PlayerSettings partial;
     partial.musicVolume = 0.3f;
+    PlayerSettings english;
+    english.language = "en";
     const Case cases[] = {
         {R"({"musicVolume":0.3})", false, partial},  // missing keys keep their defaults
         {R"({"musicVolume":0.3,"somethingNew":1})", false, partial},
@@ -73,6 +75,9 @@ TEST(PlayerSettingsRecord, DamagedOrOutOfRangeTextIsKeptAsideAndTheDefaultsUsed)
         {R"({"autoAdvanceDelay":0.1})", true, defaults},
         {R"({"fullScreen":"yes"})", true, defaults},
         {R"({"musicVolume":"loud"})", true, defaults},
+        {R"({"language":"en"})", false, english},
+        {R"({"language":"fr"})", true, defaults},
+        {R"({"language":"EN"})", true, defaults},
     };
     for (const Case& c : cases) {
         gh::test::Harness h;

@@ -47,7 +47,9 @@ void Put(std::string& key, const T& v) {
 // Everything a label's picture depends on; position, scale and alpha are not part of it.
 std::string LabelKey(const Text& text, const TextSettings& s) {
     std::string key;
-    key.reserve(text.text.size() + 48);
+    const std::string& shown = text.shownText();
+    key.reserve(shown.size() + 56);
+    Put(key, Font::Generation());
     Put(key, s.style.size);
     Put(key, s.style.fontStyle);
     Put(key, Byte(s.style.color.r));
@@ -58,7 +60,7 @@ std::string LabelKey(const Text& text, const TextSettings& s) {
     Put(key, s.wrapWidth);
     Put(key, s.maxHeight);
     Put(key, static_cast<int>(text.alignment) % 3);
-    key += text.text;
+    key += shown;
     return key;
 }
 
@@ -233,7 +235,7 @@ Rect CanvasPainter::Bounds(const GraphicEntry& e) {
         return r.width > 0 && r.height > 0 ? r : Rect{};
     }
     if (auto* text = dynamic_cast<const Text*>(e.graphic)) {
-        if (text->text.empty() || !text->rectTransform()) return {};
+        if (text->shownText().empty() || !text->rectTransform()) return {};
         Label& label = LabelFor(*text);
         return label.texture ? LabelBounds(*text, label) : Rect{};
     }
@@ -355,7 +357,7 @@ bool CanvasPainter::DrawOwn(SDL_Texture* texture, const SDL_FRect& dst, const so
 void CanvasPainter::DrawText(const Text& text, float alpha) {
     Color tint = text.tint;
     float a = text.color.a * tint.a * alpha;
-    if (a <= 0 || text.text.empty()) return;
+    if (a <= 0 || text.shownText().empty()) return;
     if (!text.rectTransform()) return;
     Label& label = LabelFor(text);
     if (!label.texture) return;
@@ -571,7 +573,7 @@ CanvasPainter::Label& CanvasPainter::LabelFor(const Text& text) {
     label.key = std::move(key);
     label.texture = nullptr;
     label.size = {};
-    TextBlock block = TextLayout::Layout(text.text, settings);
+    TextBlock block = TextLayout::Layout(text.shownText(), settings);
     int w = static_cast<int>(std::ceil(block.width)), h = static_cast<int>(std::ceil(block.height));
     if (w > 0 && h > 0) {
         if (inMemory_) {
