@@ -37,6 +37,7 @@ const std::map<std::string, Syntax>& Commands() {
         {"expect-inactive", {1, false, "expect-inactive PATH"}},
         {"expect-absent", {1, false, "expect-absent PATH"}},
         {"expect-text", {2, true, "expect-text PATH TEXT"}},
+        {"expect-translated", {0, false, "expect-translated"}},
         {"expect-pref", {3, true, "expect-pref KEY JSON-POINTER VALUE"}},
         {"expect-saved", {3, true, "expect-saved KEY JSON-POINTER VALUE"}},
         {"expect-log", {1, true, "expect-log TEXT"}},

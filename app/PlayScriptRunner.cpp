@@ -12,6 +12,7 @@
 #include "app/CoverageRun.h"
 #include "app/Frontend.h"
 #include "app/ObjectPath.h"
+#include "data/strings/ContentTranslations.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/JsonDepth.h"
@@ -20,6 +21,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/media/Mixer.h"
 #include "engine/object/Fields.h"
+#include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/LiveReload.h"
@@ -30,6 +32,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
 
 namespace gh::app {
 
@@ -175,6 +178,29 @@ void ExpectSaved(const std::string& key, const std::string& pointer, const std::
     std::string stored, problem;
     if (!Prefs::ReadSaved(key, &stored, &problem)) throw Failed(problem);
     ExpectStored("the saved preference \"" + key + "\"", stored, pointer, expected);
+}
+
+// Every label drawn shows a text of the language shown: none shows Japanese it has no
+// translation of.
+void ExpectTranslated() {
+    std::string found;
+    int count = 0;
+    for (const Text* label : FindAll<Text>()) {
+        const std::string& shown = label->shownText();
+        if (!label->enabled() || label->color.a <= 0 || shown.empty() ||
+            !Orvo::UISystem::ContentTranslations::LooksUntranslated(shown))
+            continue;
+        if (++count <= 5)
+            found.append("\n  ")
+                .append(HierarchyPath(label->gameObject()))
+                .append(": ")
+                .append(Json(shown).dump());
+    }
+    if (count > 0)
+        throw Failed(std::to_string(count) + (count == 1 ? " label shows" : " labels show") +
+                     " untranslated Japanese in " +
+                     Orvo::UISystem::LanguageCode(Orvo::UISystem::ContentTranslations::Shown()) + ":" +
+                     found);
 }
 
 // A clip's content path as scenes name it: "bgm/x" for sounds/bgm/x.wav.
@@ -346,6 +372,8 @@ void PlayScriptRunner::Execute(const ScriptCommand& c) {
         std::string shown;
         if (!Frontend::TextOf(Require(a[0]), &shown)) throw Failed(a[0] + " shows no text");
         if (shown != a[1]) throw Failed(a[0] + " shows " + TextMismatch(shown, a[1]));
+    } else if (c.name == "expect-translated") {
+        ExpectTranslated();
     } else if (c.name == "expect-color") {
         std::string drawn;
         if (!Frontend::ColorAt(RequireActive(a[0]), &drawn, &reason)) throw Failed(reason);

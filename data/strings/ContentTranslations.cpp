@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
 #include "data/import/CSVToJsonRows.h"
 #include "data/import/JsonRows.h"
@@ -13,6 +14,7 @@
 #include "engine/media/Font.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf16.h"
 
 namespace Orvo::UISystem {
 
@@ -181,6 +183,57 @@ bool ContentTranslations::IsTranslation(const std::string& text) {
     return false;
 }
 
+namespace {
+template <class Pred>
+bool AnyCharacter(std::string_view text, Pred pred) {
+    for (size_t pos = 0; pos < text.size();)
+        if (pred(gh::text::DecodeUtf8(text, pos))) return true;
+    return false;
+}
+
+// The Japanese texts other languages' files translate: what a Chinese label must not show as is.
+const std::unordered_set<std::string>& KnownJapanese() {
+    static std::unordered_set<std::string> known;
+    static fs::path root;
+    if (root == gh::ContentPath::Root()) return known;
+    root = gh::ContentPath::Root();
+    known.clear();
+    for (Language language : kPlayedLanguages)
+        for (const std::string& file : ContentTranslations::FilesOf(language)) {
+            try {
+                for (auto& row : ContentTranslations::ReadRows(gh::ContentPath::ReadText(file)))
+                    known.insert(std::move(row.japanese));
+            } catch (const gh::ContentError&) {
+            }
+        }
+    if (const StringDataStore* strings = S().strings)
+        for (const StringRowVO& row : strings->StringRowVOs()) known.insert(row.japaneseText);
+    return known;
+}
+}  // namespace
+
+bool ContentTranslations::HasJapaneseScript(std::string_view text) {
+    return AnyCharacter(text, [](char32_t c) {
+        return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0x3400 && c <= 0x4DBF) ||
+               (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+    });
+}
+
+bool ContentTranslations::HasKana(std::string_view text) {
+    return AnyCharacter(
+        text, [](char32_t c) { return (c >= 0x3041 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF); });
+}
+
+bool ContentTranslations::LooksUntranslated(const std::string& text) {
+    const Language language = Shown();
+    if (language == Language::JAPANESE || language == Language::NONE || !HasJapaneseScript(text) ||
+        IsTranslation(text))
+        return false;
+    // Chinese is written in kanji too: kana, or a text known as Japanese, gives it away.
+    if (language == Language::CHINESE) return HasKana(text) || KnownJapanese().contains(text);
+    return true;
+}
+
 std::string ContentTranslations::FolderOf(Language language) {
     return std::string("translations/") + LanguageCode(language);
 }
@@ -212,6 +265,8 @@ std::vector<std::string> ContentTranslations::FilesOf(Language language) {
 std::vector<TranslationRow> ContentTranslations::ReadRows(std::string_view csv) {
     if (csv.find('\n') != std::string_view::npos && csv.find("\r\n") == std::string_view::npos)
         throw gh::ContentError("the rows end in LF alone; a translation file's rows end in CR LF");
+    // A saved file's last line break ends its last row rather than starting an empty one.
+    if (csv.ends_with("\r\n")) csv.remove_suffix(2);
     const std::vector<std::string> jsonRows =
         DataUtil::CSVToJsonRows::Convert(csv, DataUtil::CSVRules::Local);
     if (!jsonRows.empty())

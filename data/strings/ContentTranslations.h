@@ -58,6 +58,15 @@ class ContentTranslations {
     // Whether `text` is a translation that the language shown gives for some text (a label may
     // show it even when it looks Japanese: a language's own name in the language list).
     static bool IsTranslation(const std::string& text);
+    // Whether a text shown in the language shown is Japanese left untranslated: one in Japanese
+    // script that is no translation (in Chinese, one with kana, or one the string table or
+    // another language's files know as a Japanese text). False while Japanese is shown.
+    static bool LooksUntranslated(const std::string& text);
+
+    // Whether a text is written in Japanese script (kana, kanji, Japanese punctuation, full-width
+    // forms): such a text needs a translation; digits, signs and Latin letters do not.
+    static bool HasJapaneseScript(std::string_view text);
+    static bool HasKana(std::string_view text);
 
     // The folder of a language's files in the content: "translations/en".
     static std::string FolderOf(Language language);

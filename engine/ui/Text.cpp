@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/StaticResets.h"
 #include "engine/object/Registry.h"
 
@@ -43,9 +46,51 @@ TextSettings Text::Settings() const {
         Vec2 size = rt->size();
         if (horizontalOverflow == HorizontalWrapMode::Wrap) s.wrapWidth = std::max(1.0f, size.x);
         if (verticalOverflow == VerticalWrapMode::Truncate) s.maxHeight = std::max(0.01f, size.y);
-        if (resizeTextForBestFit) s.style.size = BestFitSize(s, size);
+        if (resizeTextForBestFit)
+            s.style.size = BestFitSize(s, size);
+        else if (&shownText() != &text)
+            s.style.size = ShownFitSize(s, size);
     }
     return s;
+}
+
+int Text::ShownFitSize(TextSettings s, Vec2 box) const {
+    const std::string& shown = shownText();
+    const Fit& f = shownFit_;
+    if (f.size != 0 && f.text == shown && shownFitSource_ == text && f.box == box && f.maxSize == fontSize &&
+        f.fontStyle == fontStyle && f.lineSpacing == lineSpacing && f.richText == richText &&
+        f.font == Font::Generation())
+        return f.size;
+    // The room the label's own text takes, measured whole. A label made for one line (its text
+    // on one line, its rectangle too low for a second) keeps to one line.
+    s.maxHeight = 0;
+    const TextBlock source = TextLayout::Layout(text, s);
+    const bool oneLine = source.lines.size() == 1 && box.y < kOneLineHeight * static_cast<float>(fontSize);
+    const float width = s.wrapWidth > 0 ? box.x : std::max(box.x, source.width);
+    const float height = oneLine ? source.height : std::max(box.y, source.height);
+    auto fits = [&](int size) {
+        s.style.size = size;
+        TextBlock block = TextLayout::Layout(shown, s);
+        return block.width <= width + 0.5f && block.height <= height + 0.5f;
+    };
+    const int minSize = std::max(1, static_cast<int>(std::ceil(fontSize * kShownMinScale)));
+    int best = fontSize;
+    if (!fits(fontSize)) {
+        int low = minSize, high = fontSize - 1;
+        best = minSize;
+        while (low <= high) {
+            int mid = (low + high) / 2;
+            if (fits(mid)) {
+                best = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
+        }
+    }
+    shownFit_ = {shown, box, minSize, fontSize, fontStyle, lineSpacing, richText, Font::Generation(), best};
+    shownFitSource_ = text;
+    return best;
 }
 
 int Text::BestFitSize(TextSettings s, Vec2 box) const {

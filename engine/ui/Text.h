@@ -38,7 +38,10 @@ struct EnumNames<VerticalWrapMode> {
 // verticalOverflow is Truncate. With resizeTextForBestFit the label takes the largest size from
 // resizeTextMaxSize down to resizeTextMinSize at which the wrapped text fits its rectangle.
 // What a label shows is its text as the lookup answers it (see SetLookup): `text` stays what the
-// content or the code wrote.
+// content or the code wrote. A text the lookup replaces takes no more room than the label's own
+// text did (or its rectangle gives; a label whose text is one line in a rectangle lower than
+// kOneLineHeight lines keeps to one line): where it would, it is drawn smaller, down to
+// kShownMinScale of its size, so a longer translation keeps the layout it was designed in.
 class Text : public Graphic {
   public:
     Text() { color = Color(50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1); }
@@ -74,6 +77,8 @@ class Text : public Graphic {
     // A text to show in place of a label's text (a translation, say), or nullptr to show the text
     // as written. The text it returns must live until the next LookupChanged.
     using Lookup = const std::string* (*)(const std::string& text);
+    static constexpr float kShownMinScale = 0.6f;
+    static constexpr float kOneLineHeight = 2.5f;  // in font sizes
     // One lookup for every label; nullptr shows every text as written.
     static void SetLookup(Lookup lookup);
     // What the lookup answers has changed: every label asks it again before it is next drawn.
@@ -92,6 +97,7 @@ class Text : public Graphic {
 
   private:
     int BestFitSize(TextSettings s, Vec2 box) const;
+    int ShownFitSize(TextSettings s, Vec2 box) const;
 
     // The last best fit, kept because drawing asks for the settings every frame.
     struct Fit {
@@ -105,6 +111,9 @@ class Text : public Graphic {
         int size = 0;
     };
     mutable Fit fit_;
+    // The last size a replaced text was fitted at, with the label's own text it was fitted to.
+    mutable Fit shownFit_;
+    mutable std::string shownFitSource_;
 
     // The lookup's last answer for `shownFor_`, asked at lookup generation `shownGeneration_`.
     mutable std::string shownFor_;
