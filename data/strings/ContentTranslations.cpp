@@ -163,9 +163,8 @@ const std::string& ContentTranslations::Of(const std::string& japanese) {
     return shown ? *shown : japanese;
 }
 
-std::string ContentTranslations::Format(const std::string& format,
-                                        std::initializer_list<std::string> arguments) {
-    std::string out = Of(format);
+namespace {
+std::string Filled(std::string out, std::initializer_list<std::string> arguments) {
     size_t index = 0;
     for (const std::string& argument : arguments) {
         std::string mark = "{";
@@ -175,6 +174,23 @@ std::string ContentTranslations::Format(const std::string& format,
             out.replace(at, mark.size(), argument);
     }
     return out;
+}
+}  // namespace
+
+std::string ContentTranslations::Format(const std::string& format,
+                                        std::initializer_list<std::string> arguments) {
+    return Filled(Of(format), arguments);
+}
+
+void ContentTranslations::Show(gh::Text& label, const std::string& japanese,
+                               std::string (*shape)(std::string)) {
+    const std::string& shown = Of(japanese);
+    label.SetTranslatedText(shape ? shape(shown) : shown, shape ? shape(japanese) : japanese);
+}
+
+void ContentTranslations::ShowFormat(gh::Text& label, const std::string& format,
+                                     std::initializer_list<std::string> arguments) {
+    label.SetTranslatedText(Filled(Of(format), arguments), Filled(format, arguments));
 }
 
 bool ContentTranslations::IsTranslation(const std::string& text) {

@@ -8,6 +8,10 @@
 
 #include "data/strings/Language.h"
 
+namespace gh {
+class Text;
+}
+
 namespace Orvo::UISystem {
 
 class StringDataStore;
@@ -55,6 +59,14 @@ class ContentTranslations {
     static const std::string& Of(const std::string& japanese);
     // Of(format) with "{0}", "{1}"... replaced by `arguments` in order.
     static std::string Format(const std::string& format, std::initializer_list<std::string> arguments);
+    // Shows the text of `japanese` on `label`: its translation, then `shape`d (the line-break marks
+    // of a table made line breaks, say), keeping to the room the Japanese would take there.
+    static void Show(gh::Text& label, const std::string& japanese,
+                     std::string (*shape)(std::string) = nullptr);
+    // The same for a format of the string table and its arguments.
+    static void ShowFormat(gh::Text& label, const std::string& format,
+                           std::initializer_list<std::string> arguments);
+
     // Whether `text` is a translation that the language shown gives for some text (a label may
     // show it even when it looks Japanese: a language's own name in the language list).
     static bool IsTranslation(const std::string& text);

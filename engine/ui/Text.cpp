@@ -48,23 +48,35 @@ TextSettings Text::Settings() const {
         if (verticalOverflow == VerticalWrapMode::Truncate) s.maxHeight = std::max(0.01f, size.y);
         if (resizeTextForBestFit)
             s.style.size = BestFitSize(s, size);
-        else if (&shownText() != &text)
-            s.style.size = ShownFitSize(s, size);
+        else if (const std::string* original = OriginalText())
+            s.style.size = ShownFitSize(s, size, *original);
     }
     return s;
 }
 
-int Text::ShownFitSize(TextSettings s, Vec2 box) const {
+void Text::SetTranslatedText(std::string shown, std::string original) {
+    text = std::move(shown);
+    original_ = std::move(original);
+    translatedFor_ = text;
+}
+
+const std::string* Text::OriginalText() const {
+    if (&shownText() != &text) return &text;
+    if (!original_.empty() && translatedFor_ == text && original_ != text) return &original_;
+    return nullptr;
+}
+
+int Text::ShownFitSize(TextSettings s, Vec2 box, const std::string& original) const {
     const std::string& shown = shownText();
     const Fit& f = shownFit_;
-    if (f.size != 0 && f.text == shown && shownFitSource_ == text && f.box == box && f.maxSize == fontSize &&
-        f.fontStyle == fontStyle && f.lineSpacing == lineSpacing && f.richText == richText &&
-        f.font == Font::Generation())
+    if (f.size != 0 && f.text == shown && shownFitSource_ == original && f.box == box &&
+        f.maxSize == fontSize && f.fontStyle == fontStyle && f.lineSpacing == lineSpacing &&
+        f.richText == richText && f.font == Font::Generation())
         return f.size;
     // The room the label's own text takes, measured whole. A label made for one line (its text
     // on one line, its rectangle too low for a second) keeps to one line.
     s.maxHeight = 0;
-    const TextBlock source = TextLayout::Layout(text, s);
+    const TextBlock source = TextLayout::Layout(original, s);
     const bool oneLine = source.lines.size() == 1 && box.y < kOneLineHeight * static_cast<float>(fontSize);
     const float width = s.wrapWidth > 0 ? box.x : std::max(box.x, source.width);
     const float height = oneLine ? source.height : std::max(box.y, source.height);
@@ -89,7 +101,7 @@ int Text::ShownFitSize(TextSettings s, Vec2 box) const {
         }
     }
     shownFit_ = {shown, box, minSize, fontSize, fontStyle, lineSpacing, richText, Font::Generation(), best};
-    shownFitSource_ = text;
+    shownFitSource_ = original;
     return best;
 }
 

@@ -85,6 +85,9 @@ class Text : public Graphic {
     static void LookupChanged();
     // The text as shown: `text` through the lookup.
     const std::string& shownText() const;
+    // Shows `shown`, a game's own translation of `original`, keeping to the room `original` would
+    // take as a replaced text does. A later change of `text` ends it.
+    void SetTranslatedText(std::string shown, std::string original);
 
     // What the label lays out with: its style, and its rectangle's width and height as limits.
     TextSettings Settings() const;
@@ -97,7 +100,9 @@ class Text : public Graphic {
 
   private:
     int BestFitSize(TextSettings s, Vec2 box) const;
-    int ShownFitSize(TextSettings s, Vec2 box) const;
+    int ShownFitSize(TextSettings s, Vec2 box, const std::string& original) const;
+    // The text whose room the shown text keeps to, or nullptr when it is shown as written.
+    const std::string* OriginalText() const;
 
     // The last best fit, kept because drawing asks for the settings every frame.
     struct Fit {
@@ -114,6 +119,9 @@ class Text : public Graphic {
     // The last size a replaced text was fitted at, with the label's own text it was fitted to.
     mutable Fit shownFit_;
     mutable std::string shownFitSource_;
+    // SetTranslatedText's original, while `text` is still `translatedFor_`.
+    std::string original_;
+    std::string translatedFor_;
 
     // The lookup's last answer for `shownFor_`, asked at lookup generation `shownGeneration_`.
     mutable std::string shownFor_;

@@ -45,7 +45,7 @@ void ItemDetailView::Open(const IItemDataVO* item) {
     if (animator) animator->Play("ItemDetailViewOpen");
     if (item && itemImage) itemImage->sprite = item->Sprite();
     if (item && itemDescription)
-        itemDescription->text = WithLineBreaks(UISystem::ContentTranslations::Of(item->ItemDescription()));
+        UISystem::ContentTranslations::Show(*itemDescription, item->ItemDescription(), &WithLineBreaks);
     currentItem = item;
     isOpened = true;
 }

@@ -20,12 +20,12 @@ std::string WithLineBreaks(std::string text) {
 void DiamondItemView::SetProduct(const ShopItemVO& row,
                                  std::function<void(const ShopItemVO&)> purchaseCallBack) {
     shopItemVO = row;
-    if (titleText) titleText->text = WithLineBreaks(UISystem::ContentTranslations::Of(row.Name()));
+    if (titleText) UISystem::ContentTranslations::Show(*titleText, row.Name(), &WithLineBreaks);
     if (priceText)
-        priceText->text =
-            UISystem::ContentTranslations::Format("{0}個", {std::to_string(row.ExchangeDiamondCount())});
+        UISystem::ContentTranslations::ShowFormat(*priceText, "{0}個",
+                                                  {std::to_string(row.ExchangeDiamondCount())});
     if (descriptionText)
-        descriptionText->text = WithLineBreaks(UISystem::ContentTranslations::Of(row.Discription()));
+        UISystem::ContentTranslations::Show(*descriptionText, row.Discription(), &WithLineBreaks);
     if (!purchaseButton) return;
     if (listener) purchaseButton->onClick.RemoveListener(listener);
     gh::Ref<DiamondItemView> self = this;

@@ -26,8 +26,8 @@ void HomeCharacterCommentView::Start() {
             if (!self) return;
             if (self->ballon) self->ballon->SetActive(true);
             if (self->homeCharacterText)
-                self->homeCharacterText->text =
-                    WithLineBreaks(UISystem::ContentTranslations::Of(comment.Comment()));
+                UISystem::ContentTranslations::Show(*self->homeCharacterText, comment.Comment(),
+                                                    &WithLineBreaks);
         })
         .AddTo(this);
 }

@@ -33,8 +33,13 @@ std::string StageQuest::SceneName() const {
 }
 
 std::string StageQuest::Label() const {
-    return Orvo::UISystem::ContentTranslations::Format("第{0}章{1}節",
+    return Orvo::UISystem::ContentTranslations::Format(kLabelFormat,
                                                        {std::to_string(chapter), std::to_string(episode)});
+}
+
+void StageQuest::ShowLabel(gh::Text& label) const {
+    Orvo::UISystem::ContentTranslations::ShowFormat(label, kLabelFormat,
+                                                    {std::to_string(chapter), std::to_string(episode)});
 }
 
 std::vector<StageQuest> StageQuest::All() {

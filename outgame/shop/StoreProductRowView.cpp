@@ -11,7 +11,7 @@ void StoreProductRowView::SetProduct(const gh::Product& p,
                                      std::function<void(const std::string&)> purchaseCallback) {
     if (titleText) titleText->text = p.title;
     if (descriptionText) descriptionText->text = p.description;
-    if (priceText) priceText->text = Orvo::UISystem::ContentTranslations::Format(PRICE_FORMAT, {p.priceText});
+    if (priceText) Orvo::UISystem::ContentTranslations::ShowFormat(*priceText, PRICE_FORMAT, {p.priceText});
     for (const StoreProductIcon& icon : productIcons)
         if (iconImage && icon.productID == p.id && icon.sprite) iconImage->sprite = icon.sprite;
     m_Receipt = p.receipt;
