@@ -117,6 +117,15 @@ TEST(Drawing, LabelPicturesAreMadeAgainOnlyWhenTheirTextSizeOrColourChanges) {
     label->fontSize = 40;
     EXPECT_EQ(made(), 4);
     EXPECT_EQ(made(), 4);
+    // What the label shows, and the font it is drawn in, are its picture too.
+    static const std::string shown = "Harbour lights";
+    gh::Text::SetLookup([](const std::string&) { return &shown; });
+    EXPECT_EQ(made(), 5);
+    EXPECT_EQ(made(), 5);
+    gh::Font::Use(gh::Font::kSystemFonts[1]);
+    EXPECT_EQ(made(), 6);
+    gh::Font::Use(gh::Font::kSystemFonts[1]);
+    EXPECT_EQ(made(), 6) << "the same font again changes nothing";
 }
 
 TEST(Drawing, HeadlessScreenshotShowsPicturesAndJapaneseText) {
