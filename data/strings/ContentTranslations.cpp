@@ -48,25 +48,29 @@ State& S() {
 }
 GH_STATIC_RESET([] { S() = State{}; });
 
-void ReadFiles(Language language, std::unordered_map<std::string, std::string>& table) {
-    for (const std::string& file : ContentTranslations::FilesOf(language)) {
-        std::error_code ec;
-        const auto size = fs::file_size(gh::ContentPath::Resolve(file), ec);
-        if (ec || size > S().limits.maxFileBytes) {
-            gh::Log::Error(
-                file + ": " +
-                (ec ? ec.message() : "larger than " + std::to_string(S().limits.maxFileBytes) + " bytes") +
-                "; its translations are not shown");
-            continue;
-        }
-        try {
-            for (auto& row : ContentTranslations::ReadRows(gh::ContentPath::ReadText(file)))
-                if (!row.translation.empty())
-                    table.try_emplace(std::move(row.japanese), std::move(row.translation));
-        } catch (const gh::ContentError& e) {
-            gh::Log::Error(file + ": " + e.what() + "; its translations are not shown");
-        }
+// The rows of a language's file, or none (logged) when it is too large or does not read.
+std::vector<TranslationRow> RowsOf(const std::string& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(gh::ContentPath::Resolve(file), ec);
+    const size_t limit = S().limits.maxFileBytes;
+    if (ec || size > limit) {
+        gh::Log::Error(file + ": " + (ec ? ec.message() : "larger than " + std::to_string(limit) + " bytes") +
+                       "; its translations are not shown");
+        return {};
     }
+    try {
+        return ContentTranslations::ReadRows(gh::ContentPath::ReadText(file));
+    } catch (const gh::ContentError& e) {
+        gh::Log::Error(file + ": " + e.what() + "; its translations are not shown");
+        return {};
+    }
+}
+
+void ReadFiles(Language language, std::unordered_map<std::string, std::string>& table) {
+    for (const std::string& file : ContentTranslations::FilesOf(language))
+        for (auto& row : RowsOf(file))
+            if (!row.translation.empty())
+                table.try_emplace(std::move(row.japanese), std::move(row.translation));
 }
 
 // The table of the language shown, read again when the language or the string table's text has
@@ -215,13 +219,8 @@ const std::unordered_set<std::string>& KnownJapanese() {
     root = gh::ContentPath::Root();
     known.clear();
     for (Language language : kPlayedLanguages)
-        for (const std::string& file : ContentTranslations::FilesOf(language)) {
-            try {
-                for (auto& row : ContentTranslations::ReadRows(gh::ContentPath::ReadText(file)))
-                    known.insert(std::move(row.japanese));
-            } catch (const gh::ContentError&) {
-            }
-        }
+        for (const std::string& file : ContentTranslations::FilesOf(language))
+            for (auto& row : RowsOf(file)) known.insert(std::move(row.japanese));
     if (const StringDataStore* strings = S().strings)
         for (const StringRowVO& row : strings->StringRowVOs()) known.insert(row.japaneseText);
     return known;
