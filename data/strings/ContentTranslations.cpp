@@ -13,6 +13,7 @@
 #include "engine/core/StaticResets.h"
 #include "engine/media/Font.h"
 #include "engine/scene/ContentPath.h"
+#include "engine/scene/DataAsset.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf16.h"
 
@@ -35,6 +36,7 @@ struct RowRecord {
 
 struct State {
     const StringDataStore* strings = nullptr;
+    std::shared_ptr<const StringDataStore> contentTable;  // AttachContentTable's, kept alive
     ContentTranslations::Limits limits;
     // The translations of `language`, read from its files and the string table's column.
     Language language = Language::NONE;
@@ -140,6 +142,16 @@ void ContentTranslations::Detach(const StringDataStore* strings) {
     S().language = Language::NONE;
     S().table.clear();
     gh::Text::LookupChanged();
+}
+
+void ContentTranslations::AttachContentTable() {
+    if (S().strings || !gh::ContentPath::Exists(std::string(kStringTable) + ".json")) return;
+    try {
+        S().contentTable = gh::Assets::Load<StringDataStore>(kStringTable);
+        Attach(S().contentTable.get());
+    } catch (const gh::ContentError& e) {
+        gh::Log::Error(e.what());
+    }
 }
 
 Language ContentTranslations::Shown() {

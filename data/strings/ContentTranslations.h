@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ class ContentTranslations {
     static void Attach(const StringDataStore* strings);
     // The table goes with its controller (when it is still the one attached).
     static void Detach(const StringDataStore* strings);
+    // The content's string table (kStringTable) until a controller gives one: the run's first
+    // screen, before the game's controllers are made, shows the language with its font.
+    static void AttachContentTable();
+    static constexpr const char* kStringTable = "assets/StringDataStore";
     // The language shown now.
     static Language Shown();
     // Shows `language` from now on: its translations are loaded, labels take its texts and the

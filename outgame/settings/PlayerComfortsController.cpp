@@ -22,7 +22,12 @@ void PlayerComfortsController::Awake() {
     subscription_ = Orvo::Comfort::Subscribe(&ApplyToPlatform);
     const Orvo::Comfort::PlayerSettings settings = PlayerSettingsRecord::Load();
     Orvo::Comfort::Apply(settings);
+    StartLanguage(settings);
+}
+
+void PlayerComfortsController::StartLanguage(const Orvo::Comfort::PlayerSettings& settings) {
     using Orvo::UISystem::ContentTranslations;
+    ContentTranslations::AttachContentTable();
     ContentTranslations::ChooseAtStart(Orvo::UISystem::LanguageFromCode(settings.language),
                                        gh::SystemLanguages::Preferred());
 }
