@@ -90,6 +90,7 @@ const char* Options::Usage() {
            "  key-down NAME | key-up NAME (a key held from key-down until key-up)\n"
            "  screenshot FILE (a name inside --screenshot-dir, else the data folder)\n"
            "  expect-scene NAME | expect-active PATH | expect-inactive PATH | expect-text PATH TEXT\n"
+           "    (expect-text compares the text as the label shows it, in the language shown)\n"
            "  expect-absent PATH (no such object, active or not)\n"
            "  expect-translated (no label on the screen shows Japanese text that the language\n"
            "    shown has no translation of)\n"

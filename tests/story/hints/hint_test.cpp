@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/io/Prefs.h"
 #include "engine/object/Find.h"
 #include "escape/controller/EscapeGameController.h"
@@ -84,6 +85,10 @@ TEST(HintView, BuildsTheCurrentQuestsDialogOnceWithEveryButtonUnlocked) {
     h.Step(1);
     ASSERT_TRUE(h.Tap("EscapeGame/EscapeCanvas/Hint/HintDialog/Panel/Hint2"));
     EXPECT_TRUE(h.Logged("open link: http://localhost/glassharbor/hints/1-2/2"));
+    // Played in English, the page is the English one.
+    Orvo::UISystem::ContentTranslations::Choose(Orvo::UISystem::Language::ENGLISH);
+    ASSERT_TRUE(h.Tap("EscapeGame/EscapeCanvas/Hint/HintDialog/Panel/Hint2"));
+    EXPECT_TRUE(h.Logged("open link: http://localhost/glassharbor/en/hints/1-2/2"));
     const size_t lines = h.Logs().size();
     ASSERT_TRUE(h.Tap("EscapeGame/EscapeCanvas/Hint/HintDialog/Panel/Hint3"));
     h.Frames(2);
