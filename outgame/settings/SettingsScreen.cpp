@@ -6,7 +6,7 @@
 
 #include "data/strings/ContentTranslations.h"
 #include "engine/backend/Renderer.h"
-#include "engine/core/Log.h"
+#include "engine/core/ContentError.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
 #include "outgame/settings/PlayerSettingsRecord.h"
@@ -103,10 +103,9 @@ void SettingsScreen::Show(const PlayerSettings& s) {
 void SettingsScreen::ChooseLanguage(std::string code) {
     using Orvo::UISystem::ContentTranslations;
     const std::optional<Orvo::UISystem::Language> language = Orvo::UISystem::LanguageFromCode(code);
-    if (!language || code != Orvo::UISystem::LanguageCode(*language)) {
-        gh::Log::Error("SettingsScreen: \"" + code + "\" is no language the game is played in");
-        return;
-    }
+    if (!language || code != Orvo::UISystem::LanguageCode(*language))
+        throw gh::ContentError("SettingsScreen.ChooseLanguage: \"" + code +
+                               "\" is no language the game is played in (ja, en, zh)");
     PlayerSettings s = Orvo::Comfort::Current();
     s.language = code;
     PlayerSettingsRecord::Change(s);
