@@ -60,7 +60,8 @@ void StoryComforts::ChoiceShown() {
 }
 
 void StoryComforts::ChoiceMade(const std::string& option) {
-    if (!option.empty()) AddToBackLog("", choiceMark + option);
+    // The plate shows the option's translation; the log keeps what the player read.
+    if (!option.empty()) AddToBackLog("", choiceMark + UISystem::ContentTranslations::Of(option));
 }
 
 void StoryComforts::AddToBackLog(const std::string& speaker, std::string text) {

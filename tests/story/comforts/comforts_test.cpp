@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/PlayerComforts.h"
+#include "data/strings/ContentTranslations.h"
 #include "engine/io/DamagedRecords.h"
 #include "engine/io/Prefs.h"
 #include "engine/scene/Template.h"
@@ -287,6 +288,27 @@ TEST_F(Comforts, TheBackLogShowsTheOptionTakenAtAChoice) {
     auto text = [&](const char* path) { return h.FindPath(path)->GetComponent<gh::Text>()->text; };
     EXPECT_EQ(text("StoryScreen/BackLog/Panel/Entry2/Body"), "\u25B6 戻る");
     EXPECT_EQ(text("StoryScreen/BackLog/Panel/Entry2/Name"), "");
+}
+
+// The option is logged as the player read it: in the language shown, as its plate showed it.
+TEST_F(Comforts, TheBackLogShowsTheOptionTakenInTheLanguageShown) {
+    using Orvo::UISystem::ContentTranslations;
+    using Orvo::UISystem::Language;
+    ContentTranslations::AttachContentTable();
+    ContentTranslations::Choose(Language::ENGLISH);
+    NewCutVO choice = Choice();
+    choice.選択肢2 = "もどる";  // "Back" in the sample's string table
+    Play({Text("トウマ", "一"), choice, Label("go"), Text("トウマ", "三")});
+    h.Step(0.2);
+    TapMiddle();
+    h.Step(0.5);
+    NewChoiceSelectView* panel = gh::FindFirst<NewChoiceSelectView>();
+    ASSERT_TRUE(panel);
+    Tap(gh::HierarchyPath(panel->gameObject()) + "/Choice2");
+    h.Step(3);
+    ContentTranslations::Choose(Language::JAPANESE);
+    ASSERT_EQ(comforts().Log().Size(), 3u);
+    EXPECT_EQ(comforts().Log().Lines()[1].text, "\u25B6 Back");
 }
 
 TEST_F(Comforts, ASwipeDownOpensTheBackLogAndATapOutsideClosesIt) {
