@@ -78,7 +78,7 @@ void ShopScene::Buy(const std::string& productID) {
     std::string title = productID, price;
     for (const gh::Product& product : controller->StoreProducts())
         if (product.id == productID) {
-            title = product.title;
+            title = UISystem::TextFormat::Translate(product.title);
             price = UISystem::TextFormat::Format(StoreProductRowView::PRICE_FORMAT, {product.priceText});
         }
     using UISystem::TextFormat;
