@@ -34,7 +34,8 @@ TEST(SampleStory, EachScenarioMatchesItsSheetAndNamesOnlyWhatTheStoresHold) {
     auto sprites = gh::Assets::Load<ADVSpriteDataStore>("assets/ADVSpriteDataStore");
     auto audio = gh::Assets::Load<ADVAudioDataStore>("assets/ADVAudioDataStore");
     std::set<Character> cast;
-    for (const char* name : {"KeeperScenario", "AkariScenario", "ToumaScenario", "EpilogueScenario", "JournalScenario"}) {
+    for (const char* name :
+         {"KeeperScenario", "AkariScenario", "ToumaScenario", "EpilogueScenario", "JournalScenario"}) {
         SCOPED_TRACE(name);
         auto scenario = gh::Assets::Load<AdvDatastore>(std::string("assets/") + name);
         auto rows = Orvo::DataUtil::CSVToJsonRows::Convert(
