@@ -4,11 +4,13 @@
   web/package.py --root ROOT --obj OBJ --out OUT
 
 OUT receives index.html, glassharbor.js and glassharbor.wasm, content.js and content.data (the
-content folder and the font, as emscripten's file packager lays them into the page's file system),
+content folder and the fonts, as emscripten's file packager lays them into the page's file system),
+hints/ (the content's hint pages, which the game opens beside the page in a tab of their own),
 tests.js and tests.data (the play scripts, loaded only when the address asks for one), and a
 compressed copy of each (.gz, and .br where Debian's brotli is installed) that web/serve.py sends
-to browsers that accept it. The font is cut down to the glyphs the content's texts use, plus
-ASCII, kana and digits for typed input. Prints the size of each piece.
+to browsers that accept it. The fonts (the labels' and the Chinese texts') are cut down to the
+glyphs the content's texts use, plus ASCII, kana and digits for typed input. Prints the size of
+each piece.
 """
 import argparse
 import gzip
@@ -24,9 +26,15 @@ import zipfile
 PACKAGER = "/usr/share/emscripten/tools/file_packager.py"
 # The label font the engine looks for first; the page's file system has the subset at this path.
 FONT = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"
+# The font the string table names for Chinese (assets/StringDataStore.json), at its own path too;
+# a collection, of which the first face is taken.
+CHINESE_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 TEXT_SUFFIXES = (".json", ".csv", ".txt")
 SOURCE_SUFFIXES = (".cpp", ".h")
 PACKAGE_SUFFIXES = (".ghpack",)
+# Served beside the page rather than packaged: the game opens these pages in a tab of their own.
+PAGE_FOLDERS = ("hints",)
+PAGE_SUFFIXES = (".html", ".css")
 GAME_FOLDERS = ("core", "escape", "story", "macro_story", "data", "outgame", "engine")
 # Always drawable, whatever the content says: ASCII, the kana, CJK punctuation, full-width forms.
 ALWAYS = [(0x20, 0x7E), (0x3000, 0x303F), (0x3040, 0x309F), (0x30A0, 0x30FF), (0xFF01, 0xFF5E), (0x2026, 0x2026)]
@@ -69,25 +77,29 @@ def content_characters(root):
     return "".join(sorted(c for c in chars if c.isprintable() or c == " "))
 
 
-def subset_font(text, target):
+def subset_font(text, target, source=FONT):
     with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as f:
         f.write(text)
         text_file = f.name
     try:
         # Debian's fontTools belongs to Debian's python3, whatever python3 is first on PATH.
-        subprocess.run(["/usr/bin/python3", "-m", "fontTools.subset", FONT, "--text-file=" + text_file,
+        subprocess.run(["/usr/bin/python3", "-m", "fontTools.subset", source, "--text-file=" + text_file,
+                        "--font-number=0",
                         "--output-file=" + target, "--no-hinting", "--layout-features=", "--name-IDs=*",
                         "--notdef-outline"], check=True)
     finally:
         os.unlink(text_file)
 
 
-def package(out, name, mappings):
-    """A file-packager package NAME.data with its loader NAME.js."""
+def package(out, name, mappings, excluded=()):
+    """A file-packager package NAME.data with its loader NAME.js, without the files under the
+    folders `excluded`."""
     args = [sys.executable, PACKAGER, os.path.join(out, name + ".data"), "--js-output=" + os.path.join(out, name + ".js"),
             "--no-node"]
     for source, target in mappings:
         args += ["--preload", source + "@" + target]
+    if excluded:
+        args += ["--exclude"] + [os.path.join(folder, "*") for folder in excluded]
     subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                    env=dict(os.environ, EMCC_SKIP_SANITY_CHECK="1"))
 
@@ -122,6 +134,24 @@ def compress(path):
         subprocess.run(["brotli", "-f", "-q", "11", "-o", path + ".br", path], check=True)
 
 
+def copy_pages(source, target):
+    """The pages of `source` into `target`, made again: its HTML and CSS files, never a link (a
+    link could reach outside the folder)."""
+    shutil.rmtree(target, ignore_errors=True)
+    count = 0
+    for folder, dirs, files in os.walk(source):
+        dirs[:] = [d for d in dirs if not os.path.islink(os.path.join(folder, d))]
+        for name in files:
+            path = os.path.join(folder, name)
+            if os.path.islink(path) or not name.endswith(PAGE_SUFFIXES):
+                continue
+            where = os.path.join(target, os.path.relpath(path, source))
+            os.makedirs(os.path.dirname(where), exist_ok=True)
+            shutil.copyfile(path, where)
+            count += 1
+    return count
+
+
 def copy_if_changed(source, target):
     if os.path.exists(target):
         with open(source, "rb") as a, open(target, "rb") as b:
@@ -145,8 +175,19 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     font = os.path.join(work, "font.ttf")
-    subset_font(content_characters(root), font)
-    package(out, "content", [(os.path.join(root, "content"), "/content"), (font, FONT)])
+    characters = content_characters(root)
+    subset_font(characters, font)
+    fonts = [(font, FONT)]
+    if os.path.exists(CHINESE_FONT):
+        chinese = os.path.join(work, "chinese.ttf")
+        subset_font(characters, chinese, CHINESE_FONT)
+        fonts.append((chinese, CHINESE_FONT))
+    else:
+        print("web: " + CHINESE_FONT + " is missing (apt-get install fonts-wqy-microhei): Chinese texts "
+              "draw with the label font", file=sys.stderr)
+    pages = [os.path.join(root, "content", folder) for folder in PAGE_FOLDERS]
+    package(out, "content", [(os.path.join(root, "content"), "/content")] + fonts, excluded=pages)
+    page_count = sum(copy_pages(folder, os.path.join(out, os.path.basename(folder))) for folder in pages)
     tests = [(os.path.join(root, "tests", "e2e"), "/tests/e2e"), (os.path.join(root, "tests", "fixtures"), "/tests/fixtures"),
              (os.path.join(root, "tests", "web"), "/tests/web")]
     tests = [t for t in tests if os.path.isdir(t[0])]
@@ -175,6 +216,7 @@ def main():
         path = os.path.join(out, name)
         sent = min(os.path.getsize(p) for p in (path, path + ".gz", path + ".br") if os.path.exists(p))
         print("  %-18s %10d %10d" % (name, os.path.getsize(path), sent))
+    print("  pages beside it   %10d files (%s)" % (page_count, ", ".join(f + "/" for f in PAGE_FOLDERS)))
     print("  font subset       %10d (of %d)" % (os.path.getsize(os.path.join(out, "content.data")) and
                                                  subset_size(out), os.path.getsize(FONT)))
 

@@ -6,6 +6,7 @@
 #include "escape/controller/EscapeGameController.h"
 #include "outgame/controller/EscapeOutInterfaces.h"
 #include "outgame/quests/StageQuest.h"
+#include "outgame/records/QuestRoomRecord.h"
 
 GH_COMPONENT(Orvo::WVRNEscape::StageClearRecepter, "StageClearRecepter");
 
@@ -13,13 +14,14 @@ namespace Orvo::WVRNEscape {
 
 void StageClearRecepter::Start() {
     if (auto* escape = gh::FindFirst<EscapeFramework::EscapeGameController>()) escape->HideHintDisplay();
+    WVRNEscapeOut::QuestRoomRecord::Clear();  // the quest is over: no room of it to go back to
     std::optional<WVRNEscapeOut::StageQuest> quest = WVRNEscapeOut::StageQuest::Current();
     WVRNEscapeOut::IEscapeOutController* controller = Controller();
     if (!quest || !controller) {
         WVRNEscapeOut::StageQuest::ReturnToEpisodes();
         return;
     }
-    if (title) title->text = quest->Label();
+    if (title) quest->ShowLabel(*title);
     if (subTitle) subTitle->text = quest->title;
     if (controller->GetHighestChapterID() < quest->id) controller->SetintHighestChapterID(quest->id);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/core/Log.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UiTweens.h"
 #include "outgame/controller/EscapeOutInterfaces.h"
 #include "outgame/controller/OutGameController.h"
+#include "outgame/flow/QuestResume.h"
 #include "outgame/quests/StageQuest.h"
 #include "story/ui/SceneLoaderWithTween.h"
 
@@ -34,7 +36,9 @@ void CanvasEpisodeView::Start() {
 
     gh::Ref<CanvasEpisodeView> self = this;
     if (continueButton) {
-        continueButton->interactable = vos.size() > 1;
+        // A room left in the middle of a quest can be gone back to, even by a player who has
+        // cleared nothing yet.
+        continueButton->interactable = vos.size() > 1 || QuestResume::Resumable().has_value();
         continueButton->onClick.AddListener([self] {
             if (self) self->OnContinueButton();
         });
@@ -107,12 +111,17 @@ void CanvasEpisodeView::CreateButtons() {
         button->transform()->localScale = {1, 1, 1};
         // Named by the quest's id, so that each button can be told apart (play scripts, the debugger).
         button->gameObject()->name = "Quest" + std::to_string(quest.ID());
-        if (auto* label = button->gameObject()->GetComponentInChildren<gh::Text>(true))
-            label->text =
-                std::to_string(quest.Chapter()) + "-" + std::to_string(quest.Episode()) + " " + quest.Title();
+        if (auto* label = button->gameObject()->GetComponentInChildren<gh::Text>(true)) {
+            // The quest's number before its title, in every language.
+            const std::string number =
+                std::to_string(quest.Chapter()) + "-" + std::to_string(quest.Episode()) + " ";
+            label->SetTranslatedText(number + UISystem::ContentTranslations::Of(quest.Title()),
+                                     number + quest.Title());
+        }
         button->Initialize(quest, [self] {
             if (self && self->notEnoughTicketDialog) self->notEnoughTicketDialog->Open();
         });
+        button->confirmDialog = confirmDialog;
         episodeButtons.emplace_back(button);
     }
 }
@@ -125,6 +134,8 @@ void CanvasEpisodeView::OnBackButton() {
 void CanvasEpisodeView::OnContinueButton() {
     WVRNEscapeOut::IEscapeOutController* controller = Controller();
     if (!controller || SceneLoaderWithTween::loading) return;
+    // The current quest's room was left as it was: back into it, paid already.
+    if (QuestResume::Resume()) return;
     const int32_t selected = controller->GetSelectedChapterID();
     auto found =
         std::find_if(vos.begin(), vos.end(), [selected](const QuestVO& q) { return q.ID() == selected; });
@@ -132,6 +143,25 @@ void CanvasEpisodeView::OnContinueButton() {
         gh::Log::Error("対象のクエストデータがありませんID=" + std::to_string(selected));
         return;
     }
+    const int32_t tickets = controller->GetTicketCount();
+    if (tickets < found->NesessaryTicket()) return;
+    if (found->NesessaryTicket() == 0 || !confirmDialog) {
+        Continue(found->ID());
+        return;
+    }
+    gh::Ref<CanvasEpisodeView> self = this;
+    const int32_t id = found->ID();
+    EpisodeButton::AskToSpend(*confirmDialog, *found, tickets, [self, id] {
+        if (self) self->Continue(id);
+    });
+}
+
+void CanvasEpisodeView::Continue(int32_t questID) {
+    WVRNEscapeOut::IEscapeOutController* controller = Controller();
+    auto found =
+        std::find_if(vos.begin(), vos.end(), [questID](const QuestVO& q) { return q.ID() == questID; });
+    // Checked again after a question: the count may have changed while it was open.
+    if (!controller || SceneLoaderWithTween::loading || found == vos.end()) return;
     const int32_t tickets = controller->GetTicketCount();
     if (tickets < found->NesessaryTicket()) return;
     controller->SetTicketCount(tickets - found->NesessaryTicket());

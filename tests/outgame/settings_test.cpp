@@ -5,13 +5,19 @@
 #include <string>
 
 #include "core/PlayerComforts.h"
+#include "data/strings/ContentTranslations.h"
+#include "data/strings/StringDataStore.h"
 #include "engine/backend/Renderer.h"
 #include "engine/io/DamagedRecords.h"
 #include "engine/io/Prefs.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/Mixer.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/services/SystemLanguages.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "escape/view/TextAnimation.h"
 #include "outgame/settings/PlayerComfortsController.h"
 #include "outgame/settings/PlayerSettingsRecord.h"
@@ -62,6 +68,8 @@ TEST(PlayerSettingsRecord, DamagedOrOutOfRangeTextIsKeptAsideAndTheDefaultsUsed)
     const PlayerSettings defaults;
     PlayerSettings partial;
     partial.musicVolume = 0.3f;
+    PlayerSettings english;
+    english.language = "en";
     const Case cases[] = {
         {R"({"musicVolume":0.3})", false, partial},  // missing keys keep their defaults
         {R"({"musicVolume":0.3,"somethingNew":1})", false, partial},
@@ -73,6 +81,9 @@ TEST(PlayerSettingsRecord, DamagedOrOutOfRangeTextIsKeptAsideAndTheDefaultsUsed)
         {R"({"autoAdvanceDelay":0.1})", true, defaults},
         {R"({"fullScreen":"yes"})", true, defaults},
         {R"({"musicVolume":"loud"})", true, defaults},
+        {R"({"language":"en"})", false, english},
+        {R"({"language":"fr"})", true, defaults},
+        {R"({"language":"EN"})", true, defaults},
     };
     for (const Case& c : cases) {
         gh::test::Harness h;
@@ -157,6 +168,33 @@ TEST(PlayerComforts, StoredSettingsAreInForceWhenTheControllerWakesAndF11Toggles
         R"({"musicVolume":1.0,"effectsVolume":0.25,"textSpeed":20.0,"autoAdvanceDelay":1.5,"fullScreen":false})");
 }
 
+// The language a run starts in, as the controller wakes: the saved one, else the system's where
+// the game is played in it, else Japanese. The first start stores nothing.
+TEST(PlayerComforts, TheGameStartsInTheSavedLanguageElseTheSystemsElseJapanese) {
+    struct Case {
+        const char* stored;
+        std::vector<std::string> system;
+        Orvo::UISystem::Language shown;
+    } cases[] = {
+        {"", {}, Orvo::UISystem::Language::JAPANESE},
+        {"", {"en_US.UTF-8"}, Orvo::UISystem::Language::ENGLISH},
+        {"", {"fr_FR.UTF-8", "zh-Hans-CN"}, Orvo::UISystem::Language::CHINESE},
+        {R"({"language":"zh"})", {"en_US.UTF-8"}, Orvo::UISystem::Language::CHINESE},
+        {R"({"language":"ja"})", {"en_US.UTF-8"}, Orvo::UISystem::Language::JAPANESE},
+    };
+    for (const Case& c : cases) {
+        gh::test::Harness h;
+        if (*c.stored) gh::Prefs::SetString(PlayerSettingsRecord::kKey, c.stored);
+        gh::SystemLanguages::SetForTests(c.system);
+        h.Write(
+            "scenes/Start.json",
+            R"({"objects": [{"name": "Comforts", "components": [{"type": "PlayerComfortsController"}]}]})");
+        h.Load("Start");
+        EXPECT_EQ(Orvo::UISystem::ContentTranslations::Shown(), c.shown) << c.stored;
+        EXPECT_EQ(gh::Prefs::HasKey(PlayerSettingsRecord::kKey), *c.stored != 0) << c.stored;
+    }
+}
+
 // How many frames (1/60 s) a line of eight characters takes to type at each text speed: the
 // room's message window scales its authored interval by the player's setting.
 TEST(PlayerComforts, TextSpeedSetsTheFramesALineTakesToType) {
@@ -208,4 +246,43 @@ TEST(PlayerComforts, EscapeThatCancelsAnEditDoesNotAlsoGoBack) {
     gh::Input::KeyUp("AC Back");
     h.Frames(1);
     EXPECT_EQ(backs, 2) << "a phone's back key";
+}
+
+// The settings screen's values end at one edge in every language: the percentages, and the
+// units after their numbers, each number just before its unit's words however long they are.
+TEST(SettingsScreen, ValuesAndUnitsEndAtOneEdgeInEveryLanguage) {
+    using Orvo::UISystem::Language;
+    for (Language language : {Language::JAPANESE, Language::ENGLISH, Language::CHINESE}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Orvo::UISystem::StringDataStore::SetLanguageOverride(language);
+        gh::test::Harness h(gh::test::Harness::SampleContent());
+        h.Load("Splash");
+        h.Step(1.6);
+        ASSERT_NE(gh::SceneManager::LoadNow("Settings"), nullptr) << gh::SceneManager::lastError();
+        h.Step(1);
+        const std::string panel = "Canvas/Screen/Panel/";
+        auto text = [&](const std::string& path) {
+            gh::GameObject* go = h.FindPath(panel + path);
+            return go ? go->GetComponent<gh::Text>() : nullptr;
+        };
+        // Where the drawn words begin and end (every value and unit is right-aligned).
+        auto words = [&](const std::string& path) {
+            gh::Text* t = text(path);
+            const gh::Rect r = t ? t->rectTransform()->WorldRect() : gh::Rect{};
+            return std::pair{r.xMax() - (t ? t->Layout().width : 0), r.xMax()};
+        };
+        const float edge = words("Music/Value").second;
+        EXPECT_NEAR(words("Effects/Value").second, edge, 1);
+        for (const std::string row : {"TextSpeed", "AutoAdvance"}) {
+            SCOPED_TRACE(row);
+            ASSERT_NE(text(row + "/Unit"), nullptr);
+            EXPECT_NE(text(row + "/Unit")->text, "");
+            const auto [unitLeft, unitRight] = words(row + "/Unit");
+            EXPECT_NEAR(unitRight, edge, 1);
+            const float gap = unitLeft - words(row + "/Value").second;
+            EXPECT_GE(gap, 4) << "the number clear of its unit";
+            EXPECT_LE(gap, 20) << "the number by its unit";
+        }
+        Orvo::UISystem::StringDataStore::SetLanguageOverride(std::nullopt);
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,32 @@ TEST(TextLayoutWrap, BreaksBetweenWordsAndJapaneseCharactersKeepingPunctuationOf
         << "a larger run makes its line taller";
 }
 
+// The full-width "！" and "？" take a whole em, as Japanese sets them, their glyph centred in it
+// (the proportional face draws them narrow), and stay off a line's start like the full stop.
+TEST(TextLayoutWrap, FullWidthMarksTakeAWholeEmWithTheGlyphCentred) {
+    gh::test::Harness h;
+    gh::TextSettings s;
+    s.style.size = 40;
+    const float em = gh::TextLayout::Layout("灯", s).width;
+    for (const char* text : {"灯台！", "灯台？"}) {
+        SCOPED_TRACE(text);
+        auto block = gh::TextLayout::Layout(text, s);
+        ASSERT_EQ(block.lines.size(), 1u);
+        EXPECT_FLOAT_EQ(block.lines[0].width, 3 * em);
+        const gh::TextRun& mark = block.lines[0].runs.back();
+        EXPECT_GT(mark.width, 0);
+        EXPECT_LT(mark.width, em) << "the face draws the mark narrow";
+        EXPECT_NEAR(mark.x - 2 * em, 3 * em - (mark.x + mark.width), 0.5f) << "centred in its em";
+    }
+    auto after = gh::TextLayout::Layout("鍵！扉", s);
+    ASSERT_EQ(after.lines.size(), 1u);
+    EXPECT_EQ(after.lines[0].runs.back().text, "扉");
+    EXPECT_FLOAT_EQ(after.lines[0].runs.back().x, 2 * em) << "what follows starts after the em";
+    s.wrapWidth = 40 * 5 + 1;
+    EXPECT_EQ(Lines(gh::TextLayout::Layout("灯台の鍵を！見つけた", s)),
+              (std::vector<std::string>{"灯台の鍵", "を！見つけ", "た"}));
+}
+
 TEST(TextLayoutWrap, TruncateDropsLinesThatDoNotFit) {
     gh::test::Harness h;
     auto* go = gh::GameObject::Create("Label", nullptr, true);
@@ -160,6 +187,86 @@ TEST(TextBestFit, ShrinksALabelUntilItsTextFitsThePlateAndFollowsChanges) {
     EXPECT_EQ(label->Settings().style.size, 20);
     static_cast<gh::RectTransform*>(go->transform())->sizeDelta = {2000, 800};
     EXPECT_EQ(label->Settings().style.size, 44) << "a larger plate is measured again";
+}
+
+// A translation table for the lookup tests: a text's replacement, or none.
+std::map<std::string, std::string>& Replacements() {
+    static std::map<std::string, std::string> table;
+    return table;
+}
+const std::string* Replaced(const std::string& text) {
+    auto it = Replacements().find(text);
+    return it == Replacements().end() ? nullptr : &it->second;
+}
+
+TEST(TextLookup, LabelsShowWhatTheLookupGivesAndAskAgainWhenItChanges) {
+    gh::test::Harness h;
+    auto* go = gh::GameObject::Create("Label", nullptr, true);
+    auto* label = go->AddComponent<gh::Text>();
+    static_cast<gh::RectTransform*>(go->transform())->sizeDelta = {800, 100};
+    label->fontSize = 40;
+    Replacements() = {{"はい", "Yes"}};
+    label->text = "はい";
+    EXPECT_EQ(label->shownText(), "はい") << "no lookup: as written";
+    gh::Text::SetLookup(&Replaced);
+    EXPECT_EQ(label->shownText(), "Yes");
+    EXPECT_EQ(label->text, "はい") << "the text itself stays the key";
+    EXPECT_EQ(label->Layout().width, gh::TextLayout::Layout("Yes", label->Settings()).width);
+    label->text = "いいえ";
+    EXPECT_EQ(label->shownText(), "いいえ") << "a text the lookup does not know";
+    Replacements()["いいえ"] = "No";
+    gh::Text::LookupChanged();
+    EXPECT_EQ(label->shownText(), "No");
+    gh::Text::SetLookup(nullptr);
+    EXPECT_EQ(label->shownText(), "いいえ");
+}
+
+TEST(TextLookup, AReplacedTextKeepsToTheRoomItsOwnTextTook) {
+    gh::test::Harness h;
+    gh::Text::SetLookup(&Replaced);
+    auto* go = gh::GameObject::Create("Label", nullptr, true);
+    auto* label = go->AddComponent<gh::Text>();
+    auto* rect = static_cast<gh::RectTransform*>(go->transform());
+    label->fontSize = 40;
+    const std::string longer = "a longer translated text";
+    const std::string longest(400, 'W');
+    Replacements() = {{"はい", longer}, {"いいえ", longest}, {"ええ", "Yes"}};
+    struct Case {
+        const char* text;
+        gh::Vec2 rect;
+        bool shrinks;
+    } cases[] = {
+        {"ええ", {400, 60}, false},   // fits as it is
+        {"はい", {400, 60}, true},    // a one-line label keeps to one line
+        {"はい", {400, 90}, true},    // lower than two and a half lines: still one line
+        {"はい", {400, 400}, false},  // a rectangle with room for lines: it wraps
+        {"いいえ", {400, 60}, true},  // no size fits: the smallest allowed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.rect.y));
+        rect->sizeDelta = c.rect;
+        label->text = c.text;
+        const int size = label->Settings().style.size;
+        if (!c.shrinks) {
+            EXPECT_EQ(size, 40);
+            continue;
+        }
+        EXPECT_LT(size, 40);
+        EXPECT_GE(size, 24) << "never below 0.6 of its size";
+        if (label->text == "はい") {
+            EXPECT_EQ(label->Layout().lines.size(), 1u);
+        }
+        if (label->text == "いいえ") {
+            EXPECT_EQ(size, 24);
+        }
+    }
+    // A code's own translation keeps to the room of the text it gives; a later text ends that.
+    gh::Text::SetLookup(nullptr);
+    rect->sizeDelta = {400, 60};
+    label->SetTranslatedText(longer, "はい");
+    EXPECT_LT(label->Settings().style.size, 40);
+    label->text = longer + "!";
+    EXPECT_EQ(label->Settings().style.size, 40);
 }
 
 }  // namespace
