@@ -220,8 +220,8 @@ def main():
     body("#3E8E8E", "#3B2A4A").save(os.path.join(images, "story", "characters", "shion_body.png"))
     face(False).save(os.path.join(images, "story", "characters", "shion_真顔.png"))
     face(True).save(os.path.join(images, "story", "characters", "shion_笑顔.png"))
-    body(SLATE, INK, cap=True).save(os.path.join(images, "story", "characters", "nagi_body.png"))
-    face(True, brows_down=True).save(os.path.join(images, "story", "characters", "nagi_笑顔.png"))
+    body(SLATE, INK, cap=True).save(os.path.join(images, "story", "characters", "kairi_body.png"))
+    face(True, brows_down=True).save(os.path.join(images, "story", "characters", "kairi_笑顔.png"))
     pier_dawn().save(os.path.join(images, "story", "bg", "pier_dawn.png"))
     # The window view ships in an asset package: it is drawn into the folder that is packed.
     harbor_view().save(os.path.join(root, "..", "harbor-start-package", "images", "rooms", "harbor_view.png"))
