@@ -78,16 +78,17 @@ void ShopScene::Buy(const std::string& productID) {
     std::string title = productID, price;
     for (const gh::Product& product : controller->StoreProducts())
         if (product.id == productID) {
-            title = UISystem::TextFormat::Translate(product.title);
+            title = product.title;
             price = UISystem::TextFormat::Format(StoreProductRowView::PRICE_FORMAT, {product.priceText});
         }
     using UISystem::TextFormat;
     gh::Ref<ShopScene> self = this;
-    confirmDialog->Ask(TextFormat::Translate("購入の確認"),
-                       TextFormat::Format("「{0}」を{1}で購入しますか？", {title, price}),
-                       TextFormat::Translate("購入する"), [self, productID] {
-                           if (self) self->BuyNow(productID);
-                       });
+    confirmDialog->Ask(
+        TextFormat::Translate("購入の確認"),
+        TextFormat::Format("「{0}」を{1}で購入しますか？", {TextFormat::Translate(title), price}),
+        TextFormat::Translate("購入する"), [self, productID] {
+            if (self) self->BuyNow(productID);
+        });
 }
 
 void ShopScene::BuyNow(const std::string& productID) {

@@ -60,7 +60,6 @@ void StoryComforts::ChoiceShown() {
 }
 
 void StoryComforts::ChoiceMade(const std::string& option) {
-    // The plate shows the option's translation; the log keeps what the player read.
     if (!option.empty()) AddToBackLog("", choiceMark + UISystem::ContentTranslations::Of(option));
 }
 

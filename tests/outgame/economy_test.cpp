@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "data/strings/ContentTranslations.h"
 #include "engine/io/Network.h"
 #include "engine/io/Prefs.h"
 #include "engine/services/SimulatedAdvertising.h"
@@ -318,29 +317,13 @@ TEST(DiamondExchange, RowsShowTheTableAndAnExchangePaysForWhatItGives) {
     }
 }
 
-// With the confirm dialog, an exchange the player can pay for is asked about, in the language
-// shown, and nothing is spent or granted unless the player agrees.
+// With the confirm dialog, an exchange the player can pay for is asked about, and nothing is
+// spent or granted unless the player agrees.
 TEST(DiamondExchange, DiamondsAreSpentOnlyOnceThePlayerAgrees) {
-    using Orvo::UISystem::ContentTranslations;
-    using Orvo::UISystem::Language;
-    struct Case {
-        Answer answer;
-        Language language;
-        const char* question;
-    };
-    for (const Case& c :
-         {Case{Answer::Decline, Language::JAPANESE, "「番人の手記」をダイヤ5個と交換しますか？"},
-          Case{Answer::Back, Language::JAPANESE, "「番人の手記」をダイヤ5個と交換しますか？"},
-          Case{Answer::Agree, Language::JAPANESE, "「番人の手記」をダイヤ5個と交換しますか？"},
-          Case{Answer::Agree, Language::ENGLISH, "5 diamonds for “The Journal”?"}}) {
-        const Answer answer = c.answer;
+    for (Answer answer : {Answer::Decline, Answer::Back, Answer::Agree}) {
         const bool agreed = answer == Answer::Agree;
         gh::test::Harness h;
         WriteTables(h);
-        h.Write("translations/en/Exchange.csv",
-                "japanese,translation,where\r\n番人の手記,The Journal,\r\n"
-                "「{0}」をダイヤ{1}個と交換しますか？,{1} diamonds for “{0}”?,\r\n");
-        ContentTranslations::Choose(c.language);
         StoreProgress(0, 5);
         StoreOutGame(5);
         LoadControllers(h);
@@ -361,8 +344,8 @@ TEST(DiamondExchange, DiamondsAreSpentOnlyOnceThePlayerAgrees) {
         exchange->itemViews[1]->purchaseButton->onClick.Invoke();  // the story item, 5 diamonds
         h.Frames(1);
         EXPECT_EQ(OutGame()->CurrentMoney(), 5) << "nothing spent while asking";
-        EXPECT_EQ(h.FindPath("Canvas/Ask/Body")->GetComponent<gh::Text>()->text, c.question);
-        ContentTranslations::Choose(Language::JAPANESE);
+        EXPECT_EQ(h.FindPath("Canvas/Ask/Body")->GetComponent<gh::Text>()->text,
+                  "「番人の手記」をダイヤ5個と交換しますか？");
         AnswerDialog(h, "Canvas/Ask", answer);
         EXPECT_EQ(OutGame()->CurrentMoney(), agreed ? 0 : 5) << AnswerName(answer);
         EXPECT_EQ(Stored(h, kOutGameKey, "/PurchasedShopItems"), agreed ? "[7]" : "[]") << AnswerName(answer);

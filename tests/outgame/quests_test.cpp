@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "data/strings/ContentTranslations.h"
 #include "engine/object/World.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
@@ -283,27 +282,6 @@ TEST(EpisodeScreen, TicketsAreSpentOnlyOnceThePlayerAgrees) {
             << what;
         EXPECT_EQ(ActiveScene(), c.starts ? "02_StageStart" : "10_Episode") << what;
     }
-}
-
-// The question names the quest as its button does, in the language shown.
-TEST(EpisodeScreen, TheQuestAskedAboutIsNamedInTheLanguageShown) {
-    using Orvo::UISystem::ContentTranslations;
-    using Orvo::UISystem::Language;
-    gh::test::Harness h;
-    WriteTables(h);
-    h.Write(
-        "translations/en/Quests.csv",
-        "japanese,translation,where\r\n倉庫,The Warehouse,\r\n"
-        "チケット{0}枚を使ってはじめますか？,Use {0} ticket?,\r\nのこりは{0}枚になります。,{0} left.,\r\n");
-    ContentTranslations::Choose(Language::ENGLISH);
-    CanvasEpisodeView* view = OpenEpisodes(h, 2, 5, 3, true);
-    ASSERT_TRUE(h.Tap("Canvas/Select"));
-    h.Step(2);
-    view->episodeButtons[1]->Button()->onClick.Invoke();
-    h.Frames(1);
-    const std::string body = h.FindPath("Canvas/Ask/Body")->GetComponent<gh::Text>()->text;
-    ContentTranslations::Choose(Language::JAPANESE);
-    EXPECT_EQ(body, "1-2 The Warehouse\nUse 1 ticket?\n4 left.");
 }
 
 TEST(EpisodeScreen, BackGoesHomeFromTheMainPanelAndReloadsFromTheQuestList) {

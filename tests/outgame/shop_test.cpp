@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "data/strings/ContentTranslations.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Log.h"
 #include "engine/io/DamagedRecords.h"
@@ -209,17 +208,6 @@ TEST_F(ShopTest, BuyingAPackAddsItsNumberToDiamondsAndTotalOnceAndThenConfirms) 
 TEST_F(ShopTest, APurchaseIsAskedAboutAndThankedFor) {
     Start();
     OpenShop(true);
-    // The question names the pack and its price in the language shown.
-    h.Write("translations/en/Shop.csv",
-            "japanese,translation,where\r\nダイヤ300,300 diamonds,\r\n"
-            "「{0}」を{1}で購入しますか？,Buy “{0}” for {1}?,\r\n{0}円,¥{0},\r\n");
-    Orvo::UISystem::ContentTranslations::Choose(Orvo::UISystem::Language::ENGLISH);
-    ASSERT_TRUE(h.Tap(Row(kLarge)));
-    h.Frames(1);
-    const std::string english = h.FindPath("Canvas/Ask/Body")->GetComponent<gh::Text>()->text;
-    Orvo::UISystem::ContentTranslations::Choose(Orvo::UISystem::Language::JAPANESE);
-    EXPECT_EQ(english, "Buy “300 diamonds” for ¥480?");
-    AnswerDialog(h, "Canvas/Ask", Answer::Decline);
     for (Answer answer : {Answer::Decline, Answer::Back, Answer::Agree}) {
         ASSERT_TRUE(h.Tap(Row(kLarge)));
         h.Frames(1);

@@ -36,13 +36,13 @@ NewCutVO Text(const std::string& who, const std::string& line) {
     return row;
 }
 
-NewCutVO Choice() {
+NewCutVO Choice(const std::string& second = "戻る") {
     NewCutVO row;
     row.コマンド = "SELECT";
     row.値1 = "どうする？";
     row.選択肢1 = "進む";
     row.選択肢1飛び先 = "go";
-    row.選択肢2 = "戻る";
+    row.選択肢2 = second;
     row.選択肢2飛び先 = "go";
     return row;
 }
@@ -290,15 +290,11 @@ TEST_F(Comforts, TheBackLogShowsTheOptionTakenAtAChoice) {
     EXPECT_EQ(text("StoryScreen/BackLog/Panel/Entry2/Name"), "");
 }
 
-// The option is logged as the player read it: in the language shown, as its plate showed it.
+// In another language the option taken is logged as the panel showed it, like the lines around it.
 TEST_F(Comforts, TheBackLogShowsTheOptionTakenInTheLanguageShown) {
-    using Orvo::UISystem::ContentTranslations;
-    using Orvo::UISystem::Language;
-    ContentTranslations::AttachContentTable();
-    ContentTranslations::Choose(Language::ENGLISH);
-    NewCutVO choice = Choice();
-    choice.選択肢2 = "もどる";  // "Back" in the sample's string table
-    Play({Text("トウマ", "一"), choice, Label("go"), Text("トウマ", "三")});
+    Orvo::UISystem::ContentTranslations::AttachContentTable();
+    Orvo::UISystem::ContentTranslations::Choose(Orvo::UISystem::Language::CHINESE);
+    Play({Text("トウマ", "一"), Choice("もどる"), Label("go"), Text("トウマ", "三")});
     h.Step(0.2);
     TapMiddle();
     h.Step(0.5);
@@ -306,9 +302,11 @@ TEST_F(Comforts, TheBackLogShowsTheOptionTakenInTheLanguageShown) {
     ASSERT_TRUE(panel);
     Tap(gh::HierarchyPath(panel->gameObject()) + "/Choice2");
     h.Step(3);
-    ContentTranslations::Choose(Language::JAPANESE);
-    ASSERT_EQ(comforts().Log().Size(), 3u);
-    EXPECT_EQ(comforts().Log().Lines()[1].text, "\u25B6 Back");
+    std::vector<std::pair<std::string, std::string>> log;
+    for (const auto& line : comforts().Log().Lines()) log.emplace_back(line.speaker, line.text);
+    EXPECT_EQ(log, (std::vector<std::pair<std::string, std::string>>{
+                       {"冬马", "一"}, {"", "\u25B6 返回"}, {"冬马", "三"}}));
+    Orvo::UISystem::ContentTranslations::Choose(Orvo::UISystem::Language::JAPANESE);
 }
 
 TEST_F(Comforts, ASwipeDownOpensTheBackLogAndATapOutsideClosesIt) {
