@@ -4,8 +4,9 @@
   web/package.py --root ROOT --obj OBJ --out OUT
 
 OUT receives index.html, glassharbor.js and glassharbor.wasm, content.js and content.data (the
-content folder and the fonts, as emscripten's file packager lays them into the page's file system),
-hints/ (the content's hint pages, which the game opens beside the page in a tab of their own),
+content folder and the fonts, as emscripten's file packager lays them into the page's file system,
+without the pictures and sounds the first scenes do not need), content-rest.js and
+content-rest.data (those, which the page fetches once the title is up), hints/ (the content's hint pages, which the game opens beside the page in a tab of their own),
 tests.js and tests.data (the play scripts, loaded only when the address asks for one), and a
 compressed copy of each (.gz, and .br where Debian's brotli is installed) that web/serve.py sends
 to browsers that accept it. The fonts (the labels' and the Chinese texts') are cut down to the
