@@ -77,9 +77,10 @@ class Inventory {
             const gh::Json& components = object["components"];
             for (size_t k = 0; k < components.size(); ++k) {
                 std::string type = TextOf(components[k], "type");
-                const char* kind = type == "GameEvent" || type == "InputGameEvent" ? "event"
-                                   : type == "Dialog" || type == "BaseDialog"      ? "dialog"
-                                                                                   : nullptr;
+                const char* kind = type == "GameEvent" || type == "InputGameEvent" || type == "DialGameEvent"
+                                       ? "event"
+                                   : type == "Dialog" || type == "BaseDialog" ? "dialog"
+                                                                              : nullptr;
                 if (!kind) continue;
                 std::string what = type;
                 for (const char* key : {"EventType", "EventExecuteTiming"})
@@ -367,7 +368,7 @@ GH_TOOL_COMMAND({"coverage", "tells what play runs reached of the content",
                  "  FILE: R/N reached (P%)\n"
                  "  FILE:LINE: never reached: KIND WHAT\n"
                  "and a last line \"total: R/N reached (P%), M never reached, A allow-listed\".\n"
-                 "Things: each scene file (loaded), each GameEvent and InputGameEvent (its\n"
+                 "Things: each scene file (loaded), each GameEvent, InputGameEvent and DialGameEvent (its\n"
                  "conditions held and it ran; an input event once something was entered), each\n"
                  "Dialog and BaseDialog (shown), each scenario row (run) and each option of a\n"
                  "SELECT row (the story went on at its label), each macro cut (shown) and [seladd]\n"

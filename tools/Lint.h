@@ -146,5 +146,6 @@ void CheckStringKeys(Lint& lint, const LintContent& content);
 void CheckHintsAndHomeComments(Lint& lint, const LintContent& content);
 void CheckScenarioStage(Lint& lint, const LintContent& content);
 void CheckMacroMedia(Lint& lint, const LintContent& content);
+void CheckJapaneseMarks(Lint& lint, const LintContent& content);
 
 }  // namespace tool

@@ -337,6 +337,7 @@ int RunLint(const std::vector<std::string>& args) {
     CheckHintsAndHomeComments(lint, loaded);
     CheckScenarioStage(lint, loaded);
     CheckMacroMedia(lint, loaded);
+    CheckJapaneseMarks(lint, loaded);
     gh::Log::SetConsoleEnabled(true);
     return lint.Print();
 }
@@ -382,6 +383,8 @@ GH_TOOL_COMMAND({"lint", "checks the whole content folder",
                  "            belong to a quest of the quest table; home comments cover a quest and\n"
                  "            name a character with body, face and stage positions (a hint without\n"
                  "            a page is a warning); products named by the shop and the purchase\n"
-                 "            listener are sold by the store (settings/store.json)\n"
+                 "            listener are sold by the store (settings/store.json); a half-width\n"
+                 "            \"!\" or \"?\" in a Japanese text (labels, the string table's Japanese\n"
+                 "            column, sheets, tables, macros) is a warning: Japanese takes \"！\" \"？\"\n"
                  "Exits 1 when there is an error, 0 with warnings only.\n",
                  tool::RunLint});

@@ -232,8 +232,12 @@ void CheckFlagsAndCounters(Lint& lint, const LintContent& content) {
     std::vector<Test> flagTests, counterTests;
 
     ForEachComponent(content, [&](const ComponentAt& c) {
-        if (c.type != "GameEvent" && c.type != "InputGameEvent") return;
+        if (c.type != "GameEvent" && c.type != "InputGameEvent" && c.type != "DialGameEvent") return;
         const gh::Json& f = c.fields;
+        // A dial keeps its position in its counter.
+        if (auto dials = f.find("dials"); c.type == "DialGameEvent" && dials != f.end() && dials->is_array())
+            for (const gh::Json& dial : *dials)
+                if (dial.is_object()) countersSet.insert(Text(dial, "countName"));
         if (c.type == "GameEvent") {
             std::string type = Text(f, "EventType");
             // An override sets fields of an event whose type its template holds: any name it
@@ -246,9 +250,9 @@ void CheckFlagsAndCounters(Lint& lint, const LintContent& content) {
             if (c.isOverride || type == gh::EnumName(Orvo::EscapeFramework::EventType::カウントイベント))
                 countersSet.insert(Text(f, "CountEventName"));
         }
-        // A text-field event never judges its own restrictions, and an override's lists may
-        // stand for a template's that are switched on elsewhere.
-        if (c.type != "GameEvent" || c.isOverride) return;
+        // A text-field event never judges its own restrictions (a dial's event does), and an
+        // override's lists may stand for a template's that are switched on elsewhere.
+        if (c.type == "InputGameEvent" || c.isOverride) return;
         auto tests = [&](const char* use, const char* list, const char* nameKey, std::vector<Test>& out) {
             if (!Flag(f, use)) return;
             auto it = f.find(list);

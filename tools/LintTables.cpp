@@ -1,6 +1,6 @@
 // The checks of `lint` on the tables: ids said once, string keys that the labels use, hints and
-// home comments that name quests and pictures that exist, and the stage and sounds that
-// scenario rows name.
+// home comments that name quests and pictures that exist, the stage and sounds that scenario
+// rows name, and the full-width marks of Japanese texts.
 #include <map>
 #include <optional>
 #include <regex>
@@ -13,6 +13,9 @@
 #include "data/strings/StringDataStore.h"
 #include "engine/media/TextAsset.h"
 #include "engine/scene/DataAsset.h"
+#include "engine/scene/ObjectBuilder.h"
+#include "engine/services/LinkOpener.h"
+#include "engine/ui/Utf16.h"
 #include "escape/items/ItemDataStore.h"
 #include "escape/scenario/AdvDatastore.h"
 #include "outgame/controller/OutGameDataStore.h"
@@ -21,8 +24,10 @@
 #include "story/audio/ADVAudioDataStore.h"
 #include "story/cuts/ICutVO.h"
 #include "story/hints/HintDataStore.h"
+#include "story/hints/HintPage.h"
 #include "story/stage/ADVSpriteDataStore.h"
 #include "tools/Lint.h"
+#include "tools/ToolCommands.h"
 
 namespace tool {
 
@@ -241,6 +246,101 @@ void CheckStringKeys(Lint& lint, const LintContent& content) {
     });
 }
 
+namespace {
+
+// Kana or kanji: a text written in Japanese.
+bool IsJapanese(std::string_view text) {
+    for (size_t pos = 0; pos < text.size();) {
+        const char32_t c = gh::text::DecodeUtf8(text, pos);
+        if ((c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+            (c >= 0xFF66 && c <= 0xFF9F))
+            return true;
+    }
+    return false;
+}
+
+// A Japanese text with a half-width "!" or "?" is warned of at its line: a Japanese line takes
+// the full-width "！" and "？", which keep their width beside the kana.
+void CheckMarks(Lint& lint, const std::string& file, int line, const std::string& text) {
+    const size_t at = text.find_first_of("!?");
+    if (at == std::string::npos || !IsJapanese(text)) return;
+    const std::string mark(1, text[at]), wide = text[at] == '!' ? "！" : "？";
+    lint.Warning(file, line,
+                 "half-width \"" + mark + "\" in the Japanese text " + Quoted(text) + ": write \"" + wide +
+                     "\" (full-width) in Japanese lines");
+}
+
+// Every string in a JSON tree but those that name rather than show (objects, references,
+// components, methods, templates, pictures).
+void CheckMarksIn(Lint& lint, const std::string& file, const gh::Json& j, const std::string& pointer) {
+    static const std::set<std::string> kNames = {"name",      "id",     "ref",      "type",
+                                                 "component", "method", "template", "sprite"};
+    if (j.is_string()) return CheckMarks(lint, file, lint.Line(file, pointer), j.get<std::string>());
+    if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (!(kNames.contains(it.key()) && it.value().is_string()))
+                CheckMarksIn(lint, file, it.value(), Ptr(pointer, it.key()));
+    } else if (j.is_array()) {
+        for (size_t i = 0; i < j.size(); ++i) CheckMarksIn(lint, file, j[i], Ptr(pointer, i));
+    }
+}
+
+std::string SheetName(const std::string& file) {
+    std::string name = std::filesystem::path(file).stem().string();
+    return name.substr(0, name.find('.'));
+}
+
+}  // namespace
+
+void CheckJapaneseMarks(Lint& lint, const LintContent& content) {
+    // The string table's Japanese column (the other languages take their own marks).
+    for (const auto& [file, store] : content.AssetsOf<Orvo::UISystem::StringDataStore>()) {
+        Lint quiet(lint.root());  // the CSV's own faults are reported by the id check
+        if (auto csv = StringCsv(quiet, file, *store))
+            for (const auto& [key, line] : csv->keys) CheckMarks(lint, csv->file, line, key);
+    }
+    // The sheets where the tables are written, each row at its line; the assets they import are
+    // not read again.
+    std::set<std::string> sheets;
+    for (const std::string& sheet : FilesIn(lint.root(), "sheets", ".csv")) {
+        sheets.insert(SheetName(sheet));
+        try {
+            const std::vector<std::string> rows = Orvo::DataUtil::CSVToJsonRows::Convert(
+                ReadCsvFile((lint.root() / sheet).string()), Orvo::DataUtil::CSVRules::Sheet);
+            for (size_t i = 0; i < rows.size(); ++i) {
+                const gh::Json row = gh::Json::parse(rows[i], nullptr, false);
+                if (!row.is_object()) continue;
+                for (auto it = row.begin(); it != row.end(); ++it)
+                    if (it.value().is_string())
+                        CheckMarks(lint, sheet, static_cast<int>(i) + 2, it.value().get<std::string>());
+            }
+        } catch (const std::exception&) {
+            // reported where the sheet is imported
+        }
+    }
+    for (const auto& [file, asset] : content.assets) {
+        if (sheets.contains(SheetName(file)) || dynamic_cast<Orvo::UISystem::StringDataStore*>(asset.get()))
+            continue;
+        try {
+            CheckMarksIn(lint, file, gh::ReadContentJson(file), "");
+        } catch (const gh::ContentError&) {
+        }
+    }
+    for (const auto& [file, json] : content.objectFiles) CheckMarksIn(lint, file, json, "");
+    // The macros, line by line but for their notes.
+    for (const auto& [file, cuts] : content.macros) {
+        const std::string& text = lint.Text(file);
+        int line = 1;
+        for (size_t start = 0; start < text.size(); ++line) {
+            size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            const std::string row = text.substr(start, end - start);
+            if (!row.starts_with(";")) CheckMarks(lint, file, line, row);
+            start = end + 1;
+        }
+    }
+}
+
 void CheckHintsAndHomeComments(Lint& lint, const LintContent& content) {
     std::vector<const Orvo::WVRNEscape::QuestVO*> quests;
     auto tables = content.AssetsOf<Orvo::WVRNEscape::OutGameDataStore>();
@@ -270,9 +370,25 @@ void CheckHintsAndHomeComments(Lint& lint, const LintContent& content) {
                            name + " belongs to chapter " + std::to_string(hint.Chapter()) + " episode " +
                                std::to_string(hint.Episode()) +
                                ", which no quest of the quest table (assets/OutGameDataStore) is");
-            if (hint.URL().empty())
+            if (hint.URL().empty()) {
                 lint.Warning(file, lint.Line(file, pointer),
                              name + " has no page (url): its button opens nothing");
+            } else if (!Orvo::ADVGame::HintPage::IsWebAddress(hint.URL())) {
+                // A page shipped with the game: one in each language's folder.
+                if (std::string fault = gh::LinkOpener::ContentPageFault(hint.URL()); !fault.empty()) {
+                    lint.Error(file, lint.Line(file, pointer),
+                               name + "'s page \"" + hint.URL() + "\" is refused: " + fault);
+                    continue;
+                }
+                for (auto language : Orvo::ADVGame::HintPage::kLanguages) {
+                    const std::string folder = Orvo::ADVGame::HintPage::FolderOf(language);
+                    std::string why;
+                    if (!gh::LinkOpener::ContentPageFile(lint.root() / folder, hint.URL(), &why))
+                        lint.Error(
+                            file, lint.Line(file, pointer),
+                            name + "'s page " + folder + "/" + hint.URL() + " cannot be opened: " + why);
+                }
+            }
         }
 
     auto sprites = content.AssetsOf<Orvo::ADVGame::ADVSpriteDataStore>();

@@ -5,6 +5,7 @@
 
 OUT receives index.html, glassharbor.js and glassharbor.wasm, content.js and content.data (the
 content folder and the font, as emscripten's file packager lays them into the page's file system),
+hints/ (the content's hint pages, which the game opens beside the page in a tab of their own),
 tests.js and tests.data (the play scripts, loaded only when the address asks for one), and a
 compressed copy of each (.gz, and .br where Debian's brotli is installed) that web/serve.py sends
 to browsers that accept it. The font is cut down to the glyphs the content's texts use, plus
@@ -27,6 +28,9 @@ FONT = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"
 TEXT_SUFFIXES = (".json", ".csv", ".txt")
 SOURCE_SUFFIXES = (".cpp", ".h")
 PACKAGE_SUFFIXES = (".ghpack",)
+# Served beside the page rather than packaged: the game opens these pages in a tab of their own.
+PAGE_FOLDERS = ("hints",)
+PAGE_SUFFIXES = (".html", ".css")
 GAME_FOLDERS = ("core", "escape", "story", "macro_story", "data", "outgame", "engine")
 # Always drawable, whatever the content says: ASCII, the kana, CJK punctuation, full-width forms.
 ALWAYS = [(0x20, 0x7E), (0x3000, 0x303F), (0x3040, 0x309F), (0x30A0, 0x30FF), (0xFF01, 0xFF5E), (0x2026, 0x2026)]
@@ -82,12 +86,15 @@ def subset_font(text, target):
         os.unlink(text_file)
 
 
-def package(out, name, mappings):
-    """A file-packager package NAME.data with its loader NAME.js."""
+def package(out, name, mappings, excluded=()):
+    """A file-packager package NAME.data with its loader NAME.js, without the files under the
+    folders `excluded`."""
     args = [sys.executable, PACKAGER, os.path.join(out, name + ".data"), "--js-output=" + os.path.join(out, name + ".js"),
             "--no-node"]
     for source, target in mappings:
         args += ["--preload", source + "@" + target]
+    if excluded:
+        args += ["--exclude"] + [os.path.join(folder, "*") for folder in excluded]
     subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                    env=dict(os.environ, EMCC_SKIP_SANITY_CHECK="1"))
 
@@ -122,6 +129,24 @@ def compress(path):
         subprocess.run(["brotli", "-f", "-q", "11", "-o", path + ".br", path], check=True)
 
 
+def copy_pages(source, target):
+    """The pages of `source` into `target`, made again: its HTML and CSS files, never a link (a
+    link could reach outside the folder)."""
+    shutil.rmtree(target, ignore_errors=True)
+    count = 0
+    for folder, dirs, files in os.walk(source):
+        dirs[:] = [d for d in dirs if not os.path.islink(os.path.join(folder, d))]
+        for name in files:
+            path = os.path.join(folder, name)
+            if os.path.islink(path) or not name.endswith(PAGE_SUFFIXES):
+                continue
+            where = os.path.join(target, os.path.relpath(path, source))
+            os.makedirs(os.path.dirname(where), exist_ok=True)
+            shutil.copyfile(path, where)
+            count += 1
+    return count
+
+
 def copy_if_changed(source, target):
     if os.path.exists(target):
         with open(source, "rb") as a, open(target, "rb") as b:
@@ -146,7 +171,9 @@ def main():
     os.makedirs(work)
     font = os.path.join(work, "font.ttf")
     subset_font(content_characters(root), font)
-    package(out, "content", [(os.path.join(root, "content"), "/content"), (font, FONT)])
+    pages = [os.path.join(root, "content", folder) for folder in PAGE_FOLDERS]
+    package(out, "content", [(os.path.join(root, "content"), "/content"), (font, FONT)], excluded=pages)
+    page_count = sum(copy_pages(folder, os.path.join(out, os.path.basename(folder))) for folder in pages)
     tests = [(os.path.join(root, "tests", "e2e"), "/tests/e2e"), (os.path.join(root, "tests", "fixtures"), "/tests/fixtures"),
              (os.path.join(root, "tests", "web"), "/tests/web")]
     tests = [t for t in tests if os.path.isdir(t[0])]
@@ -175,6 +202,7 @@ def main():
         path = os.path.join(out, name)
         sent = min(os.path.getsize(p) for p in (path, path + ".gz", path + ".br") if os.path.exists(p))
         print("  %-18s %10d %10d" % (name, os.path.getsize(path), sent))
+    print("  pages beside it   %10d files (%s)" % (page_count, ", ".join(f + "/" for f in PAGE_FOLDERS)))
     print("  font subset       %10d (of %d)" % (os.path.getsize(os.path.join(out, "content.data")) and
                                                  subset_size(out), os.path.getsize(FONT)))
 

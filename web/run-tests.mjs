@@ -160,6 +160,10 @@ async function runScript(browser, address, name) {
   const log = [];
   const shots = [];
   const parts = [];
+  // The pages beside the game's that it opens in a tab of their own (its hint pages): each must
+  // be there. Links to other sites are the authors' to keep.
+  const tabs = [];
+  context.on("page", (p) => tabs.push(p.waitForLoadState("domcontentloaded").then(() => p.url(), () => p.url())));
   try {
     for (let part = script; part; ) {
       const notes = scriptNotes(part);
@@ -178,7 +182,13 @@ async function runScript(browser, address, name) {
       await page.close();
       part = notes.then;
     }
-    return { ok: true, detail: parts.join(" -> ") + (shots.length ? `; ${shots.length} canvas checks, worst mean difference ${Math.max(...shots.map((s) => s.diff)).toFixed(1)}` : "") };
+    const opened = (await Promise.all(tabs)).filter((url) => url.startsWith(address) && !url.startsWith(address + "?"));
+    for (const url of opened) {
+      const r = await fetch(url).catch((e) => ({ ok: false, status: e.message }));
+      if (!r.ok) throw new Error("the game opened " + url + ", which is not there (" + r.status + ")");
+    }
+    const pages = opened.length ? "; opened " + opened.map((url) => url.slice(address.length)).join(", ") : "";
+    return { ok: true, detail: parts.join(" -> ") + pages + (shots.length ? `; ${shots.length} canvas checks, worst mean difference ${Math.max(...shots.map((s) => s.diff)).toFixed(1)}` : "") };
   } catch (e) {
     return { ok: false, detail: e.message + "\n    " + log.filter((l) => !l.startsWith("log:")).slice(-12).join("\n    ") };
   } finally {

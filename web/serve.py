@@ -19,6 +19,7 @@ import urllib.parse
 
 TYPES = {
     ".html": "text/html; charset=utf-8",
+    ".css": "text/css; charset=utf-8",
     ".js": "text/javascript; charset=utf-8",
     ".wasm": "application/wasm",
     ".data": "application/octet-stream",

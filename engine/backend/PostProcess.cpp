@@ -216,12 +216,16 @@ void PostProcess::Apply(SDL_Renderer* renderer, SDL_Surface* drawnOn) {
     if (readInPlace) {
         small = Downscale(static_cast<const uint32_t*>(drawnOn->pixels), drawnOn->pitch / 4, w, h, sw, sh);
     } else {
+        // The rectangle is given so that the read stays inside the buffer: at a size that is no
+        // whole multiple of the reference, SDL's own viewport in pixels can be a row larger.
         std::vector<uint32_t> frame(static_cast<size_t>(w) * h);
-        if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame.data(), w * 4) != 0) {
+        const SDL_Rect area{static_cast<int>(std::lround(viewport.x * sx)),
+                            static_cast<int>(std::lround(viewport.y * sy)), w, h};
+        if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_ARGB8888, frame.data(), w * 4) != 0) {
             Log::Warning(std::string("post-process: cannot read the frame: ") + SDL_GetError());
             return;
         }
-        small = Downscale(frame.data(), w, h, w, sw, sh);
+        small = Downscale(frame.data(), w, w, h, sw, sh);
     }
     const float pixelsPerUnit = static_cast<float>(w) / RectTransform::kReferenceSize.x;
     const int radius =

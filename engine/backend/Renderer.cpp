@@ -44,6 +44,7 @@ struct RendererState {
     };
     std::vector<Shown> shown;
     bool fullScreen = false;
+    bool fullScreenRefused = false;  // the window system kept the window's size this run
     bool windowDrawing = true;
     std::chrono::steady_clock::time_point nextFrame{};
     // Window frames counted, and the last with the player's activity.
@@ -184,6 +185,7 @@ void Renderer::Shutdown() {
     s.window.reset();
     s.headless = false;
     s.fullScreen = false;
+    s.fullScreenRefused = false;
     s.windowDrawing = true;
     s.shownKey.clear();
     s.shown.clear();
@@ -356,12 +358,18 @@ bool Renderer::PumpEvents() { return State().window ? State().window->Pump() : f
 
 void Renderer::SetFullScreen(bool on) {
     auto& s = State();
-    if (s.window && !s.window->SetFullScreen(on)) return;
+    // Asked once and not carried out, it is not asked again: each try holds the frame a while.
+    if (on && s.fullScreenRefused) return;
+    if (s.window && !s.window->SetFullScreen(on)) {
+        if (on) s.fullScreenRefused = true;
+        return;
+    }
     if (s.fullScreen != on) Log::Info(on ? "full screen on" : "full screen off");
     s.fullScreen = on;
 }
 
 bool Renderer::IsFullScreen() { return State().fullScreen; }
+bool Renderer::FullScreenRefused() { return State().fullScreenRefused; }
 
 void Renderer::SetWindowDrawing(bool on) { State().windowDrawing = on; }
 

@@ -47,6 +47,9 @@ class Renderer {
     // Whether the game runs in a window that can go full screen (not on a phone, whose screen
     // is always full).
     static bool CanGoFullScreen();
+    // True once a window that was asked to go full screen kept its size (X without a window
+    // manager): full screen is not available in this run and is not asked for again.
+    static bool FullScreenRefused();
 
     // A window left alone for a while (three seconds without a pointer, key or window event)
     // rests: its frames, updates and drawing alike, come thirty times a second instead of sixty,

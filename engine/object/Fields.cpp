@@ -101,7 +101,7 @@ void FieldTraits<std::string>::Read(const Json& j, std::string& v, ReadContext& 
 
 static float ReadFloatAt(const Json& j, size_t i, ReadContext& ctx) {
     if (!j[i].is_number()) ctx.Fail("expected numbers in the vector");
-    return CheckedFloat<float>(j[i].get<double>(), j[i].dump(), ctx);
+    return CheckedFloat<float>(j[i], ctx);
 }
 
 void FieldTraits<Vec2>::Read(const Json& j, Vec2& v, ReadContext& ctx) {

@@ -200,27 +200,31 @@ class FieldSet {
     std::vector<Entry> entries_;
 };
 
+// Reads one member of a JSON object into a declared type, its place named below `outer` (the
+// object's own place, empty for a component's fields). Strict mode refuses an unknown key.
+template <HasFields T>
+void ReadField(const std::string& key, const Json& value, T& obj, ReadContext& ctx,
+               const std::string& outer = {}) {
+    const typename FieldSet<T>::Entry* entry = nullptr;
+    for (auto& e : FieldSet<T>::Of().entries())
+        if (e.name == key) {
+            entry = &e;
+            break;
+        }
+    if (!entry && ctx.tolerant) return;
+    ctx.field.assign(outer);
+    if (!outer.empty()) ctx.field += '.';
+    ctx.field += key;
+    if (!entry) ctx.Fail("unknown field");
+    entry->read(obj, value, ctx);
+}
+
 // Reads a JSON object's keys into a declared type. Strict mode refuses unknown keys.
 template <HasFields T>
 void ReadFields(const Json& j, T& obj, ReadContext& ctx) {
     if (!j.is_object()) ctx.Fail("expected an object");
-    const auto& set = FieldSet<T>::Of();
-    std::string outer = ctx.field;
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const typename FieldSet<T>::Entry* entry = nullptr;
-        for (auto& e : set.entries())
-            if (e.name == it.key()) {
-                entry = &e;
-                break;
-            }
-        if (!entry) {
-            if (ctx.tolerant) continue;
-            ctx.field = outer.empty() ? it.key() : outer + "." + it.key();
-            ctx.Fail("unknown field");
-        }
-        ctx.field = outer.empty() ? it.key() : outer + "." + it.key();
-        entry->read(obj, it.value(), ctx);
-    }
+    const std::string outer = ctx.field;
+    for (auto it = j.begin(); it != j.end(); ++it) ReadField(it.key(), it.value(), obj, ctx, outer);
     ctx.field = outer;
 }
 
@@ -272,12 +276,21 @@ requires std::is_floating_point_v<V> V CheckedFloat(double d, const std::string&
     return static_cast<V>(d);
 }
 
+// The same for a number of a tree, written out only for the message.
+template <class V>
+requires std::is_floating_point_v<V> V CheckedFloat(const Json& number, ReadContext& ctx) {
+    const double d = number.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<V>::max()))
+        return CheckedFloat<V>(d, number.dump(), ctx);
+    return static_cast<V>(d);
+}
+
 template <class V>
 requires std::is_floating_point_v<V>
 struct FieldTraits<V> {
     static void Read(const Json& j, V& v, ReadContext& ctx) {
         if (j.is_number()) {
-            v = CheckedFloat<V>(j.get<double>(), j.dump(), ctx);
+            v = CheckedFloat<V>(j, ctx);
             return;
         }
         if (ctx.tolerant && j.is_string()) {
@@ -358,9 +371,13 @@ struct FieldTraits<std::vector<V>> {
         if (j.is_null() && ctx.tolerant) return;
         if (!j.is_array()) ctx.Fail("expected a list");
         v.clear();
-        std::string outer = ctx.field;
+        v.reserve(j.size());
+        const std::string outer = ctx.field;
         for (size_t i = 0; i < j.size(); ++i) {
-            ctx.field = outer + "[" + std::to_string(i) + "]";
+            ctx.field.assign(outer);
+            ctx.field += '[';
+            ctx.field += std::to_string(i);
+            ctx.field += ']';
             V item{};
             FieldTraits<V>::Read(j[i], item, ctx);
             v.push_back(std::move(item));

@@ -15,6 +15,8 @@ struct ComponentType {
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
     std::function<void(Component&, const Json&, ReadContext&)> read;
+    // One member of the fields, as `read` reads each in turn (a scene is read so, member by member).
+    std::function<void(Component&, const std::string& key, const Json& value, ReadContext&)> readField;
     std::function<Json(const Component&, WriteContext&)> write;
     // True for a component of this type or of a type derived from it.
     std::function<bool(const Component&)> isInstance;
@@ -48,6 +50,9 @@ bool RegisterComponent(const char* name) {
         t.read = [](Component& c, const Json& j, ReadContext& ctx) {
             ReadFields(j, static_cast<T&>(c), ctx);
         };
+        t.readField = [](Component& c, const std::string& key, const Json& value, ReadContext& ctx) {
+            ReadField(key, value, static_cast<T&>(c), ctx);
+        };
         t.write = [](const Component& c, WriteContext& ctx) {
             return WriteFields(static_cast<const T&>(c), ctx);
         };
@@ -57,6 +62,10 @@ bool RegisterComponent(const char* name) {
                 ctx.field = it.key();
                 ctx.Fail("unknown field");
             }
+        };
+        t.readField = [](Component&, const std::string& key, const Json&, ReadContext& ctx) {
+            ctx.field = key;
+            ctx.Fail("unknown field");
         };
         t.write = [](const Component&, WriteContext&) { return Json::object(); };
     }

@@ -31,9 +31,22 @@ std::string ContentPath::ReadText(const std::string& relative) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw ContentError(relative + ": cannot read the file");
     ContentWatch::Note(relative);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // In one read at the size the file has (a room's scene runs to tens of megabytes); what a
+    // file that grew meanwhile holds beyond it is read on to its end.
+    std::string text;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > 0) {
+        text.resize(static_cast<size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(size));
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    if (in) {
+        std::ostringstream rest;
+        rest << in.rdbuf();
+        text += rest.str();
+    }
+    return text;
 }
 
 }  // namespace gh

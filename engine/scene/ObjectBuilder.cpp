@@ -1,10 +1,13 @@
 #include "engine/scene/ObjectBuilder.h"
 
+#include <optional>
+
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
 #include "engine/scene/ContentJson.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/Coverage.h"
+#include "engine/scene/SceneText.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 
@@ -13,19 +16,110 @@ namespace gh {
 namespace {
 constexpr int kMaxDepth = 64;  // guards against a template that contains itself
 
-bool IsKnownObjectKey(const std::string& k) {
-    static const char* keys[] = {"name",  "id",   "active",     "tag",     "position",
-                                 "scale", "rect", "components", "children"};
-    for (const char* key : keys)
-        if (k == key) return true;
-    return false;
-}
-bool IsKnownInstanceKey(const std::string& k) {
-    static const char* keys[] = {"template", "name", "id", "active", "position", "scale", "tag", "overrides"};
-    for (const char* key : keys)
-        if (k == key) return true;
-    return false;
-}
+using Key = SceneText::Key;
+
+// The builder reads an OBJECT through one of two sources of the same questions: a tree (a
+// template, a copy of live objects) or a place in a scene text.
+class TreeObject {
+  public:
+    explicit TreeObject(const Json& j) : j_(j) {}
+    bool IsObject() const { return j_.is_object(); }
+    bool Has(Key key) const { return j_.contains(SceneText::KeyName(key)); }
+    const Json& Get(Key key) const { return j_[SceneText::KeyName(key)]; }
+    // A key's value when it is a text.
+    bool GetText(Key key, std::string& out) const {
+        const Json& value = j_[SceneText::KeyName(key)];
+        if (!value.is_string()) return false;
+        out = value.get<std::string>();
+        return true;
+    }
+    // The first key that an object (or a template instance) does not take.
+    std::optional<std::string> Unknown(bool instance) const {
+        static const char* const objectKeys[] = {"name",  "id",   "active",     "tag",     "position",
+                                                 "scale", "rect", "components", "children"};
+        static const char* const instanceKeys[] = {"template", "name",  "id",  "active",
+                                                   "position", "scale", "tag", "overrides"};
+        for (auto it = j_.begin(); it != j_.end(); ++it) {
+            bool known = false;
+            if (instance) {
+                for (const char* k : instanceKeys) known |= it.key() == k;
+            } else {
+                for (const char* k : objectKeys) known |= it.key() == k;
+            }
+            if (!known) return it.key();
+        }
+        return std::nullopt;
+    }
+    bool HasComponents() const { return j_.contains("components"); }
+    bool ComponentsIsList() const { return j_["components"].is_array(); }
+    size_t ComponentCount() const { return j_["components"].size(); }
+    // The type of the component at `index`; false when it names none.
+    bool ComponentType(size_t index, std::string& type) const {
+        const Json& cj = j_["components"][index];
+        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) return false;
+        type = cj["type"].get<std::string>();
+        return true;
+    }
+    ObjectBuilder::Fields ComponentFields(size_t index) const {
+        ObjectBuilder::Fields fields;
+        fields.tree = j_["components"][index];
+        fields.tree.erase("type");
+        return fields;
+    }
+    bool HasChildren() const { return j_.contains("children"); }
+    bool ChildrenIsList() const { return j_["children"].is_array(); }
+    template <class Each>
+    void ForEachChild(Each&& each) const {
+        const Json& kids = j_["children"];
+        for (size_t index = 0; index < kids.size(); ++index) each(index, TreeObject(kids[index]));
+    }
+
+  private:
+    const Json& j_;
+};
+
+class TextObject {
+  public:
+    TextObject(const SceneText& text, uint32_t index) : text_(text), o_(text.object(index)) {}
+    bool IsObject() const { return o_.isObject; }
+    bool Has(Key key) const { return o_.keys[key].present(); }
+    Json Get(Key key) const { return text_.Value(o_.keys[key]); }
+    bool GetText(Key key, std::string& out) const { return text_.Text(o_.keys[key], out); }
+    std::optional<std::string> Unknown(bool instance) const {
+        const SceneText::Span key = instance ? o_.unknownForInstance : o_.unknownForObject;
+        if (!key.present()) return std::nullopt;
+        std::string name;
+        text_.Text(key, name);
+        return name;
+    }
+    bool HasComponents() const { return o_.hasComponents; }
+    bool ComponentsIsList() const { return o_.componentsIsList; }
+    size_t ComponentCount() const { return o_.componentCount; }
+    bool ComponentType(size_t index, std::string& type) const {
+        const auto& c = text_.component(o_.firstComponent + static_cast<uint32_t>(index));
+        return c.isObject && c.typeIsText && text_.Text(c.type, type);
+    }
+    ObjectBuilder::Fields ComponentFields(size_t index) const {
+        const auto& c = text_.component(o_.firstComponent + static_cast<uint32_t>(index));
+        ObjectBuilder::Fields fields;
+        fields.begin = c.value.begin;
+        fields.end = c.value.end;
+        fields.byMember = !c.readWhole;
+        return fields;
+    }
+    bool HasChildren() const { return o_.hasChildren; }
+    bool ChildrenIsList() const { return o_.childrenIsList; }
+    template <class Each>
+    void ForEachChild(Each&& each) const {
+        size_t index = 0;
+        for (uint32_t k = o_.firstChild; k != SceneText::kNone; k = text_.object(k).nextSibling)
+            each(index++, TextObject(text_, k));
+    }
+
+  private:
+    const SceneText& text_;
+    const SceneText::Object& o_;
+};
 }  // namespace
 
 Json ReadContentJson(const std::string& path) { return ParseContentJson(ContentPath::ReadText(path), path); }
@@ -43,6 +137,12 @@ ObjectBuilder::Scope* ObjectBuilder::NewScope(const std::string& file, Scope* ou
     return scopes_.back().get();
 }
 
+ObjectBuilder::PathPlace ObjectBuilder::NotePath(const std::string& path) {
+    PathPlace place{paths_.size(), path.size()};
+    paths_ += path;
+    return place;
+}
+
 void ObjectBuilder::AddExternal(const std::string& id, GameObject* go) { externals_[id] = go; }
 
 void ObjectBuilder::Cleanup() {
@@ -54,7 +154,7 @@ void ObjectBuilder::Cleanup() {
 GameObject* ObjectBuilder::Build(const Json& object, Transform* parent, Scene* scene,
                                  const std::string& pointer) {
     try {
-        GameObject* go = BuildObject(object, parent, scene, top_, "", 0, pointer);
+        GameObject* go = BuildObject(TreeObject(object), parent, scene, top_, "", 0, pointer);
         roots_.push_back(go);
         return go;
     } catch (...) {
@@ -63,40 +163,54 @@ GameObject* ObjectBuilder::Build(const Json& object, Transform* parent, Scene* s
     }
 }
 
-GameObject* ObjectBuilder::BuildObject(const Json& object, Transform* parent, Scene* scene, Scope* scope,
+void ObjectBuilder::BuildScene(const SceneText& text, Scene* scene) {
+    text_ = &text;
+    try {
+        size_t index = 0;
+        for (uint32_t o = text.firstRoot(); o != SceneText::kNone; o = text.object(o).nextSibling, ++index) {
+            const std::string pointer = Coverage::Recording() ? "/objects/" + std::to_string(index) : "";
+            roots_.push_back(BuildObject(TextObject(text, o), nullptr, scene, top_, "", 0, pointer));
+        }
+    } catch (...) {
+        Cleanup();
+        throw;
+    }
+}
+
+template <class Source>
+GameObject* ObjectBuilder::BuildObject(const Source& object, Transform* parent, Scene* scene, Scope* scope,
                                        const std::string& parentPath, int depth, const std::string& pointer) {
     ReadContext ctx;
     ctx.file = scope->file;
     ctx.objectPath = parentPath;
-    if (!object.is_object()) ctx.Fail("expected an object");
+    if (!object.IsObject()) ctx.Fail("expected an object");
     if (depth > kMaxDepth) ctx.Fail("objects nest too deeply (a template that contains itself?)");
-    if (object.contains("template"))
+    if (object.Has(SceneText::kTemplate))
         return BuildTemplateInstance(object, parent, scene, scope, parentPath, depth);
 
     std::string name = "GameObject";
-    if (object.contains("name")) {
+    if (object.Has(SceneText::kName)) {
         ctx.field = "name";
-        FieldTraits<std::string>::Read(object["name"], name, ctx);
+        if (!object.GetText(SceneText::kName, name))
+            FieldTraits<std::string>::Read(object.Get(SceneText::kName), name, ctx);
         ctx.field.clear();
     }
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     ctx.objectPath = path;
-    for (auto it = object.begin(); it != object.end(); ++it)
-        if (!IsKnownObjectKey(it.key())) ctx.Fail("unknown key \"" + it.key() + "\"");
+    if (auto key = object.Unknown(false)) ctx.Fail("unknown key \"" + *key + "\"");
 
-    bool rect = object.contains("rect");
+    bool rect = object.Has(SceneText::kRect);
     GameObject* go = World::Get().CreateObject(name, parent, scene, rect, /*dormant=*/true);
     ApplyCommon(go, object, scope, path);
-    if (rect) ApplyRect(go, object["rect"], ctx);
+    if (rect) ApplyRect(go, object.Get(SceneText::kRect), ctx);
 
-    if (object.contains("components")) {
-        const Json& comps = object["components"];
-        if (!comps.is_array()) ctx.Fail("\"components\" must be a list");
-        for (size_t index = 0; index < comps.size(); ++index) {
-            const Json& cj = comps[index];
-            if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string())
-                ctx.Fail("a component needs a \"type\"");
-            std::string type = cj["type"].get<std::string>();
+    if (object.HasComponents()) {
+        if (!object.ComponentsIsList()) ctx.Fail("\"components\" must be a list");
+        const size_t count = object.ComponentCount();
+        const PathPlace place = NotePath(path);
+        std::string type;
+        for (size_t index = 0; index < count; ++index) {
+            if (!object.ComponentType(index, type)) ctx.Fail("a component needs a \"type\"");
             const ComponentType* ct = ComponentRegistry::Find(type);
             if (!ct) {
                 ctx.field = type;
@@ -105,53 +219,54 @@ GameObject* ObjectBuilder::BuildObject(const Json& object, Transform* parent, Sc
             Component* c = go->AddComponent(ct->create());
             if (Coverage::Recording())
                 Coverage::NoteOrigin(*c, scope->file, pointer + "/components/" + std::to_string(index));
-            Json fields = cj;
-            fields.erase("type");
-            pending_.push_back({c, std::move(fields), scope, path});
+            pending_.push_back({c, object.ComponentFields(index), scope, place});
         }
     }
-    if (object.contains("children")) {
-        const Json& kids = object["children"];
-        if (!kids.is_array()) ctx.Fail("\"children\" must be a list");
-        for (size_t index = 0; index < kids.size(); ++index)
+    if (object.HasChildren()) {
+        if (!object.ChildrenIsList()) ctx.Fail("\"children\" must be a list");
+        object.ForEachChild([&](size_t index, const Source& child) {
             BuildObject(
-                kids[index], go->transform(), scene, scope, path, depth + 1,
+                child, go->transform(), scene, scope, path, depth + 1,
                 Coverage::Recording() ? pointer + "/children/" + std::to_string(index) : std::string());
+        });
     }
     return go;
 }
 
-void ObjectBuilder::ApplyCommon(GameObject* go, const Json& object, Scope* scope, const std::string& path) {
+template <class Source>
+void ObjectBuilder::ApplyCommon(GameObject* go, const Source& object, Scope* scope, const std::string& path) {
     ReadContext ctx;
     ctx.file = scope->file;
     ctx.objectPath = path;
-    if (object.contains("id")) {
+    if (object.Has(SceneText::kId)) {
         ctx.field = "id";
-        if (!object["id"].is_string()) ctx.Fail("expected a text");
-        std::string id = object["id"].get<std::string>();
+        std::string id;
+        if (!object.GetText(SceneText::kId, id)) ctx.Fail("expected a text");
         if (!scope->ids.emplace(id, go).second) ctx.Fail("the id \"" + id + "\" is used twice in this file");
     }
-    if (object.contains("name")) {
+    if (object.Has(SceneText::kName)) {
         ctx.field = "name";
-        FieldTraits<std::string>::Read(object["name"], go->name, ctx);
+        if (!object.GetText(SceneText::kName, go->name))
+            FieldTraits<std::string>::Read(object.Get(SceneText::kName), go->name, ctx);
     }
-    if (object.contains("tag")) {
+    if (object.Has(SceneText::kTag)) {
         ctx.field = "tag";
-        FieldTraits<std::string>::Read(object["tag"], go->tag, ctx);
+        if (!object.GetText(SceneText::kTag, go->tag))
+            FieldTraits<std::string>::Read(object.Get(SceneText::kTag), go->tag, ctx);
     }
-    if (object.contains("active")) {
+    if (object.Has(SceneText::kActive)) {
         ctx.field = "active";
         bool active = true;
-        FieldTraits<bool>::Read(object["active"], active, ctx);
+        FieldTraits<bool>::Read(object.Get(SceneText::kActive), active, ctx);
         go->SetActive(active);
     }
-    if (object.contains("position")) {
+    if (object.Has(SceneText::kPosition)) {
         ctx.field = "position";
-        FieldTraits<Vec3>::Read(object["position"], go->transform()->localPosition, ctx);
+        FieldTraits<Vec3>::Read(object.Get(SceneText::kPosition), go->transform()->localPosition, ctx);
     }
-    if (object.contains("scale")) {
+    if (object.Has(SceneText::kScale)) {
         ctx.field = "scale";
-        FieldTraits<Vec3>::Read(object["scale"], go->transform()->localScale, ctx);
+        FieldTraits<Vec3>::Read(object.Get(SceneText::kScale), go->transform()->localScale, ctx);
     }
 }
 
@@ -178,34 +293,33 @@ void ObjectBuilder::ApplyRect(GameObject* go, const Json& rect, ReadContext& ctx
     ctx.field.clear();
 }
 
-GameObject* ObjectBuilder::BuildTemplateInstance(const Json& object, Transform* parent, Scene* scene,
+template <class Source>
+GameObject* ObjectBuilder::BuildTemplateInstance(const Source& object, Transform* parent, Scene* scene,
                                                  Scope* scope, const std::string& parentPath, int depth) {
     ReadContext ctx;
     ctx.file = scope->file;
     ctx.objectPath = parentPath.empty() ? "<template instance>" : parentPath + "/<template instance>";
-    for (auto it = object.begin(); it != object.end(); ++it)
-        if (!IsKnownInstanceKey(it.key())) ctx.Fail("unknown key \"" + it.key() + "\"");
+    if (auto key = object.Unknown(true)) ctx.Fail("unknown key \"" + *key + "\"");
     ctx.field = "template";
-    if (!object["template"].is_string()) ctx.Fail("expected a template path");
+    const auto& templatePath = object.Get(SceneText::kTemplate);
+    if (!templatePath.is_string()) ctx.Fail("expected a template path");
     std::shared_ptr<Template> tmpl;
     try {
-        tmpl = Template::Load(object["template"].get<std::string>());
+        tmpl = Template::Load(templatePath.template get<std::string>());
     } catch (const ContentError& e) {
         ctx.Fail(e.what());
     }
     Scope* inner = NewScope(tmpl->path + ".json", scope);
-    GameObject* go = BuildObject(tmpl->root, parent, scene, inner, "", depth + 1, "");
+    GameObject* go = BuildObject(TreeObject(tmpl->root), parent, scene, inner, "", depth + 1, "");
     std::string path = parentPath.empty() ? go->name : parentPath + "/" + go->name;
-    Json common = object;
-    common.erase("template");
-    common.erase("overrides");
-    ApplyCommon(go, common, scope, path);
+    // The instance's own keys (its name, id, place) over the template root's.
+    ApplyCommon(go, object, scope, path);
     path = parentPath.empty() ? go->name : parentPath + "/" + go->name;
 
-    if (object.contains("overrides")) {
+    if (object.Has(SceneText::kOverrides)) {
         ctx.objectPath = path;
         ctx.field = "overrides";
-        const Json& overrides = object["overrides"];
+        const auto& overrides = object.Get(SceneText::kOverrides);
         if (!overrides.is_array()) ctx.Fail("expected a list");
         for (const Json& o : overrides) {
             if (!o.is_object() || !o.contains("component") || !o.contains("fields"))
@@ -221,7 +335,10 @@ GameObject* ObjectBuilder::BuildTemplateInstance(const Json& object, Transform* 
             std::string type = o["component"].get<std::string>();
             Component* c = FindComponentByTypeName(target->gameObject(), type);
             if (!c) ctx.Fail("the object at \"" + sub + "\" has no component " + type);
-            pending_.push_back({c, o["fields"], scope, sub.empty() ? path : path + "/" + sub});
+            const PathPlace place = NotePath(sub.empty() ? path : path + "/" + sub);
+            Fields fields;
+            fields.tree = o["fields"];
+            pending_.push_back({c, std::move(fields), scope, place});
         }
     }
     return go;
@@ -229,25 +346,43 @@ GameObject* ObjectBuilder::BuildTemplateInstance(const Json& object, Transform* 
 
 void ObjectBuilder::Finish(bool wake) {
     try {
+        ReadContext ctx;
+        Scope* scope = nullptr;
         for (auto& p : pending_) {
-            ReadContext ctx;
-            ctx.file = p.scope->file;
-            ctx.objectPath = p.objectPath;
-            Scope* scope = p.scope;
-            ctx.resolveObject = [this, scope](const std::string& id) -> GameObject* {
-                if (auto it = scope->ids.find(id); it != scope->ids.end()) return it->second;
-                if (auto it = externals_.find(id); it != externals_.end()) return it->second;
-                return nullptr;
-            };
+            if (p.scope != scope) {
+                scope = p.scope;
+                ctx.file = scope->file;
+                ctx.resolveObject = [this, scope](const std::string& id) -> GameObject* {
+                    if (auto it = scope->ids.find(id); it != scope->ids.end()) return it->second;
+                    if (auto it = externals_.find(id); it != externals_.end()) return it->second;
+                    return nullptr;
+                };
+            }
+            ctx.objectPath.assign(paths_, p.objectPath.begin, p.objectPath.size);
+            ctx.field.clear();
             const ComponentType* ct = ComponentRegistry::Find(std::type_index(typeid(*p.component)));
             if (!ct) ctx.Fail("component type is not registered");
-            ct->read(*p.component, p.fields, ctx);
+            // From the text, each value made here and dropped at once: the scene's tree is never whole.
+            const SceneText::Span written{p.fields.begin, p.fields.end};
+            if (p.fields.byMember && ct->readField) {
+                Component& c = *p.component;
+                text_->ForEachMember(written, "type", [&](const std::string& key, const Json& value) {
+                    ct->readField(c, key, value, ctx);
+                });
+                ctx.field.clear();
+            } else if (written.present()) {
+                ct->read(*p.component, text_->Value(written, "type"), ctx);
+            } else {
+                ct->read(*p.component, p.fields.tree, ctx);
+                p.fields.tree = Json();
+            }
         }
     } catch (...) {
         Cleanup();
         throw;
     }
     pending_.clear();
+    paths_.clear();
     finished_ = true;
     if (!wake) return;
     World::Get().Wake(roots_);

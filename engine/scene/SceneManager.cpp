@@ -5,9 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
 #include "engine/object/World.h"
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/ContentWatch.h"
 #include "engine/scene/ObjectBuilder.h"
+#include "engine/scene/SceneText.h"
 #include "engine/time/FrameLoop.h"
 
 namespace gh {
@@ -113,10 +115,16 @@ Scene* SceneManager::Build(const std::string& name, LoadSceneMode mode) {
     EnsureHook();
     std::string file = "scenes/" + name + ".json";
     if (!ContentPath::Exists(file)) throw ContentError("scene \"" + name + "\" not found (" + file + ")");
-    Json j = ReadContentJson(file);
+    const std::string text = ContentPath::ReadText(file);
+    // The scene is built from its text; the parser's tree is made only for a text the scene
+    // reader leaves to it (a malformed one among them: the parser names the fault).
+    SceneText reader;
+    Json j;
+    const bool fromText = reader.Read(text);
+    if (!fromText) j = ParseContentJson(text, file);
     ReadContext ctx;
     ctx.file = file;
-    if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
+    if (fromText ? !reader.isScene() : (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()))
         ctx.Fail("a scene is {\"objects\": [...]}");
 
     World& world = World::Get();
@@ -126,8 +134,12 @@ Scene* SceneManager::Build(const std::string& name, LoadSceneMode mode) {
     {
         ObjectBuilder builder(file);
         try {
-            for (size_t i = 0; i < j["objects"].size(); ++i)
-                builder.Build(j["objects"][i], nullptr, scene, "/objects/" + std::to_string(i));
+            if (fromText) {
+                builder.BuildScene(reader, scene);
+            } else {
+                for (size_t i = 0; i < j["objects"].size(); ++i)
+                    builder.Build(j["objects"][i], nullptr, scene, "/objects/" + std::to_string(i));
+            }
             builder.Finish(/*wake=*/false);
         } catch (...) {
             world.UnloadScene(scene);

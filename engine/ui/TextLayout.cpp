@@ -112,7 +112,12 @@ struct Glyph {
     int span;
     size_t begin, end;  // bytes in the span's text
     float advance;
+    float inset = 0;  // room before the drawn glyph inside its advance
 };
+
+// The full-width "！" and "？" of Japanese lines: a proportional font draws them narrow, like
+// the half-width marks, where Japanese sets them in a whole em.
+bool IsFullWidthMark(char32_t c) { return c == 0xFF01 || c == 0xFF1F; }
 
 bool BreakBefore(const std::vector<Glyph>& g, size_t i) {
     char32_t prev = g[i - 1].c, cur = g[i].c;
@@ -188,6 +193,12 @@ TextBlock TextLayout::Layout(std::string_view text, const TextSettings& settings
             char32_t c = text::DecodeUtf8(t, pos);
             if (c == '\r') continue;
             glyphs.push_back({c, s, begin, pos, c == '\n' ? 0 : Advance(spans[s].style, c)});
+            if (IsFullWidthMark(c)) {
+                // An em is the ideographic space's advance; the mark is centred in it.
+                const float em = Advance(spans[s].style, 0x3000);
+                Glyph& g = glyphs.back();
+                if (em > g.advance) g.inset = (em - g.advance) / 2, g.advance = em;
+            }
         }
     }
     if (glyphs.empty()) return block;
@@ -202,15 +213,17 @@ TextBlock TextLayout::Layout(std::string_view text, const TextSettings& settings
         for (size_t i = from; i < to; ++i) {
             const Glyph& g = glyphs[i];
             const TextStyle& style = spans[g.span].style;
-            if (line.runs.empty() || !(line.runs.back().style == style)) {
-                line.runs.push_back({"", style, x, 0});
+            // A glyph set inside a wider advance is a run of its own, as is what follows it.
+            const bool apart = g.inset > 0 || (i > from && glyphs[i - 1].inset > 0);
+            if (line.runs.empty() || !(line.runs.back().style == style) || apart) {
+                line.runs.push_back({"", style, x + g.inset, 0});
                 Metrics rm = MetricsOf(style);
                 m.lineSkip = std::max(m.lineSkip, rm.lineSkip);
                 m.ascent = std::max(m.ascent, rm.ascent);
             }
             TextRun& run = line.runs.back();
             run.text.append(spans[g.span].text, g.begin, g.end - g.begin);
-            run.width += g.advance;
+            run.width += g.advance - 2 * g.inset;
             x += g.advance;
         }
         line.width = x;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/object/Find.h"
 #include "engine/scene/Coverage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "escape/events/DelayTool.h"
+#include "escape/events/DialGameEvent.h"
 #include "escape/events/GameEvent.h"
 #include "escape/events/InputGameEvent.h"
 #include "escape/items/ItemDropable.h"
@@ -86,6 +88,30 @@ void ExcuteGameEventUseCase::SetSceneEvents() {
             if (auto useCase = self.lock(); useCase && target) useCase->ExecuteInputEvent(*target, value);
         });
     }
+    dialEvents.clear();
+    for (DialGameEvent* e : gh::FindAll<DialGameEvent>()) {
+        try {
+            e->Check();
+        } catch (const gh::ContentError& error) {
+            gh::Log::Error(std::string("DialGameEvent: ") + error.what() + "; its dials turn nothing");
+            continue;
+        }
+        dialEvents.emplace_back(e);
+        if (!FirstWiring(*e)) continue;
+        gh::Ref<DialGameEvent> target = e;
+        for (size_t i = 0; i < e->dials.size(); ++i) {
+            gh::GameObject* pressed = e->dials[i].target.get();
+            if (!pressed) continue;
+            gh::Button* button = pressed->GetComponent<gh::Button>();
+            if (!button) {
+                button = pressed->AddComponent<gh::Button>();
+                button->transition = gh::Transition::None;
+            }
+            button->onClick.AddListener([self, target, i] {
+                if (auto useCase = self.lock(); useCase && target) useCase->ExecuteDialEvent(*target, i);
+            });
+        }
+    }
 }
 
 void ExcuteGameEventUseCase::ExcuteSceneLoadTimingEvent() {
@@ -113,6 +139,9 @@ void ExcuteGameEventUseCase::ExcuteUpdateEvent() {
         GameEvent* e = events[i].get();
         if (e && e->EventExecuteTiming == EventExecuteTiming::Update実行) ExcuteEvent(*e);
     }
+    // The dials follow their counters, which other events may have set.
+    for (size_t i = 0; i < dialEvents.size(); ++i)
+        if (DialGameEvent* e = dialEvents[i].get()) gameEventExecutor->ShowDials(*e);
     Notify();
 }
 
@@ -150,6 +179,27 @@ void ExcuteGameEventUseCase::ExecuteInputEvent(InputGameEvent& inputEvent, std::
         gh::Log::Info("Excute");
         if (GameEvent* e = inputEvent.FailedChainEvent()) ExcuteEvent(*e);
     }
+}
+
+void ExcuteGameEventUseCase::ExecuteDialEvent(DialGameEvent& dialEvent, size_t dial) {
+    std::weak_ptr<ExcuteGameEventUseCase> self = weak_from_this();
+    gh::Ref<DialGameEvent> target = &dialEvent;
+    DelayTool::Tools()->Delay(dialEvent.DelayTime, [self, target, dial] {
+        auto useCase = self.lock();
+        if (!useCase) return;
+        if (target) {
+            DialTurn turn = useCase->gameEventExecutor->ExcuteDialEvent(*target, dial);
+            if (turn.turned)
+                if (GameEvent* e = target->turnEvent.get()) useCase->ExcuteEvent(*e);
+            if (turn.solved)
+                if (GameEvent* e = target->solvedEvent.get()) useCase->ExcuteEvent(*e);
+        }
+        useCase->ExcuteUpdateEvent();
+    });
+    DelayTool::Tools()->Delay(dialEvent.DelayTime + 0.5f, [self] {
+        if (auto useCase = self.lock(); useCase && useCase->itemSelectUseCase)
+            useCase->itemSelectUseCase->DisSelectItem();
+    });
 }
 
 void ExcuteGameEventUseCase::ExcuteItemDropEvent(GameEvent& gameEvent, const std::string& dropedItem) {

@@ -12,6 +12,7 @@
 
 namespace Orvo::EscapeFramework {
 
+class DialGameEvent;
 class GameEvent;
 class InputGameEvent;
 
@@ -46,6 +47,9 @@ class ExcuteGameEventUseCase : public IExcuteEventUseCase,
     // by an update pass; the selection is cleared half a second after that.
     void ExcuteNormalEvent(GameEvent& gameEvent);
     void ExecuteInputEvent(InputGameEvent& inputEvent, std::string value);
+    // A dial's press, like a button's: the turn acts after the event's delay (in a later frame
+    // even for 0), then its turn and solved events, then an update pass.
+    void ExecuteDialEvent(DialGameEvent& dialEvent, size_t dial);
 
     // Evaluated anew on every call: events whose objects are gone since the scan drop out.
     std::vector<GameEvent*> normalEvents() const;
@@ -60,6 +64,7 @@ class ExcuteGameEventUseCase : public IExcuteEventUseCase,
     std::vector<gh::Ref<GameEvent>> chains;  // the events among them that follow another
     EventExecuteCallBack eventExcuteCallBack;
     std::vector<gh::Ref<InputGameEvent>> inputEvents;
+    std::vector<gh::Ref<DialGameEvent>> dialEvents;  // those whose dials are within bounds
     std::shared_ptr<IGameEventExecutorUseCase> gameEventExecutor;
     std::shared_ptr<IItemSelectUseCase> itemSelectUseCase;
     // Objects whose triggers are connected, by instance id; dead entries are dropped at each scan.

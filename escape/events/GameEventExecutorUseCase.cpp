@@ -6,6 +6,7 @@
 #include "engine/scene/Coverage.h"
 #include "engine/ui/Image.h"
 #include "escape/audio/EscapeGameAudioPlayer.h"
+#include "escape/events/DialGameEvent.h"
 #include "escape/events/GameEvent.h"
 
 namespace Orvo::EscapeFramework {
@@ -272,6 +273,45 @@ bool GameEventExecutorUseCase::ExcuteAddTransitionScene(GameEvent& gameEvent) {
     else
         Missing(gameEvent, "scene-transition bar");
     return true;
+}
+
+std::vector<int32_t> GameEventExecutorUseCase::DialPositions(const DialGameEvent& dialEvent) const {
+    std::vector<int32_t> positions;
+    const auto& counts = escapeGameUserDataStore->CountEvents();
+    for (size_t i = 0; i < dialEvent.dials.size(); ++i) {
+        int64_t stored = 0;
+        for (const CountEventVO& count : counts)
+            if (count.CountEventType() == dialEvent.dials[i].countName) {
+                stored = count.Count();
+                break;
+            }
+        positions.push_back(dialEvent.Position(i, stored));
+    }
+    return positions;
+}
+
+DialTurn GameEventExecutorUseCase::ExcuteDialEvent(DialGameEvent& dialEvent, size_t dial) {
+    if (dial >= dialEvent.dials.size() ||
+        !judgeIgnitionOverTheLimitUseCase.JudgeEventIgnitionOverTheLimit(dialEvent))
+        return {};
+    gh::Coverage::Reached("event", dialEvent);
+    std::vector<int32_t> before = DialPositions(dialEvent);
+    std::vector<int32_t> after = dialEvent.Turned(before, dial);
+    for (size_t i = 0; i < after.size(); ++i)
+        if (after[i] != before[i])
+            escapeGameUserDataStore->SetEventCount(dialEvent.dials[i].countName, after[i]);
+    ShowDials(dialEvent);
+    return {true, dialEvent.Solved(after)};
+}
+
+void GameEventExecutorUseCase::ShowDials(DialGameEvent& dialEvent) {
+    std::vector<int32_t> positions = DialPositions(dialEvent);
+    for (size_t i = 0; i < positions.size(); ++i) {
+        const Dial& d = dialEvent.dials[i];
+        if (d.sprites.empty()) continue;
+        gh::Image* image = d.image ? d.image.get() : d.target ? d.target->GetComponent<gh::Image>() : nullptr;
+        if (image) image->sprite = d.sprites[static_cast<size_t>(positions[i])];
+    }
 }
 
 }  // namespace Orvo::EscapeFramework

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/ArchitectureCoreADVGame.h"
 #include "engine/object/Find.h"
@@ -50,6 +52,8 @@ class GameEventExecutorUseCase : public IGameEventExecutorUseCase,
     bool ExcuteItemWindowEvent(GameEvent& gameEvent) override;
     bool ExcuteChangeDisplaySceneTransitionWindow(GameEvent& gameEvent) override;
     bool ExcuteAddTransitionScene(GameEvent& gameEvent) override;
+    DialTurn ExcuteDialEvent(DialGameEvent& dialEvent, size_t dial) override;
+    void ShowDials(DialGameEvent& dialEvent) override;
 
     // The macro story controller, found by type on first use and again once its object is gone.
     template <class TController>
@@ -66,6 +70,8 @@ class GameEventExecutorUseCase : public IGameEventExecutorUseCase,
 
   private:
     bool Judge(GameEvent& gameEvent);
+    // The kept positions; a dial not yet turned stands at its first.
+    std::vector<int32_t> DialPositions(const DialGameEvent& dialEvent) const;
     // The consequence of an answer check that came out as the event expects.
     void ExcuteOrderEvent(GameEvent& gameEvent);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 
 #include "escape/items/GetItemAction.h"
@@ -6,6 +7,13 @@
 namespace Orvo::EscapeFramework {
 
 class GameEvent;
+class DialGameEvent;
+
+// What a tap on a dial did.
+struct DialTurn {
+    bool turned = false;
+    bool solved = false;
+};
 
 // Carries out one event of a given type. Each operation asks the firing-condition judge first
 // and returns true when the event acted.
@@ -31,6 +39,10 @@ class IGameEventExecutorUseCase {
     virtual bool ExcuteItemWindowEvent(GameEvent& gameEvent) = 0;
     virtual bool ExcuteChangeDisplaySceneTransitionWindow(GameEvent& gameEvent) = 0;
     virtual bool ExcuteAddTransitionScene(GameEvent& gameEvent) = 0;
+    // A tap on one of the event's dials: judged, turned with its links and kept in the record.
+    virtual DialTurn ExcuteDialEvent(DialGameEvent& dialEvent, size_t dial) = 0;
+    // Each dial shows the picture of its kept position.
+    virtual void ShowDials(DialGameEvent& dialEvent) = 0;
 
     virtual void ResetADVReference() = 0;
     virtual const Orvo::EscapeFramework::GetItemAction& GetItemAction() const = 0;

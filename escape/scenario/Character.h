@@ -11,11 +11,11 @@ namespace Orvo::ADVGame {
 // so they are spelled as they appear on screen: the cast of the harbour town.
 enum class Character : int32_t {
     NONE = 0,
-    ミナト = 1,  // the one who wakes in the harbour office
+    ミナト = 1,  // comes home to the harbour on a stormy night
     アカリ = 2,  // keeps the lamp shop by the pier
-    トウマ = 3,  // the old lighthouse keeper
+    トウマ = 3,  // minds the clock tower across the inlet
     シオン = 4,
-    ナギ = 5,
+    ゲンゾウ = 5,  // Minato's grandfather, the lighthouse keeper
     イサリ = 6,
     カイリ = 7,
     ツムギ = 8,
@@ -38,7 +38,7 @@ struct gh::EnumNames<Orvo::ADVGame::Character> {
         static const std::vector<std::pair<const char*, E>> names{
             {"NONE", E::NONE},         {"ミナト", E::ミナト},
             {"アカリ", E::アカリ},     {"トウマ", E::トウマ},
-            {"シオン", E::シオン},     {"ナギ", E::ナギ},
+            {"シオン", E::シオン},     {"ゲンゾウ", E::ゲンゾウ},
             {"イサリ", E::イサリ},     {"カイリ", E::カイリ},
             {"ツムギ", E::ツムギ},     {"ハヤテ", E::ハヤテ},
             {"シズク", E::シズク},     {"オボロ", E::オボロ},

@@ -232,6 +232,8 @@ gh::Task<void> AdvView::Choose(gh::Ref<AdvView> self, std::string selectValue) {
             if (ADVGameController* controller = self->Controller())
                 controller->AddSelect(static_cast<int32_t>(i));
             if (self->currentCut) self->RecordReached(*self->currentCut, static_cast<int>(i));
+            if (StoryComforts* comforts = self->Comforts(); comforts && items[i]->text)
+                comforts->ChoiceMade(items[i]->text->text);
             break;
         }
     gh::Task<void> hide = panel->HideView();

@@ -136,6 +136,11 @@ bool OutGameController::ShowAbleRewardDiamond() const {
            gh::Network::IsReachable();
 }
 
+bool OutGameController::RewardWaitsForConnection() const {
+    return !gh::Network::IsReachable() || !repository ||
+           !WVRNEscape::OutGameRepository::IsTrusted(repository->CurrentDate());
+}
+
 void OutGameController::ShowOneDayRewardDiamond(std::function<void()> playFinish) {
     // The grant needs a day to remember it by; without a trusted date it would repeat at will.
     if (!repository || !WVRNEscape::OutGameRepository::IsTrusted(repository->CurrentDate())) return;

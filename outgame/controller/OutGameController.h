@@ -54,6 +54,8 @@ class OutGameController : public ArchitectureCore::AController<WVRNEscape::OutGa
     // Tops the tickets up to the recovery cap and reports (before, after).
     void RecoverOneDayTicket(std::function<void(int, int)> resultCallback);
     bool ShowAbleRewardDiamond() const override;
+    // The daily rewards cannot be told due or given: no network, or no trusted date yet.
+    bool RewardWaitsForConnection() const;
     void ShowOneDayRewardDiamond(std::function<void()> playFinish) override;
     const std::vector<WVRNEscape::ShopItemVO>& ShopItemVOs() const override;
 

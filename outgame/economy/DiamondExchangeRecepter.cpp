@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "data/strings/TextFormat.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
 #include "outgame/controller/EscapeOutController.h"
 #include "outgame/controller/OutGameController.h"
+#include "outgame/records/KeepsakeRecord.h"
 
 GH_COMPONENT(Orvo::WVRNEscape::DiamondExchangeRecepter, "DiamondExchangeRecepter");
 
@@ -14,6 +16,18 @@ namespace Orvo::WVRNEscape {
 namespace {
 bool Owned(const std::vector<int32_t>& items, int32_t storyID) {
     return std::find(items.begin(), items.end(), storyID) != items.end();
+}
+
+// A story item or a keepsake is had once; paying for it again would buy nothing.
+bool AlreadyHad(const OuteGame::OutGameController& controller, const ShopItemVO& row) {
+    switch (row.ItemType()) {
+        case ItemType::ストーリー:
+            return Owned(controller.PurchasedShopItems(), row.Value());
+        case ItemType::おまけ:
+            return WVRNEscapeOut::KeepsakeRecord::Owns(row.Value());
+        default:
+            return false;
+    }
 }
 
 std::string Replace(std::string text, const std::string& mark, const std::string& value) {
@@ -32,8 +46,7 @@ void DiamondExchangeRecepter::Start() {
         view->transform()->localScale = {1, 1, 1};
         // Named by the row's id, so that each row can be told apart (play scripts, the debugger).
         view->gameObject()->name = "Row" + std::to_string(row.ID());
-        if (row.ItemType() == ItemType::ストーリー && Owned(controller->PurchasedShopItems(), row.Value()))
-            view->SetDisableButton();
+        if (AlreadyHad(*controller, row)) view->SetDisableButton();
         view->SetProduct(row, [self](const ShopItemVO& chosen) {
             if (self) self->Exchange(chosen);
         });
@@ -41,17 +54,37 @@ void DiamondExchangeRecepter::Start() {
     }
 }
 
+bool DiamondExchangeRecepter::Exchangeable(const ShopItemVO& row, bool tellShort) {
+    auto* controller = gh::FindFirst<OuteGame::OutGameController>();
+    if (!controller) return false;
+    if (controller->CurrentMoney() < row.ExchangeDiamondCount()) {
+        if (tellShort && notEnoughMoneyDialog) notEnoughMoneyDialog->Open();
+        return false;
+    }
+    return !AlreadyHad(*controller, row);
+}
+
 void DiamondExchangeRecepter::Exchange(const ShopItemVO& row) {
+    if (!Exchangeable(row, true)) return;
+    if (!confirmDialog) {
+        ExchangeNow(row);
+        return;
+    }
+    using UISystem::TextFormat;
+    gh::Ref<DiamondExchangeRecepter> self = this;
+    confirmDialog->Ask(TextFormat::Translate("交換の確認"),
+                       TextFormat::Format("「{0}」をダイヤ{1}個と交換しますか？",
+                                          {row.Name(), std::to_string(row.ExchangeDiamondCount())}),
+                       TextFormat::Translate("交換する"), [self, row] {
+                           // Checked again: the count may have changed while the question was open.
+                           if (self && self->Exchangeable(row, true)) self->ExchangeNow(row);
+                       });
+}
+
+void DiamondExchangeRecepter::ExchangeNow(const ShopItemVO& row) {
     auto* controller = gh::FindFirst<OuteGame::OutGameController>();
     auto* tickets = gh::FindFirst<WVRNEscapeOut::EscapeOutController>();
     if (!controller) return;
-    if (controller->CurrentMoney() < row.ExchangeDiamondCount()) {
-        if (notEnoughMoneyDialog) notEnoughMoneyDialog->Open();
-        return;
-    }
-    // A story item already owned stays owned; paying for it again would buy nothing.
-    if (row.ItemType() == ItemType::ストーリー && Owned(controller->PurchasedShopItems(), row.Value()))
-        return;
     if (compleatDiamondExchangeDialog) {
         compleatDiamondExchangeDialog->Open();
         compleatDiamondExchangeDialog->SetBodyText(
@@ -65,14 +98,21 @@ void DiamondExchangeRecepter::Exchange(const ShopItemVO& row) {
             break;
         case ItemType::ストーリー:
             controller->AddPurchasedShopItem(row.Value());
-            for (auto& view : itemViews)
-                if (view && view->Product().ItemType() == ItemType::ストーリー &&
-                    view->Product().Value() == row.Value())
-                    view->SetDisableButton();
+            DisableRowsOf(row);
+            break;
+        case ItemType::おまけ:
+            WVRNEscapeOut::KeepsakeRecord::Add(row.Value());
+            DisableRowsOf(row);
             break;
         case ItemType::NONE:
             break;
     }
+}
+
+void DiamondExchangeRecepter::DisableRowsOf(const ShopItemVO& row) {
+    for (auto& view : itemViews)
+        if (view && view->Product().ItemType() == row.ItemType() && view->Product().Value() == row.Value())
+            view->SetDisableButton();
 }
 
 }  // namespace Orvo::WVRNEscape

@@ -19,16 +19,25 @@ void GetOneDayRewardDiamond::Start() {
         button->onClick.AddListener([self] {
             if (self) self->OnButton();
         });
-    gh::rx::EveryValueChanged([controller] { return controller && controller->ShowAbleRewardDiamond(); })
-        .Subscribe([self](const bool& offered) {
-            if (self) self->Show(offered);
+    const bool tellsWaiting = static_cast<bool>(waitingDisplay);
+    gh::rx::EveryValueChanged([controller, tellsWaiting] {
+        if (!controller) return Offer::None;
+        if (controller->ShowAbleRewardDiamond()) return Offer::Due;
+        return tellsWaiting && controller->RewardWaitsForConnection() ? Offer::Waiting : Offer::None;
+    })
+        .Subscribe([self](const Offer& offer) {
+            if (self) self->Show(offer);
         })
         .AddTo(this);
 }
 
-void GetOneDayRewardDiamond::Show(bool offered) {
-    if (button) button->interactable = offered;
-    gh::tween::LocalMoveX(transform(), offered ? showPostionX : hidePostionX, SLIDE_SECONDS);
+void GetOneDayRewardDiamond::Show(Offer offer) {
+    if (button) button->interactable = offer == Offer::Due;
+    if (waitingDisplay) {
+        waitingDisplay->SetActive(offer == Offer::Waiting);
+        if (button) button->gameObject()->SetActive(offer != Offer::Waiting);
+    }
+    gh::tween::LocalMoveX(transform(), offer == Offer::None ? hidePostionX : showPostionX, SLIDE_SECONDS);
 }
 
 void GetOneDayRewardDiamond::OnButton() {

@@ -8,7 +8,8 @@
 namespace Orvo::WVRNEscape {
 
 // The once-a-day diamond offer: a panel that slides in while the reward is due and grants one
-// diamond when the player confirms.
+// diamond when the player confirms. With a waiting display, the panel also shows while the
+// reward waits for a connection: that display in place of the button, so the player knows why.
 class GetOneDayRewardDiamond : public gh::Component {
   public:
     static constexpr double SLIDE_SECONDS = 1;
@@ -16,6 +17,7 @@ class GetOneDayRewardDiamond : public gh::Component {
     gh::Ref<gh::Button> button;
     gh::Ref<Dialog> confirmDialog;
     gh::Ref<Dialog> getResultDialog;
+    gh::Ref<gh::GameObject> waitingDisplay;
     float showPostionX = 338;
     float hidePostionX = 896;
 
@@ -26,12 +28,14 @@ class GetOneDayRewardDiamond : public gh::Component {
         f("button", &GetOneDayRewardDiamond::button);
         f("confirmDialog", &GetOneDayRewardDiamond::confirmDialog);
         f("getResultDialog", &GetOneDayRewardDiamond::getResultDialog);
+        f("waitingDisplay", &GetOneDayRewardDiamond::waitingDisplay);
         f("showPostionX", &GetOneDayRewardDiamond::showPostionX);
         f("hidePostionX", &GetOneDayRewardDiamond::hidePostionX);
     }
 
   private:
-    void Show(bool offered);
+    enum class Offer { None, Due, Waiting };
+    void Show(Offer offer);
     void Answer(DialogSelect select);
 };
 

@@ -7,11 +7,13 @@
 
 namespace Orvo::WVRNEscape {
 
-// What an exchange row gives: tickets or a story item.
+// What an exchange row gives: tickets, a story item, or a keepsake (a picture to look at in the
+// extras, kept once).
 enum class ItemType : int32_t {
     NONE = 0,
     チケット = 1,
     ストーリー = 2,
+    おまけ = 3,
 };
 
 }  // namespace Orvo::WVRNEscape
@@ -24,6 +26,7 @@ struct gh::EnumNames<Orvo::WVRNEscape::ItemType> {
             {"NONE", ItemType::NONE},
             {"チケット", ItemType::チケット},
             {"ストーリー", ItemType::ストーリー},
+            {"おまけ", ItemType::おまけ},
         };
         return names;
     }

@@ -8,7 +8,8 @@
 
 namespace Orvo::WVRNEscape {
 
-// Discards the room progress when its scene starts, so the rooms that follow begin afresh.
+// Discards the room progress when its scene starts, so the rooms that follow begin afresh, and
+// with it the room to come back to.
 class ClearEscapeGameUserDataRecepter : public WVRNEscapeOut::BaseRecepter {
   public:
     void Start() override;

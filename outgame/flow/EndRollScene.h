@@ -10,12 +10,14 @@
 namespace Orvo::WVRNEscape {
 
 // The ending roll: when it has run, back to the title. Once it has been watched to its end,
-// `skip` (a tap anywhere) passes it.
+// `skip` (a tap anywhere) passes it. With `roll` set, the roll begins when that object is first
+// shown (the scene's epilogue shows it when it ends): its time and `skip` wait until then.
 class EndRollScene : public WVRNEscapeOut::BaseRecepter {
   public:
     static constexpr double kWaitMilliseconds = 66500;
 
     gh::Ref<gh::Button> skip;
+    gh::Ref<gh::GameObject> roll;
 
     void Start() override;
 
@@ -24,7 +26,10 @@ class EndRollScene : public WVRNEscapeOut::BaseRecepter {
     static void Leave();
 
   public:
-    static void Fields(gh::FieldSet<EndRollScene>& f) { f("skip", &EndRollScene::skip); }
+    static void Fields(gh::FieldSet<EndRollScene>& f) {
+        f("skip", &EndRollScene::skip);
+        f("roll", &EndRollScene::roll);
+    }
 };
 
 }  // namespace Orvo::WVRNEscape

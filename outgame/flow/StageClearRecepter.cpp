@@ -6,6 +6,7 @@
 #include "escape/controller/EscapeGameController.h"
 #include "outgame/controller/EscapeOutInterfaces.h"
 #include "outgame/quests/StageQuest.h"
+#include "outgame/records/QuestRoomRecord.h"
 
 GH_COMPONENT(Orvo::WVRNEscape::StageClearRecepter, "StageClearRecepter");
 
@@ -13,6 +14,7 @@ namespace Orvo::WVRNEscape {
 
 void StageClearRecepter::Start() {
     if (auto* escape = gh::FindFirst<EscapeFramework::EscapeGameController>()) escape->HideHintDisplay();
+    WVRNEscapeOut::QuestRoomRecord::Clear();  // the quest is over: no room of it to go back to
     std::optional<WVRNEscapeOut::StageQuest> quest = WVRNEscapeOut::StageQuest::Current();
     WVRNEscapeOut::IEscapeOutController* controller = Controller();
     if (!quest || !controller) {

@@ -19,7 +19,8 @@ void HomeRecepter::Awake() {
     const bool newPlayer = !controller || controller->UnAchievdQuest();
     SetActive(characterView, !newPlayer);
     SetActive(titleView, newPlayer);
-    for (const auto* button : {&tweetButton, &shopButton, &menuButton}) SetActive(*button, !newPlayer);
+    for (const auto* button : {&tweetButton, &shopButton, &menuButton, &extrasButton})
+        SetActive(*button, !newPlayer);
     if (newPlayer && buttons) buttons->transform()->localPosition = unAchievedButtonsLocalPostion;
 }
 

@@ -8,7 +8,7 @@ namespace Orvo::WVRNEscape {
 
 // Lays out the home screen once when it wakes: a player who has cleared no quest sees the title
 // and only the button group, moved to its own place; everyone else sees the character, share,
-// shop and menu.
+// shop, menu and extras.
 class HomeRecepter : public WVRNEscapeOut::BaseRecepter {
   public:
     gh::Ref<gh::GameObject> characterView;
@@ -18,6 +18,7 @@ class HomeRecepter : public WVRNEscapeOut::BaseRecepter {
     gh::Ref<gh::GameObject> tweetButton;
     gh::Ref<gh::GameObject> shopButton;
     gh::Ref<gh::GameObject> menuButton;
+    gh::Ref<gh::GameObject> extrasButton;  // shown with the share, shop and menu buttons
 
     void Awake() override;
 
@@ -29,6 +30,7 @@ class HomeRecepter : public WVRNEscapeOut::BaseRecepter {
         f("tweetButton", &HomeRecepter::tweetButton);
         f("shopButton", &HomeRecepter::shopButton);
         f("menuButton", &HomeRecepter::menuButton);
+        f("extrasButton", &HomeRecepter::extrasButton);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "outgame/home/HomeSNSView.h"
 
+#include "data/strings/TextFormat.h"
 #include "engine/core/Log.h"
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
@@ -18,15 +19,28 @@ void HomeSNSView::Start() {
 }
 
 void HomeSNSView::ShareHome() {
+    bool granted = false;
     if (auto* controller = gh::FindFirst<OuteGame::OutGameController>()) {
-        if (controller->FirstSNS()) controller->AddMoney(kFirstShareDiamonds);
+        granted = controller->FirstSNS();
+        if (granted) controller->AddMoney(kFirstShareDiamonds);
         controller->SetFirstSNS(false);
     }
     if (firstSNSDisplay) firstSNSDisplay->SetActive(false);
-    if (shareController)
-        shareController->Share(kShareText);
-    else
+    if (!shareController) {
         gh::Log::Warning("HomeSNSView: no share controller is set");
+        return;
+    }
+    // Told once the picture is taken, so that the notice is not in it.
+    gh::Ref<ConfirmDialog> dialog = resultDialog;
+    shareController->Share(kShareText, [dialog, granted] {
+        if (!dialog) return;
+        using UISystem::TextFormat;
+        dialog->Tell(TextFormat::Translate("シェアありがとう！"),
+                     granted ? TextFormat::Format("ダイヤを{0}個受け取りました。",
+                                                  {std::to_string(kFirstShareDiamonds)})
+                             : TextFormat::Translate("シェアのボーナスは初回だけです。"),
+                     TextFormat::Translate("とじる"));
+    });
 }
 
 }  // namespace Orvo::WVRNEscape

@@ -11,6 +11,7 @@
 #include "engine/ui/UiTweens.h"
 #include "outgame/controller/EscapeOutInterfaces.h"
 #include "outgame/controller/OutGameController.h"
+#include "outgame/flow/QuestResume.h"
 #include "outgame/quests/StageQuest.h"
 #include "story/ui/SceneLoaderWithTween.h"
 
@@ -34,7 +35,9 @@ void CanvasEpisodeView::Start() {
 
     gh::Ref<CanvasEpisodeView> self = this;
     if (continueButton) {
-        continueButton->interactable = vos.size() > 1;
+        // A room left in the middle of a quest can be gone back to, even by a player who has
+        // cleared nothing yet.
+        continueButton->interactable = vos.size() > 1 || QuestResume::Resumable().has_value();
         continueButton->onClick.AddListener([self] {
             if (self) self->OnContinueButton();
         });
@@ -113,6 +116,7 @@ void CanvasEpisodeView::CreateButtons() {
         button->Initialize(quest, [self] {
             if (self && self->notEnoughTicketDialog) self->notEnoughTicketDialog->Open();
         });
+        button->confirmDialog = confirmDialog;
         episodeButtons.emplace_back(button);
     }
 }
@@ -125,6 +129,8 @@ void CanvasEpisodeView::OnBackButton() {
 void CanvasEpisodeView::OnContinueButton() {
     WVRNEscapeOut::IEscapeOutController* controller = Controller();
     if (!controller || SceneLoaderWithTween::loading) return;
+    // The current quest's room was left as it was: back into it, paid already.
+    if (QuestResume::Resume()) return;
     const int32_t selected = controller->GetSelectedChapterID();
     auto found =
         std::find_if(vos.begin(), vos.end(), [selected](const QuestVO& q) { return q.ID() == selected; });
@@ -132,6 +138,25 @@ void CanvasEpisodeView::OnContinueButton() {
         gh::Log::Error("対象のクエストデータがありませんID=" + std::to_string(selected));
         return;
     }
+    const int32_t tickets = controller->GetTicketCount();
+    if (tickets < found->NesessaryTicket()) return;
+    if (found->NesessaryTicket() == 0 || !confirmDialog) {
+        Continue(found->ID());
+        return;
+    }
+    gh::Ref<CanvasEpisodeView> self = this;
+    const int32_t id = found->ID();
+    EpisodeButton::AskToSpend(*confirmDialog, *found, tickets, [self, id] {
+        if (self) self->Continue(id);
+    });
+}
+
+void CanvasEpisodeView::Continue(int32_t questID) {
+    WVRNEscapeOut::IEscapeOutController* controller = Controller();
+    auto found =
+        std::find_if(vos.begin(), vos.end(), [questID](const QuestVO& q) { return q.ID() == questID; });
+    // Checked again after a question: the count may have changed while it was open.
+    if (!controller || SceneLoaderWithTween::loading || found == vos.end()) return;
     const int32_t tickets = controller->GetTicketCount();
     if (tickets < found->NesessaryTicket()) return;
     controller->SetTicketCount(tickets - found->NesessaryTicket());

@@ -16,7 +16,9 @@
 namespace Orvo::WVRNEscape {
 
 // The episode screen: continue the current quest, or pick any unlocked quest from buttons that
-// rise into place one after another.
+// rise into place one after another. Continuing goes back into the current quest's room when
+// the player left one in the middle, without paying again. With a confirm dialog set, starting a
+// quest that costs tickets (by its button or by continuing) asks first.
 class CanvasEpisodeView : public WVRNEscapeOut::BaseRecepter {
   public:
     static constexpr const char* EPISODE_SCENE = "10_Episode";
@@ -34,6 +36,7 @@ class CanvasEpisodeView : public WVRNEscapeOut::BaseRecepter {
     gh::Ref<gh::GameObject> episodeButtonParent;
     gh::TemplateRef<EpisodeButton> episodeButtonTemplate;
     gh::Ref<gh::GameObject> finishedMark;  // shown once the last quest is cleared
+    gh::Ref<ConfirmDialog> confirmDialog;
 
     gh::rx::ReactiveProperty<EpisodeCanvasState> canvasState{EpisodeCanvasState::Main};
     std::vector<gh::Ref<EpisodeButton>> episodeButtons;
@@ -54,6 +57,7 @@ class CanvasEpisodeView : public WVRNEscapeOut::BaseRecepter {
         f("episodeButtonParent", &CanvasEpisodeView::episodeButtonParent);
         f("episodeButtonTemplate", &CanvasEpisodeView::episodeButtonTemplate);
         f("finishedMark", &CanvasEpisodeView::finishedMark);
+        f("confirmDialog", &CanvasEpisodeView::confirmDialog);
     }
 
   private:
@@ -61,6 +65,7 @@ class CanvasEpisodeView : public WVRNEscapeOut::BaseRecepter {
     void CreateButtons();
     void ShowState(EpisodeCanvasState state);
     void RiseButtons();
+    void Continue(int32_t questID);
 
     std::vector<QuestVO> vos;
 };

@@ -1,6 +1,7 @@
 #include "outgame/settings/PlayerComfortsController.h"
 
 #include "engine/backend/Renderer.h"
+#include "engine/core/Log.h"
 #include "engine/media/Mixer.h"
 #include "engine/object/Registry.h"
 #include "engine/ui/Input.h"
@@ -13,7 +14,14 @@ namespace WVRNEscapeOut {
 void PlayerComfortsController::ApplyToPlatform(const Orvo::Comfort::PlayerSettings& settings) {
     gh::Mixer::SetGroupVolume(kMusicGroup, settings.musicVolume);
     gh::Mixer::SetGroupVolume(kEffectsGroup, settings.effectsVolume);
-    if (gh::Renderer::IsFullScreen() != settings.fullScreen) gh::Renderer::SetFullScreen(settings.fullScreen);
+    if (gh::Renderer::IsFullScreen() == settings.fullScreen) return;
+    gh::Renderer::SetFullScreen(settings.fullScreen);
+    // A window that stayed as it was: the setting goes back to off, as the screen is.
+    if (settings.fullScreen && !gh::Renderer::IsFullScreen()) {
+        Orvo::Comfort::PlayerSettings undone = settings;
+        undone.fullScreen = false;
+        PlayerSettingsRecord::Change(undone);
+    }
 }
 
 void PlayerComfortsController::Awake() {
@@ -29,6 +37,10 @@ void PlayerComfortsController::Update() {
     if (escape || gh::Input::GetKeyUp("AC Back")) Orvo::Comfort::DispatchBack();
     if (gh::Input::GetKeyUp("F11")) {
         Orvo::Comfort::PlayerSettings settings = Orvo::Comfort::Current();
+        if (!settings.fullScreen && gh::Renderer::FullScreenRefused()) {
+            gh::Log::Info("F11: full screen is not available here");
+            return;
+        }
         settings.fullScreen = !settings.fullScreen;
         PlayerSettingsRecord::Change(settings);
     }

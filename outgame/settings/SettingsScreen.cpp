@@ -6,7 +6,11 @@
 #include "engine/backend/Renderer.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Graphic.h"
+#include "outgame/flow/QuestResume.h"
 #include "outgame/settings/PlayerSettingsRecord.h"
+#include "story/ui/SceneLoadButton.h"
 #include "story/ui/SceneLoaderWithTween.h"
 
 GH_COMPONENT(WVRNEscapeOut::SettingsScreen, "SettingsScreen");
@@ -32,6 +36,19 @@ std::string Format(const char* format, float value) {
 void SetText(const gh::Ref<gh::Text>& label, const std::string& text) {
     if (label) label->text = text;
 }
+
+// Moves `value` along x so that its right edge is a third of the unit's size before the unit's
+// drawn words (the unit right-aligned in its rectangle, both under one parent).
+void PlaceBeforeUnit(const gh::Ref<gh::Text>& value, const gh::Ref<gh::Text>& unit) {
+    if (!value || !unit) return;
+    auto* valueRect = value->rectTransform();
+    auto* unitRect = unit->rectTransform();
+    if (!valueRect || !unitRect || valueRect->parent() != unitRect->parent()) return;
+    const float words = unit->text.empty() ? 0 : unit->Layout().width;
+    const float gap = words > 0 ? unit->fontSize / 3.f : 0;
+    const float right = unitRect->localPosition.x + unitRect->rect().xMax() - words - gap;
+    valueRect->localPosition.x = right - valueRect->rect().xMax();
+}
 }  // namespace
 
 void SettingsScreen::Start() {
@@ -40,7 +57,7 @@ void SettingsScreen::Start() {
     if (effectsSlider) effectsSlider->SetValueWithoutNotify(Percent(now.effectsVolume));
     if (textSpeedSlider) textSpeedSlider->SetValueWithoutNotify(now.textSpeed);
     if (autoAdvanceSlider) autoAdvanceSlider->SetValueWithoutNotify(Tenths(now.autoAdvanceDelay));
-    if (fullScreenToggle) fullScreenToggle->SetIsOnWithoutNotify(now.fullScreen);
+    ShowFullScreen(now);
     if (fullScreenRow) fullScreenRow->SetActive(gh::Renderer::CanGoFullScreen());
     Show(now);
 
@@ -65,12 +82,20 @@ void SettingsScreen::Start() {
     gh::Ref<SettingsScreen> self = this;
     subscription_ = Orvo::Comfort::Subscribe([self](const PlayerSettings& s) {
         if (!self) return;
-        if (self->fullScreenToggle) self->fullScreenToggle->SetIsOnWithoutNotify(s.fullScreen);
+        self->ShowFullScreen(s);
         self->Show(s);
     });
     backHandler_ = Orvo::Comfort::PushBackHandler([self] {
         if (self) self->GotoHome();
     });
+    // The screen's own buttons home go back into the room as well.
+    if (std::optional<std::string> room = RoomOpenedFrom()) LeadButtonsBack(*room);
+}
+
+// Each frame, as a unit's words are put in the player's language when its label starts.
+void SettingsScreen::LateUpdate() {
+    PlaceBeforeUnit(textSpeedValue, textSpeedUnit);
+    PlaceBeforeUnit(autoAdvanceValue, autoAdvanceUnit);
 }
 
 void SettingsScreen::OnDestroy() {
@@ -95,11 +120,39 @@ void SettingsScreen::Show(const PlayerSettings& s) {
     SetText(autoAdvanceValue, Format("%.1f", s.autoAdvanceDelay));
 }
 
+void SettingsScreen::ShowFullScreen(const PlayerSettings& s) {
+    if (!fullScreenToggle) return;
+    // A window that kept its size when full screen was asked for: the switch shows it off,
+    // dimmed, and takes no tap.
+    const bool refused = gh::Renderer::FullScreenRefused();
+    fullScreenToggle->SetIsOnWithoutNotify(s.fullScreen && !refused);
+    fullScreenToggle->interactable = !refused;
+    if (refused && fullScreenRow)
+        for (gh::Graphic* graphic : fullScreenRow->GetComponentsInChildren<gh::Graphic>())
+            graphic->color.a = 0.35f;
+}
+
 void SettingsScreen::GotoHome() {
     // Leaving once is enough: a second back press during the transition does nothing.
     Orvo::Comfort::RemoveBackHandler(backHandler_);
     backHandler_ = 0;
+    if (RoomOpenedFrom() && Orvo::WVRNEscape::QuestResume::Resume()) return;
     SceneLoaderWithTween::LoadScene(kHomeScene, SceneLoadTweenType::CenterScale);
+}
+
+// Opened from a room's menu, the settings lead back into that room as it was left.
+std::optional<std::string> SettingsScreen::RoomOpenedFrom() {
+    std::optional<WVRNEscapeOut::QuestRoomRecord> room = Orvo::WVRNEscape::QuestResume::Resumable();
+    if (!room || SceneLoaderWithTween::prevSceneName != room->scene) return std::nullopt;
+    return room->scene;
+}
+
+void SettingsScreen::LeadButtonsBack(const std::string& room) {
+    gh::Scene* scene = gameObject()->scene();
+    if (!scene) return;
+    for (gh::GameObject* root : scene->GetRootGameObjects())
+        for (SceneLoadButton* button : root->GetComponentsInChildren<SceneLoadButton>(true))
+            if (button->scene == kHomeScene) button->SetScene(room);
 }
 
 }  // namespace WVRNEscapeOut

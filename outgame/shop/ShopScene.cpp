@@ -1,5 +1,6 @@
 #include "outgame/shop/ShopScene.h"
 
+#include "data/strings/TextFormat.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
 #include "engine/task/Awaitables.h"
@@ -69,14 +70,46 @@ void ShopScene::ShowRows(OuteGame::OutGameController& controller) {
 }
 
 void ShopScene::Buy(const std::string& productID) {
+    auto* controller = OutGame();
+    if (!confirmDialog || !controller) {
+        BuyNow(productID);
+        return;
+    }
+    std::string title = productID, price;
+    for (const gh::Product& product : controller->StoreProducts())
+        if (product.id == productID) {
+            title = product.title;
+            price = product.priceText + StoreProductRowView::PRICE_SUFFIX;
+        }
+    using UISystem::TextFormat;
+    gh::Ref<ShopScene> self = this;
+    confirmDialog->Ask(TextFormat::Translate("購入の確認"),
+                       TextFormat::Format("「{0}」を{1}で購入しますか？", {title, price}),
+                       TextFormat::Translate("購入する"), [self, productID] {
+                           if (self) self->BuyNow(productID);
+                       });
+}
+
+void ShopScene::BuyNow(const std::string& productID) {
     SetWaiting(true);
     if (auto* controller = OutGame()) controller->PurchaseItem(productID);
 }
 
 void ShopScene::OnPurchased(const gh::Product& product) {
     SetWaiting(false);
-    // The amount rule and the records are the listener's, which grants each purchase once.
-    if (auto* controller = OutGame()) controller->GrantPurchase(product);
+    auto* controller = OutGame();
+    if (!controller) return;
+    // The amount rule and the records are the listener's, which grants each purchase once: what
+    // it added is what the player is told of.
+    const int32_t before = controller->CurrentMoney();
+    controller->GrantPurchase(product);
+    const int32_t added = controller->CurrentMoney() - before;
+    if (added > 0 && confirmDialog) {
+        using UISystem::TextFormat;
+        confirmDialog->Tell(TextFormat::Translate("ご購入ありがとうございます"),
+                            TextFormat::Format("ダイヤを{0}個追加しました。", {std::to_string(added)}),
+                            TextFormat::Translate("とじる"));
+    }
 }
 
 void ShopScene::SetWaiting(bool waiting) {

@@ -7,6 +7,7 @@
 #include "engine/task/Task.h"
 #include "engine/ui/Button.h"
 #include "outgame/shop/StoreProductRowView.h"
+#include "story/ui/ConfirmDialog.h"
 
 namespace Orvo::OuteGame {
 class OutGameController;
@@ -16,7 +17,8 @@ namespace Orvo::WVRNEscape {
 
 // The shop "13_Buy": one row per product of the store once it is ready, each bought through the
 // out-game controller. Rows are closed once the purchased total reaches the spending limit,
-// unless the player said they are over twenty.
+// unless the player said they are over twenty. With a confirm dialog set, a purchase is asked
+// about before the store is called, and a granted one is thanked for with what it added.
 class ShopScene : public gh::Component {
   public:
     static constexpr int32_t SPENDING_LIMIT = 10000;
@@ -27,6 +29,7 @@ class ShopScene : public gh::Component {
     gh::Ref<gh::GameObject> loadingWaitView;
     gh::Ref<gh::GameObject> loadingForwordWaitView;
     gh::Ref<gh::Button> restoreButton;
+    gh::Ref<ConfirmDialog> confirmDialog;
 
     // True when the spending limit closes the shop.
     bool NotAvailaleForPurchase() const;
@@ -39,12 +42,14 @@ class ShopScene : public gh::Component {
         f("loadingWaitView", &ShopScene::loadingWaitView);
         f("loadingForwordWaitView", &ShopScene::loadingForwordWaitView);
         f("restoreButton", &ShopScene::restoreButton);
+        f("confirmDialog", &ShopScene::confirmDialog);
     }
 
   private:
     static gh::Task<void> Open(gh::Ref<ShopScene> self);
     void ShowRows(OuteGame::OutGameController& controller);
     void Buy(const std::string& productID);
+    void BuyNow(const std::string& productID);
     void OnPurchased(const gh::Product& product);
     void SetWaiting(bool waiting);
 };

@@ -48,16 +48,24 @@ void StoryComforts::LineShown(int line, const std::string& speaker, const std::s
         lineWasRead = ReadLinesRecord::IsRead(scenarioKey, line);
         ReadLinesRecord::MarkRead(scenarioKey, line);
     }
-    if (!text.empty()) backLog.Add(speaker, WindowView::WithLineBreaks(text));
-    if (backLogOpen) {
-        firstShown = std::max(0, static_cast<int>(backLog.Size()) - Slots());
-        RefreshBackLog();
-    }
+    if (!text.empty()) AddToBackLog(speaker, WindowView::WithLineBreaks(text));
 }
 
 void StoryComforts::ChoiceShown() {
     waiting = false;
     SetSkipRead(false);
+}
+
+void StoryComforts::ChoiceMade(const std::string& option) {
+    if (!option.empty()) AddToBackLog("", choiceMark + option);
+}
+
+void StoryComforts::AddToBackLog(const std::string& speaker, std::string text) {
+    backLog.Add(speaker, std::move(text));
+    if (backLogOpen) {
+        firstShown = std::max(0, static_cast<int>(backLog.Size()) - Slots());
+        RefreshBackLog();
+    }
 }
 
 // ---- reading on by itself ----

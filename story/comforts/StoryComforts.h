@@ -23,7 +23,8 @@ namespace Orvo::ADVGame {
 // read (its toggle, or Ctrl held), and hiding the window to look at the scene (its button or a
 // right click; any tap brings it back and reads nothing on). Sits on the story screen's root
 // beside its runner, which tells it about each line and choice (LineShown, LineLeft,
-// ChoiceShown) and lets it read on as a tap would (Attach).
+// ChoiceShown, ChoiceMade) and lets it read on as a tap would (Attach). The option the player
+// took goes into the back-log as a line of its own, after `choiceMark`.
 class StoryComforts : public gh::Component,
                       public gh::IBeginDragHandler,
                       public gh::IDragHandler,
@@ -53,6 +54,7 @@ class StoryComforts : public gh::Component,
     std::vector<gh::Ref<gh::Text>> backLogBodies;
     gh::Ref<gh::GameObject> hideCatcher;
     std::vector<gh::Ref<gh::CanvasGroup>> hideGroups;
+    std::string choiceMark = "\u25B6 ";
 
     void Attach(Runner runner) { this->runner = std::move(runner); }
     // A scenario starts: its lines are read under `scenarioKey` (ReadLinesRecord); the back-log
@@ -63,6 +65,8 @@ class StoryComforts : public gh::Component,
     void LineLeft() { waiting = false; }
     // A choice waits for the player: auto mode waits with it and the skip of read lines stops.
     void ChoiceShown();
+    // The player took the option that reads `option`.
+    void ChoiceMade(const std::string& option);
 
     void OpenBackLog();
     void CloseBackLog();
@@ -98,10 +102,12 @@ class StoryComforts : public gh::Component,
         f("backLogBodies", &StoryComforts::backLogBodies);
         f("hideCatcher", &StoryComforts::hideCatcher);
         f("hideGroups", &StoryComforts::hideGroups);
+        f("choiceMark", &StoryComforts::choiceMark);
     }
 
   private:
     void Drive();
+    void AddToBackLog(const std::string& speaker, std::string text);
     void RefreshBackLog();
     void RefreshMarks();
     int Slots() const { return static_cast<int>(backLogEntries.size()); }

@@ -1,8 +1,8 @@
 #include "story/hints/HintDialogView.h"
 
 #include "engine/object/Registry.h"
-#include "engine/services/LinkOpener.h"
 #include "engine/ui/UiEvent.h"
+#include "story/hints/HintPage.h"
 
 GH_COMPONENT(Orvo::ADVGame::HintDialogView, "HintDialogView");
 GH_METHOD(Orvo::ADVGame::HintDialogView, "Open", &Orvo::ADVGame::HintDialogView::Open);
@@ -12,8 +12,7 @@ namespace Orvo::ADVGame {
 
 void HintDialogView::Initialize(const std::vector<HintEntity>& hints) {
     for (size_t i = 0; i < hints.size() && i < hintButtonViews.size(); ++i)
-        if (HintButtonView* view = hintButtonViews[i].get())
-            view->Initialize(hints[i], [](const HintEntity& hint) { gh::LinkOpener::Open(hint.URL()); });
+        if (HintButtonView* view = hintButtonViews[i].get()) view->Initialize(hints[i], &HintPage::Open);
     for (auto& view : hintButtonViews)
         if (view) view->UnLock();
 }

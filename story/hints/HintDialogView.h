@@ -10,7 +10,8 @@
 
 namespace Orvo::ADVGame {
 
-// The dialog listing one quest's hints; each button opens its hint's page in the browser.
+// The dialog listing one quest's hints; each button opens its hint's page in the browser
+// (HintPage: a page shipped with the game in the language shown, or a web address).
 class HintDialogView : public gh::Component {
   public:
     gh::Ref<Dialog> hintDialog;

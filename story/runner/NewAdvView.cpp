@@ -396,6 +396,10 @@ gh::Task<std::string> NewAdvView::Choose(gh::Ref<NewAdvView> self, NewCutVO row)
 
     auto pressed = gh::rx::FirstValue(panel->SelectTrigger());
     std::string label = co_await pressed;
+    if (panel && self)
+        if (StoryComforts* comforts = self->Comforts())
+            for (const auto& item : panel->selectItems)
+                if (item && item->IsSelected && item->text) comforts->ChoiceMade(item->text->text);
     if (panel) {
         gh::Task<void> hide = panel->HideView();
         co_await hide;

@@ -1,16 +1,20 @@
 // The content loader: one input is a scene, an object template, a data asset or the build
 // settings (told apart by their keys), loaded from a copy of the sample game so that references
 // to its files resolve. A bad file must fail with a content error and nothing else; a good one is
-// woken and run for two frames, and a data asset must read back as it saves.
+// woken and run for two frames, and a data asset must read back as it saves. A scene, built from
+// its text, must build what the parser's tree of it builds, or fail with the same error.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "engine/object/World.h"
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneText.h"
 #include "engine/scene/Template.h"
 #include "tests/fuzz/FuzzEngine.h"
 
@@ -50,6 +54,73 @@ void LoadAsset() {
         gh::fuzz::Crash("a loaded asset loads differently once saved:\n" + saved);
 }
 
+// A scene's objects written out (names, places, components, fields), the random identifiers
+// that components draw for themselves (an event's token) left out.
+std::string Written(gh::Scene* scene) {
+    std::string out;
+    for (gh::Transform* root : scene->roots)
+        out += gh::SerializeTree(root->gameObject(), nullptr).dump() + "\n";
+    auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    for (size_t at = 0; at + 36 <= out.size(); ++at) {
+        bool uuid = true;
+        for (size_t i = 0; i < 36 && uuid; ++i)
+            uuid = (i == 8 || i == 13 || i == 18 || i == 23) ? out[at + i] == '-' : hex(out[at + i]);
+        if (uuid) out.replace(at, 36, "<uuid>");
+    }
+    return out;
+}
+
+std::string BuiltFromTree(const std::string& text, const std::string& file) {
+    gh::World& world = gh::World::Get();
+    gh::Scene* scene = world.CreateScene("Tree");
+    std::string out;
+    try {
+        gh::Json j = gh::ParseContentJson(text, file);
+        gh::ReadContext ctx;
+        ctx.file = file;
+        if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
+            ctx.Fail("a scene is {\"objects\": [...]}");
+        gh::ObjectBuilder builder(file);
+        for (size_t i = 0; i < j["objects"].size(); ++i)
+            builder.Build(j["objects"][i], nullptr, scene, "/objects/" + std::to_string(i));
+        builder.Finish(/*wake=*/false);
+        out = Written(scene);
+    } catch (const gh::ContentError& e) {
+        out = std::string("error: ") + e.what();
+    }
+    world.UnloadScene(scene);
+    return out;
+}
+
+// Built from the text as a scene load builds it, not woken (waking moves and adds objects).
+std::string BuiltFromText(const gh::SceneText& reader, const std::string& file) {
+    gh::World& world = gh::World::Get();
+    gh::Scene* scene = world.CreateScene("Text");
+    std::string out;
+    try {
+        gh::ReadContext ctx;
+        ctx.file = file;
+        if (!reader.isScene()) ctx.Fail("a scene is {\"objects\": [...]}");
+        gh::ObjectBuilder builder(file);
+        builder.BuildScene(reader, scene);
+        builder.Finish(/*wake=*/false);
+        out = Written(scene);
+    } catch (const gh::ContentError& e) {
+        out = std::string("error: ") + e.what();
+    }
+    world.UnloadScene(scene);
+    return out;
+}
+
+void SceneBuildsAsItsTree(std::string_view text) {
+    const std::string copy(text);
+    gh::SceneText reader;
+    if (!reader.Read(copy)) return;  // the load reads the tree itself
+    const std::string tree = BuiltFromTree(copy, "scenes/FuzzInput.json");
+    const std::string built = BuiltFromText(reader, "scenes/FuzzInput.json");
+    if (built != tree) gh::fuzz::Crash("the scene builds otherwise than its tree:\n" + built + "\n" + tree);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -73,6 +144,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         case Kind::Scene:
             engine.WriteContent("scenes/FuzzInput.json", text);
+            SceneBuildsAsItsTree(text);
+            engine.Reset();
             gh::fuzz::OnlyContentErrors("loading a scene", [&] {
                 gh::SceneManager::LoadNow("FuzzInput");
                 engine.Frames(2);

@@ -19,6 +19,7 @@
 #include "macro_story/views/CharacterView.h"
 #include "macro_story/views/CharactersWrapView.h"
 #include "macro_story/views/EffectView.h"
+#include "story/comforts/StoryComforts.h"
 #include "story/runner/StubADVStarter.h"
 #include "tests/support/Harness.h"
 
@@ -235,6 +236,10 @@ TEST(MacroRunner, AChoiceRecordsItsPositionHidesTheOthersFirstAndJumps) {
     s.h.Step(0.3);
     EXPECT_EQ(s.Text(), "いの話");
     EXPECT_EQ(s.controller->SelectedChoice(), (std::vector<int32_t>{1}));
+    // The back-log has the option taken as a line of its own.
+    std::vector<std::string> log;
+    for (const auto& line : s.At("")->GetComponent<StoryComforts>()->Log().Lines()) log.push_back(line.text);
+    EXPECT_EQ(log, (std::vector<std::string>{"選んで", "\u25B6 い", "いの話"}));
 }
 
 TEST(MacroRunner, TheStageFadesCharactersInKeepsThemAndSlidesToTheSpeaker) {
@@ -250,15 +255,15 @@ TEST(MacroRunner, TheStageFadesCharactersInKeepsThemAndSlidesToTheSpeaker) {
     EXPECT_FLOAT_EQ(s.Alpha("Stage/Slot1"), 1);
     auto* face = s.At("Stage/Slot1/Face")->GetComponent<gh::Image>();
     auto* body = s.At("Stage/Slot1/Body")->GetComponent<gh::Image>();
-    EXPECT_EQ(face->sprite->name, "akari_真顔");
-    EXPECT_EQ(body->sprite->name, "akari_body");
+    EXPECT_EQ(face->sprite->name, "akari_pose_真顔");
+    EXPECT_EQ(body->sprite->name, "akari_stand");
     EXPECT_FLOAT_EQ(s.Stage()->transform()->localPosition.x, 300) << "the speaker's slot comes to the middle";
 
     s.Read();
     s.Read();
     EXPECT_EQ(s.Text(), "三");
-    EXPECT_EQ(face->sprite->name, "akari_笑顔");
-    EXPECT_EQ(body->sprite->name, "akari_body") << "the costume stays";
+    EXPECT_EQ(face->sprite->name, "akari_pose_笑顔");
+    EXPECT_EQ(body->sprite->name, "akari_stand") << "the costume stays";
     EXPECT_FLOAT_EQ(s.Stage()->transform()->localPosition.x, 300) << "a speaker off stage moves nothing";
 
     s.Read();

@@ -1,7 +1,10 @@
 #include "tests/outgame/OutGameFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
+#include "core/PlayerComforts.h"
 #include "data/time/TrustedTimeSettings.h"
 #include "engine/io/Network.h"
 #include "engine/io/Prefs.h"
@@ -33,7 +36,7 @@ void WriteTables(gh::test::Harness& h, const std::string& questRows) {
                                                 R"(, "shopItemVOs": [
         {"id": 1, "名称": "チケット3枚", "交換ダイヤ": 3, "商品説明": "三枚", "タイプ": "チケット", "値": 3},
         {"id": 2, "名称": "番人の手記", "交換ダイヤ": 5, "商品説明": "物語", "タイプ": "ストーリー", "値": 7},
-        {"id": 3, "名称": "絵はがき", "交換ダイヤ": 1, "商品説明": "飾り", "タイプ": "おまけ", "値": 0}]}})");
+        {"id": 3, "名称": "絵はがき", "交換ダイヤ": 1, "商品説明": "飾り", "タイプ": "かざり", "値": 0}]}})");
     h.Write(
         "assets/OutGameRepository.json",
         R"({"type": "OutGameRepository", "fields": {"outGameDataStore": {"asset": "assets/OutGameDataStore"}}})");
@@ -75,6 +78,58 @@ void WriteScreen(gh::test::Harness& h, const std::string& name, const std::strin
 void WriteDestinations(gh::test::Harness& h) {
     for (const char* scene : {"01_Home", "02_StageStart", "10_Episode", "12_AgeCirtification", "13_Buy"})
         h.Write(std::string("scenes/") + scene + ".json", R"({"objects": [{"name": "Here"}]})");
+}
+
+std::string ConfirmDialogObject(const std::string& id) {
+    const std::string button = R"(, "rect": {"size": [200, 100]}, "components": [{"type": "Image"},
+        {"type": "Button", "onClick": [{"target": {"ref": ")" +
+                               id + R"(", "component": "Dialog"}, "method": ")";
+    return R"({"name": ")" + id + R"(", "id": ")" + id +
+           R"(", "active": false, "rect": {"size": [1080, 1920]}, "components": [{"type": "Image"},
+        {"type": "Dialog", "bodyText": {"ref": ")" +
+           id + R"(Body", "component": "Text"}},
+        {"type": "ConfirmDialog", "dialog": {"ref": ")" +
+           id + R"(", "component": "Dialog"},
+         "okButton": {"ref": ")" +
+           id + R"(Ok"}, "cancelButton": {"ref": ")" + id + R"(No"}}], "children": [
+        {"name": "Body", "id": ")" +
+           id + R"(Body", "rect": {"size": [500, 100]}, "components": [{"type": "Text"}]},
+        {"name": "No", "id": ")" +
+           id + R"(No", "position": [-200, -300])" + button + R"(SelectNegative"}]}]},
+        {"name": "Ok", "id": ")" +
+           id + R"(Ok", "position": [200, -300])" + button + R"(SelectPostive"}]}]}]})";
+}
+
+const char* AnswerName(Answer answer) {
+    switch (answer) {
+        case Answer::Decline:
+            return "declined";
+        case Answer::Back:
+            return "the back key";
+        case Answer::Agree:
+            return "agreed";
+    }
+    return "?";
+}
+
+void AnswerDialog(gh::test::Harness& h, const std::string& path, Answer answer) {
+    gh::GameObject* dialog = h.FindPath(path);
+    ASSERT_TRUE(dialog && dialog->activeSelf()) << path << " is not open";
+    h.Step(0.4);
+    switch (answer) {
+        case Answer::Decline:
+            EXPECT_TRUE(h.Tap(path + "/No"));
+            break;
+        case Answer::Back:
+            EXPECT_TRUE(Orvo::Comfort::DispatchBack());
+            break;
+        case Answer::Agree:
+            EXPECT_TRUE(h.Tap(path + "/Ok"));
+            break;
+    }
+    h.Step(1.1);
+    if (answer == Answer::Agree) return;  // what follows may change the scene or open it again
+    EXPECT_FALSE(dialog->activeSelf()) << path << " stays open";
 }
 
 void StoreProgress(int highest, int tickets, int selected, double pastRecoverTicketTime) {

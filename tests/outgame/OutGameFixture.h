@@ -19,7 +19,7 @@ struct Quest {
 
 std::string QuestRows(std::initializer_list<Quest> quests);
 // The fixture's tables: quests 1..3 of chapter 1 (tickets 0, 1, 2) unless given, and the
-// exchange rows (a ticket item of 3 for 3, a story item 7 for 5, an unknown kind for 1).
+// exchange rows (a ticket item of 3 for 3, a story item 7 for 5, a row of an unknown kind for 1).
 void WriteTables(gh::test::Harness& h, const std::string& questRows = "");
 // The lasting controller object as scene text, for a scene's object list.
 std::string ControllerObject();
@@ -31,6 +31,15 @@ void LoadControllers(gh::test::Harness& h);
 void WriteScreen(gh::test::Harness& h, const std::string& name, const std::string& objects);
 // The scenes that the screens go to, empty.
 void WriteDestinations(gh::test::Harness& h);
+
+// A confirm dialog as a scene object with the id `id`: a body text ("ID/Body"), a declining
+// button ("ID/No") and an agreeing one ("ID/Ok").
+std::string ConfirmDialogObject(const std::string& id);
+// How a question is answered: its declining button, the back key, or its agreeing button.
+enum class Answer { Decline, Back, Agree };
+const char* AnswerName(Answer answer);
+// Answers the open confirm dialog at `path` and lets its close run.
+void AnswerDialog(gh::test::Harness& h, const std::string& path, Answer answer);
 
 // Stores an escape-out record before the controllers load it.
 void StoreProgress(int highest, int tickets, int selected = 1, double pastRecoverTicketTime = 0);

@@ -212,6 +212,45 @@ TEST(DailyRewards, TheDiamondPanelSlidesInAndTheConfirmedRewardIsGrantedOnce) {
     EXPECT_FLOAT_EQ(panel->transform()->localPosition.x, 896) << "offline: hidden";
 }
 
+// Offline or before the date is trusted, a panel with a waiting line shows that line in place
+// of its button; once the reward is due the button comes back, and once taken the panel goes.
+TEST(DailyRewards, TheDiamondPanelSaysWhenTheRewardWaitsForAConnection) {
+    gh::test::Harness h;
+    WriteTables(h);
+    LoadControllers(h);
+    gh::Network::ForceOffline(true);
+    SetTrustedNow(Tokyo(25, 12, 0));
+    WriteScreen(
+        h, "Home",
+        R"({"name": "Canvas", "rect": {"size": [1080, 1920]}, "components": [{"type": "Canvas"}], "children": [
+        {"name": "Panel", "id": "panel", "position": [896, 0], "rect": {"size": [400, 200]}, "components": [
+            {"type": "GetOneDayRewardDiamond", "button": {"ref": "take", "component": "Button"}, "waitingDisplay": {"ref": "wait"},
+             "confirmDialog": {"ref": "Confirm", "component": "Dialog"}, "getResultDialog": {"ref": "Result", "component": "Dialog"}}],
+         "children": [{"name": "Take", "id": "take", "rect": {"size": [300, 100]}, "components": [{"type": "Image"}, {"type": "Button"}]},
+                      {"name": "Wait", "id": "wait", "active": false, "rect": {"size": [300, 100]}, "components": [{"type": "Text", "text": "w"}]}]},
+        )" + DialogObject("Confirm") +
+            ", " + DialogObject("Result") + "]}");
+    h.Load("Home");
+    gh::GameObject* panel = h.FindPath("Canvas/Panel");
+    auto shows = [&](const char* what, float x, bool waiting) {
+        h.Step(1.1);
+        EXPECT_FLOAT_EQ(panel->transform()->localPosition.x, x) << what;
+        EXPECT_EQ(h.FindPath("Canvas/Panel/Wait")->activeSelf(), waiting) << what;
+        EXPECT_EQ(h.FindPath("Canvas/Panel/Take")->activeSelf(), !waiting) << what;
+    };
+    shows("offline", 338, true);
+    gh::Network::ForceOffline(false);
+    shows("online, due", 338, false);
+    EXPECT_TRUE(h.FindPath("Canvas/Panel/Take")->GetComponent<gh::Button>()->interactable);
+    ASSERT_TRUE(h.Tap("Canvas/Panel/Take"));
+    h.FindPath("Canvas/Confirm")->GetComponent<Dialog>()->SelectPostive();
+    EXPECT_EQ(OutGame()->CurrentMoney(), 1);
+    shows("taken today", 896, false);
+    SetTrustedNow(0);
+    shows("no trusted date", 338, true);
+    EXPECT_EQ(OutGame()->CurrentMoney(), 1);
+}
+
 TEST(DiamondExchange, RowsShowTheTableAndAnExchangePaysForWhatItGives) {
     struct Case {
         const char* what;
@@ -276,6 +315,72 @@ TEST(DiamondExchange, RowsShowTheTableAndAnExchangePaysForWhatItGives) {
         EXPECT_EQ(view->purchaseButton->interactable, c.row != 1 || !c.complete)
             << c.what << ": a story item once";
     }
+}
+
+// With the confirm dialog, an exchange the player can pay for is asked about, and nothing is
+// spent or granted unless the player agrees.
+TEST(DiamondExchange, DiamondsAreSpentOnlyOnceThePlayerAgrees) {
+    for (Answer answer : {Answer::Decline, Answer::Back, Answer::Agree}) {
+        const bool agreed = answer == Answer::Agree;
+        gh::test::Harness h;
+        WriteTables(h);
+        StoreProgress(0, 5);
+        StoreOutGame(5);
+        LoadControllers(h);
+        h.Write("templates/ExchangeRow.json", R"({"name": "Row", "id": "row", "components": [
+            {"type": "DiamondItemView", "purchaseButton": {"ref": "row", "component": "Button"}}, {"type": "Image"}, {"type": "Button"}]})");
+        WriteScreen(
+            h, "Exchange",
+            R"({"name": "Canvas", "rect": {"size": [1080, 1920]}, "components": [{"type": "Canvas"}], "children": [
+            {"name": "Rows", "id": "rows"}, )" +
+                DialogObject("Done") + ", " + ConfirmDialogObject("Ask") + R"(]},
+            {"name": "Exchange", "components": [{"type": "DiamondExchangeRecepter",
+            "diamondItemView": {"template": "templates/ExchangeRow", "component": "DiamondItemView"}, "itemParent": {"ref": "rows"},
+            "compleatDiamondExchangeDialog": {"ref": "Done", "component": "Dialog"},
+            "confirmDialog": {"ref": "Ask", "component": "ConfirmDialog"}}]})");
+        h.Load("Exchange");
+        h.Frames(1);
+        auto* exchange = h.Find<DiamondExchangeRecepter>();
+        exchange->itemViews[1]->purchaseButton->onClick.Invoke();  // the story item, 5 diamonds
+        h.Frames(1);
+        EXPECT_EQ(OutGame()->CurrentMoney(), 5) << "nothing spent while asking";
+        EXPECT_EQ(h.FindPath("Canvas/Ask/Body")->GetComponent<gh::Text>()->text,
+                  "「番人の手記」をダイヤ5個と交換しますか？");
+        AnswerDialog(h, "Canvas/Ask", answer);
+        EXPECT_EQ(OutGame()->CurrentMoney(), agreed ? 0 : 5) << AnswerName(answer);
+        EXPECT_EQ(Stored(h, kOutGameKey, "/PurchasedShopItems"), agreed ? "[7]" : "[]") << AnswerName(answer);
+        EXPECT_EQ(Open(h, "Canvas/Done"), agreed) << AnswerName(answer);
+        EXPECT_EQ(exchange->itemViews[1]->purchaseButton->interactable, !agreed) << AnswerName(answer);
+    }
+}
+
+// A keepsake is had once: its exchange records it for the extras and closes its row, also on the
+// next visit, and a second exchange takes nothing.
+TEST(DiamondExchange, AKeepsakeIsTakenOnceAndKeptForTheExtras) {
+    gh::test::Harness h;
+    WriteTables(h);
+    h.Write("assets/OutGameDataStore.json", R"({"type": "OutGameDataStore", "fields": {"shopItemVOs": [
+        {"id": 1, "名称": "絵はがき", "交換ダイヤ": 2, "商品説明": "港", "タイプ": "おまけ", "値": 4}]}})");
+    StoreOutGame(5);
+    LoadControllers(h);
+    h.Write("templates/ExchangeRow.json", R"({"name": "Row", "id": "row", "components": [
+        {"type": "DiamondItemView", "purchaseButton": {"ref": "row", "component": "Button"}}, {"type": "Image"}, {"type": "Button"}]})");
+    WriteScreen(
+        h, "Exchange",
+        R"({"name": "Rows", "id": "rows"}, {"name": "Exchange", "components": [{"type": "DiamondExchangeRecepter",
+        "diamondItemView": {"template": "templates/ExchangeRow", "component": "DiamondItemView"}, "itemParent": {"ref": "rows"}}]})");
+    h.Load("Exchange");
+    auto* exchange = h.Find<DiamondExchangeRecepter>();
+    exchange->itemViews[0]->purchaseButton->onClick.Invoke();
+    EXPECT_EQ(OutGame()->CurrentMoney(), 3);
+    EXPECT_EQ(Stored(h, "KeepsakesKey", "/owned"), "[4]");
+    EXPECT_FALSE(exchange->itemViews[0]->purchaseButton->interactable);
+    exchange->Exchange(exchange->itemViews[0]->Product());
+    EXPECT_EQ(OutGame()->CurrentMoney(), 3) << "had once";
+    h.Load("Exchange");
+    h.Frames(1);
+    EXPECT_FALSE(h.Find<DiamondExchangeRecepter>()->itemViews[0]->purchaseButton->interactable)
+        << "next visit";
 }
 
 TEST(DiamondExchange, AStoryItemAlreadyOwnedCannotBeExchangedAgain) {

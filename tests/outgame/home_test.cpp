@@ -100,29 +100,29 @@ TEST(HomeCharacter, EachTapDrawsAmongTheEligibleCommentsAtRandom) {
 
 TEST(HomeCharacter, AnotherCharacterFadesOutAndInTheSameOneChangesAtOnce) {
     Home home({Comment(1, 2, 2, "ミナト", "笑顔", "やあ")});
-    EXPECT_EQ(home.Body(), "minato_body");
-    EXPECT_EQ(home.Face(), "minato_笑顔");
+    EXPECT_EQ(home.Body(), "minato_stand");
+    EXPECT_EQ(home.Face(), "minato_pose_笑顔");
     EXPECT_EQ(home.Alpha(), 1) << "the first picture shows without a fade";
 
     home.Draw({Comment(1, 2, 2, "アカリ", "驚き", "わっ")});
     home.h.Step(0.15);
     EXPECT_LT(home.Alpha(), 1);
-    EXPECT_EQ(home.Body(), "minato_body") << "swapped only once faded out";
+    EXPECT_EQ(home.Body(), "minato_stand") << "swapped only once faded out";
     home.h.Step(0.2);
-    EXPECT_EQ(home.Body(), "akari_body");
-    EXPECT_EQ(home.Face(), "akari_驚き");
+    EXPECT_EQ(home.Body(), "akari_stand");
+    EXPECT_EQ(home.Face(), "akari_pose_驚き");
     home.h.Step(0.6);
     EXPECT_EQ(home.Alpha(), 1);
 
     home.Draw({Comment(1, 2, 2, "アカリ", "笑顔", "ふふ")});
     home.h.Frames(1);
-    EXPECT_EQ(home.Face(), "akari_笑顔");
+    EXPECT_EQ(home.Face(), "akari_pose_笑顔");
     EXPECT_EQ(home.Alpha(), 1);
 
     home.Draw({Comment(1, 2, 2, "だれか", "笑顔", "？")});
     home.h.Step(0.5);
     EXPECT_EQ(home.Comment(), "？");
-    EXPECT_EQ(home.Face(), "akari_笑顔") << "a character without pictures leaves the picture as it was";
+    EXPECT_EQ(home.Face(), "akari_pose_笑顔") << "a character without pictures leaves the picture as it was";
 }
 
 TEST(HomeCharacter, NoEligibleCommentKeepsTheBalloonHidden) {

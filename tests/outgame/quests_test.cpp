@@ -32,19 +32,21 @@ OutGameDataStore StoreOf(std::vector<int> ids) {
 }
 
 // The episode screen: a continue panel, the episode-select and back buttons, the container of
-// quest buttons and the not-enough-ticket dialog.
-void WriteEpisodeScreen(gh::test::Harness& h) {
+// quest buttons and the not-enough-ticket dialog; with `ask`, the confirm dialog "Canvas/Ask".
+void WriteEpisodeScreen(gh::test::Harness& h, bool ask = false) {
     WriteDestinations(h);
     // The layout places the root; what rises are the pieces inside it.
     h.Write("templates/QuestButton.json", R"({"name": "QuestButton", "rect": {"size": [600, 120]},
       "components": [
         {"type": "EpisodeButton", "sceneLoadButton": {"ref": "b", "component": "Button"},
-         "nesessaryTicketDisplay": {"ref": "badge"}, "nesessaryTicketCount": {"ref": "count", "component": "Text"}}],
+         "nesessaryTicketDisplay": {"ref": "badge"}, "nesessaryTicketCount": {"ref": "count", "component": "Text"},
+         "clearedDisplay": {"ref": "cleared"}}],
       "children": [
         {"name": "Face", "id": "b", "rect": {"size": [600, 120]}, "components": [{"type": "Image"}, {"type": "Button"}]},
         {"name": "Label", "position": [0, 0], "rect": {"size": [500, 80]}, "components": [{"type": "Text", "raycastTarget": false}]},
         {"name": "Badge", "id": "badge", "position": [250, 0], "rect": {"size": [80, 80]}, "components": [{"type": "Image", "raycastTarget": false}],
-         "children": [{"name": "Count", "id": "count", "rect": {"size": [80, 80]}, "components": [{"type": "Text", "raycastTarget": false}]}]}]})");
+         "children": [{"name": "Count", "id": "count", "rect": {"size": [80, 80]}, "components": [{"type": "Text", "raycastTarget": false}]}]},
+        {"name": "Cleared", "id": "cleared", "active": false, "position": [-250, 0], "rect": {"size": [80, 80]}, "components": [{"type": "Image", "raycastTarget": false}]}]})");
     WriteScene(
         h, "10_Episode",
         R"({"name": "Canvas", "rect": {"size": [1080, 1920]}, "components": [{"type": "Canvas"}], "children": [
@@ -53,8 +55,10 @@ void WriteEpisodeScreen(gh::test::Harness& h) {
         {"name": "Select", "id": "select", "position": [0, -200], "rect": {"size": [400, 120]}, "components": [{"type": "Image"}, {"type": "Button"}]},
         {"name": "Back", "id": "back", "position": [-400, 800], "rect": {"size": [160, 120]}, "components": [{"type": "Image"}, {"type": "Button"}]},
         {"name": "Quests", "id": "quests", "position": [0, 400], "rect": {"size": [800, 800]}, "components": [{"type": "GridLayoutGroup", "cellSize": [600, 120]}]},
-        {"name": "Dialog", "id": "dialog", "active": false, "rect": {"size": [600, 400]}, "components": [{"type": "Image"}, {"type": "Dialog"}]}]},
-      {"name": "Episode", "components": [{"type": "CanvasEpisodeView",
+        {"name": "Dialog", "id": "dialog", "active": false, "rect": {"size": [600, 400]}, "components": [{"type": "Image"}, {"type": "Dialog"}]})" +
+            (ask ? ", " + ConfirmDialogObject("Ask") : "") + R"(]},
+      {"name": "Episode", "components": [{"type": "CanvasEpisodeView", )" +
+            (ask ? R"("confirmDialog": {"ref": "Ask", "component": "ConfirmDialog"},)" : "") + R"(
         "continueButtonParent": {"ref": "panel"}, "continueButton": {"ref": "continue", "component": "Button"},
         "episodeSelectButton": {"ref": "select", "component": "Button"}, "backButton": {"ref": "back", "component": "Button"},
         "notEnoughTicketDialog": {"ref": "dialog", "component": "Dialog"}, "episodeButtonParent": {"ref": "quests"},
@@ -63,8 +67,9 @@ void WriteEpisodeScreen(gh::test::Harness& h) {
 
 // Opens the episode screen for a player with the given progress, past the buttons' second. The
 // record is stored first: the screen reads it when it starts.
-CanvasEpisodeView* OpenEpisodes(gh::test::Harness& h, int highest, int tickets, int selected = 1) {
-    WriteEpisodeScreen(h);
+CanvasEpisodeView* OpenEpisodes(gh::test::Harness& h, int highest, int tickets, int selected = 1,
+                                bool ask = false) {
+    WriteEpisodeScreen(h, ask);
     StoreProgress(highest, tickets, selected);
     h.Load("10_Episode");
     h.Step(1.1);
@@ -117,8 +122,8 @@ TEST(Quests, TheKindOfAnExchangeRowIsItsExactMemberName) {
     };
     for (const Case& c :
          {Case{"チケット", ItemType::チケット}, Case{"ストーリー", ItemType::ストーリー},
-          Case{"NONE", ItemType::NONE}, Case{"ﾁｹｯﾄ", ItemType::NONE}, Case{"チケット ", ItemType::NONE},
-          Case{"1", ItemType::NONE}, Case{"", ItemType::NONE}})
+          Case{"おまけ", ItemType::おまけ}, Case{"NONE", ItemType::NONE}, Case{"ﾁｹｯﾄ", ItemType::NONE},
+          Case{"チケット ", ItemType::NONE}, Case{"1", ItemType::NONE}, Case{"", ItemType::NONE}})
         EXPECT_EQ(ShopItemVO(1, "n", 1, "", c.text, 0).ItemType(), c.type) << c.text;
 }
 
@@ -235,6 +240,50 @@ TEST(EpisodeScreen, ContinueStartsTheCurrentQuestWhenItIsUnlockedAndPaid) {
     }
 }
 
+// With the confirm dialog, a quest that costs tickets is asked about, by its button or by
+// continuing, and nothing is paid or started unless the player agrees; a free one starts at once.
+TEST(EpisodeScreen, TicketsAreSpentOnlyOnceThePlayerAgrees) {
+    struct Case {
+        bool continuing;
+        int quest;
+        Answer answer;
+        bool asked, starts;
+        int left;
+    };
+    for (const Case& c :
+         {Case{false, 2, Answer::Decline, true, false, 5}, Case{false, 2, Answer::Back, true, false, 5},
+          Case{false, 2, Answer::Agree, true, true, 4}, Case{false, 1, Answer::Agree, false, true, 5},
+          Case{true, 3, Answer::Back, true, false, 5}, Case{true, 3, Answer::Agree, true, true, 3}}) {
+        const std::string what = std::string(c.continuing ? "continue" : "button") + ", quest " +
+                                 std::to_string(c.quest) + ", " + AnswerName(c.answer);
+        gh::test::Harness h;
+        WriteTables(h);
+        CanvasEpisodeView* view = OpenEpisodes(h, 2, 5, 3, true);
+        if (c.continuing) {
+            ASSERT_TRUE(h.Tap("Canvas/Continue/Button"));
+        } else {
+            ASSERT_TRUE(h.Tap("Canvas/Select"));
+            h.Step(2);
+            view->episodeButtons[c.quest - 1]->Button()->onClick.Invoke();
+        }
+        h.Frames(1);
+        gh::GameObject* ask = h.FindPath("Canvas/Ask");  // gone when the quest started at once
+        EXPECT_EQ(ask && ask->activeSelf(), c.asked) << what;
+        if (c.asked) {
+            EXPECT_EQ(EscapeOut()->GetTicketCount(), 5) << what << ": nothing paid while asking";
+            const std::string body = h.FindPath("Canvas/Ask/Body")->GetComponent<gh::Text>()->text;
+            EXPECT_NE(body.find("チケット" + std::to_string(c.quest - 1) + "枚"), std::string::npos) << body;
+            AnswerDialog(h, "Canvas/Ask", c.answer);
+        }
+        h.Step(2);
+        EXPECT_EQ(Stored(h, "EscapeUserSaveDataStoreKey", "/ticketCount"), std::to_string(c.left)) << what;
+        EXPECT_EQ(Stored(h, "EscapeUserSaveDataStoreKey", "/currentChapter"),
+                  std::to_string(c.starts ? c.quest : 3))
+            << what;
+        EXPECT_EQ(ActiveScene(), c.starts ? "02_StageStart" : "10_Episode") << what;
+    }
+}
+
 TEST(EpisodeScreen, BackGoesHomeFromTheMainPanelAndReloadsFromTheQuestList) {
     for (bool selecting : {false, true}) {
         gh::test::Harness h;
@@ -248,6 +297,21 @@ TEST(EpisodeScreen, BackGoesHomeFromTheMainPanelAndReloadsFromTheQuestList) {
         EXPECT_EQ(ActiveScene(), selecting ? "10_Episode" : "01_Home");
         if (selecting) {
             EXPECT_EQ(h.Find<CanvasEpisodeView>()->canvasState.Value(), EpisodeCanvasState::Main);
+        }
+    }
+}
+
+// Each quest the saved progress has cleared carries the clear mark; the next one does not.
+TEST(EpisodeScreen, ClearedQuestsCarryTheMarkFromTheSavedProgress) {
+    for (int highest : {0, 1, 2, 3}) {
+        gh::test::Harness h;
+        WriteTables(h);
+        CanvasEpisodeView* view = OpenEpisodes(h, highest, 10);
+        ASSERT_FALSE(view->episodeButtons.empty());
+        for (auto& button : view->episodeButtons) {
+            ASSERT_TRUE(button->clearedDisplay);
+            EXPECT_EQ(button->clearedDisplay->activeSelf(), button->QuestNumber() <= highest)
+                << "quest " << button->QuestNumber() << ", highest cleared " << highest;
         }
     }
 }

@@ -5,13 +5,17 @@
 #include <string>
 
 #include "core/PlayerComforts.h"
+#include "data/strings/StringDataStore.h"
 #include "engine/backend/Renderer.h"
 #include "engine/io/DamagedRecords.h"
 #include "engine/io/Prefs.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/Mixer.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "escape/view/TextAnimation.h"
 #include "outgame/settings/PlayerComfortsController.h"
 #include "outgame/settings/PlayerSettingsRecord.h"
@@ -208,4 +212,43 @@ TEST(PlayerComforts, EscapeThatCancelsAnEditDoesNotAlsoGoBack) {
     gh::Input::KeyUp("AC Back");
     h.Frames(1);
     EXPECT_EQ(backs, 2) << "a phone's back key";
+}
+
+// The settings screen's values end at one edge in every language: the percentages, and the
+// units after their numbers, each number just before its unit's words however long they are.
+TEST(SettingsScreen, ValuesAndUnitsEndAtOneEdgeInEveryLanguage) {
+    using Orvo::UISystem::Language;
+    for (Language language : {Language::JAPANESE, Language::ENGLISH, Language::CHINESE}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Orvo::UISystem::StringDataStore::SetLanguageOverride(language);
+        gh::test::Harness h(gh::test::Harness::SampleContent());
+        h.Load("Splash");
+        h.Step(1.6);
+        ASSERT_NE(gh::SceneManager::LoadNow("Settings"), nullptr) << gh::SceneManager::lastError();
+        h.Step(1);
+        const std::string panel = "Canvas/Screen/Panel/";
+        auto text = [&](const std::string& path) {
+            gh::GameObject* go = h.FindPath(panel + path);
+            return go ? go->GetComponent<gh::Text>() : nullptr;
+        };
+        // Where the drawn words begin and end (every value and unit is right-aligned).
+        auto words = [&](const std::string& path) {
+            gh::Text* t = text(path);
+            const gh::Rect r = t ? t->rectTransform()->WorldRect() : gh::Rect{};
+            return std::pair{r.xMax() - (t ? t->Layout().width : 0), r.xMax()};
+        };
+        const float edge = words("Music/Value").second;
+        EXPECT_NEAR(words("Effects/Value").second, edge, 1);
+        for (const std::string row : {"TextSpeed", "AutoAdvance"}) {
+            SCOPED_TRACE(row);
+            ASSERT_NE(text(row + "/Unit"), nullptr);
+            EXPECT_NE(text(row + "/Unit")->text, "");
+            const auto [unitLeft, unitRight] = words(row + "/Unit");
+            EXPECT_NEAR(unitRight, edge, 1);
+            const float gap = unitLeft - words(row + "/Value").second;
+            EXPECT_GE(gap, 4) << "the number clear of its unit";
+            EXPECT_LE(gap, 20) << "the number by its unit";
+        }
+        Orvo::UISystem::StringDataStore::SetLanguageOverride(std::nullopt);
+    }
 }

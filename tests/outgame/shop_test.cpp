@@ -109,8 +109,15 @@ struct ShopTest : ::testing::Test {
         Start();
     }
 
-    void OpenShop() {
-        WriteScreen(h, "13_Buy", kShop);
+    // With `ask`, the shop's confirm dialog is "Canvas/Ask".
+    void OpenShop(bool ask = false) {
+        std::string shop = kShop;
+        if (ask) {
+            shop.insert(shop.find(R"({"name": "Restore")"), ConfirmDialogObject("Ask") + ", ");
+            shop.insert(shop.find(R"("restoreButton")"),
+                        R"("confirmDialog": {"ref": "Ask", "component": "ConfirmDialog"}, )");
+        }
+        WriteScreen(h, "13_Buy", shop);
         h.Load("13_Buy");
         h.Frames(2);
     }
@@ -194,6 +201,27 @@ TEST_F(ShopTest, BuyingAPackAddsItsNumberToDiamondsAndTotalOnceAndThenConfirms) 
     h.Step(1);
     EXPECT_EQ(Money(), 405);
     EXPECT_EQ(Total(), 400);
+}
+
+// With the confirm dialog, the store is called only once the player agrees, and a granted
+// purchase is thanked for with what it added.
+TEST_F(ShopTest, APurchaseIsAskedAboutAndThankedFor) {
+    Start();
+    OpenShop(true);
+    for (Answer answer : {Answer::Decline, Answer::Back, Answer::Agree}) {
+        ASSERT_TRUE(h.Tap(Row(kLarge)));
+        h.Frames(1);
+        EXPECT_EQ(h.FindPath("Canvas/Ask/Body")->GetComponent<gh::Text>()->text,
+                  "「ダイヤ300」を480円で購入しますか？");
+        EXPECT_FALSE(Waiting());
+        AnswerDialog(h, "Canvas/Ask", answer);
+        const bool agreed = answer == Answer::Agree;
+        EXPECT_EQ(Money(), agreed ? 300 : 0) << AnswerName(answer);
+        EXPECT_EQ(h.Logged("purchase of shop.diamond.300 started"), agreed) << AnswerName(answer);
+    }
+    EXPECT_TRUE(h.FindPath("Canvas/Ask")->activeSelf());
+    EXPECT_FALSE(h.FindPath("Canvas/Ask/No")->activeSelf()) << "a notice has one button";
+    EXPECT_EQ(h.FindPath("Canvas/Ask/Body")->GetComponent<gh::Text>()->text, "ダイヤを300個追加しました。");
 }
 
 TEST_F(ShopTest, RefusedAndFailedPurchasesHideTheWaitAndGrantNothing) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "escape/controller/EscapeGameController.h"
 #include "outgame/controller/EscapeOutController.h"
+#include "outgame/flow/QuestResume.h"
 #include "outgame/flow/RetryModuleRecepter.h"
 #include "outgame/quests/EpisodeButton.h"
 #include "tests/support/Harness.h"
@@ -82,11 +83,34 @@ TEST(EndRoll, RecordsTheLastQuestsClearOnlyUpwards) {
     }
 }
 
+// The epilogue's story scene comes before the credits: the roll's time, and the tap that passes a
+// roll already seen, begin only when the epilogue ends and shows them.
+TEST(EndRoll, TheCreditsWaitForTheEpilogue) {
+    SampleGame game(3, 2);
+    gh::Prefs::SetString("SeenScenesKey", R"({"opening":true,"ending":true})");
+    game.h.Load("EndRoll");
+    game.h.Step(70);
+    EXPECT_EQ(game.Active(), "EndRoll") << "the epilogue is still being read";
+    EXPECT_FALSE(game.h.FindPath("Canvas/Screen")->activeSelf());
+    EXPECT_FALSE(game.h.FindPath("Canvas/Skip")->activeSelf()) << "no tap passes the roll yet";
+    ASSERT_TRUE(game.h.Tap("StoryScreen/SkipButton"));
+    game.h.Step(3);
+    EXPECT_TRUE(game.h.FindPath("Canvas/Screen")->activeSelf()) << "the credits, once the epilogue is over";
+    EXPECT_TRUE(game.h.FindPath("Canvas/Skip")->activeSelf());
+    game.h.Step(62);
+    EXPECT_EQ(game.Active(), "EndRoll");
+    game.h.Step(4);
+    EXPECT_EQ(game.Active(), "23_Title");
+}
+
 // However a quest's room is entered, its hint lamp is lit: the card, the opening, a game over's
 // retry and a door between rooms all end in one of these scenes.
 TEST(QuestScenes, LightTheHintLampWhenTheyStart) {
-    for (auto [scene, current] :
-         {std::pair{"1_1_Quest", 1}, {"1_1_Lighthouse", 1}, {"1_2_Quest", 2}, {"1_3_Quest", 3}}) {
+    for (auto [scene, current] : {std::pair{"1_1_Quest", 1},
+                                  {"1_1_Lighthouse", 1},
+                                  {"1_2_Quest", 2},
+                                  {"1_2_Hut", 2},
+                                  {"1_3_Quest", 3}}) {
         SampleGame game(current, current - 1);
         gh::GameObject* lamp = game.h.FindPath("EscapeGame/EscapeCanvas/Hint/HintDisplay");
         lamp->SetActive(false);
@@ -95,6 +119,61 @@ TEST(QuestScenes, LightTheHintLampWhenTheyStart) {
         EXPECT_TRUE(lamp->activeSelf()) << scene;
         EXPECT_FALSE(game.h.Logged("対象のクエストデータがありませんID")) << scene;
     }
+}
+
+// A room, once entered, is the one to come back to and offers its menu while it is loaded.
+// Leaving it for home or the settings keeps it; a screen that resets the rooms or ends the
+// quest forgets it.
+TEST(QuestScenes, AreRecordedToComeBackToUntilTheQuestIsResetOrEnds) {
+    struct Case {
+        const char* room;
+        int current;
+        const char* next;
+        bool kept;
+    };
+    for (const Case& c :
+         {Case{"1_1_Lighthouse", 1, "01_Home", true}, Case{"1_2_Quest", 2, "Settings", true},
+          Case{"1_3_Quest", 3, "02_StageStart", false}, Case{"1_2_Quest", 2, "GameOver", false},
+          Case{"1_1_Quest", 1, "25_StageClear", false}, Case{"1_3_Quest", 3, "EndRoll", false}}) {
+        SampleGame game(c.current, c.current - 1);
+        game.h.Load(c.room);
+        game.h.Frames(2);
+        EXPECT_EQ(game.h.Prefs("QuestRoomKey"),
+                  R"({"quest":)" + std::to_string(c.current) + R"(,"scene":")" + c.room + R"("})");
+        EXPECT_TRUE(game.h.FindPath("EscapeGame/EscapeCanvas/MenuButton")->activeSelf()) << c.room;
+        game.h.Load(c.next);
+        game.h.Frames(2);
+        EXPECT_FALSE(game.h.FindPath("EscapeGame/EscapeCanvas/MenuButton")->activeSelf()) << c.next;
+        EXPECT_EQ(!game.h.Prefs("QuestRoomKey").empty(), c.kept) << c.room << " then " << c.next;
+    }
+}
+
+// Home offers the way back only into a room of the current quest that is a scene of the game;
+// going back pays nothing and passes the title card.
+TEST(QuestResume, GoesBackOnlyIntoARoomOfTheCurrentQuest) {
+    struct Case {
+        const char* record;
+        bool offered;
+    };
+    const std::string tooLong(300, 'x');
+    for (const Case& c :
+         {Case{R"({"quest":2,"scene":"1_2_Quest"})", true}, Case{R"({"quest":1,"scene":"1_1_Quest"})", false},
+          Case{R"({"quest":2,"scene":"Nowhere"})", false}, Case{R"({"quest":2,"scene":"1_2_Quest)", false}}) {
+        SampleGame game(2, 1, 5);
+        gh::Prefs::SetString("QuestRoomKey", c.record);
+        game.h.Load("01_Home");
+        game.h.Frames(2);
+        gh::GameObject* resume = game.h.FindPath("Canvas/Screen/Buttons/Resume");
+        EXPECT_EQ(resume && resume->activeSelf(), c.offered) << c.record;
+        EXPECT_EQ(Orvo::WVRNEscape::QuestResume::Resume(), c.offered) << c.record;
+        game.h.Step(1.5);
+        EXPECT_EQ(game.Active(), c.offered ? "1_2_Quest" : "01_Home") << c.record;
+        EXPECT_EQ(game.Out().GetTicketCount(), 5);
+    }
+    SampleGame game(2, 1);
+    gh::Prefs::SetString("QuestRoomKey", R"({"quest":2,"scene":")" + tooLong + R"("})");
+    EXPECT_FALSE(Orvo::WVRNEscape::QuestResume::Resumable());
+    EXPECT_TRUE(game.h.Logged("the scene name is too long")) << "kept aside as damaged";
 }
 
 TEST(StageScreens, ACurrentQuestMissingFromTheTableIsLoggedAndLeadsBackToTheEpisodes) {
@@ -114,7 +193,7 @@ TEST(StageStart, NamesTheQuestThenShowsTheHintsAndLoadsItsRoomAfterThreeSeconds)
     game.h.Load("02_StageStart");
     game.h.Frames(2);
     EXPECT_EQ(game.h.FindPath("Canvas/Screen/Plate/Title")->GetComponent<gh::Text>()->text, "第1章2節");
-    EXPECT_EQ(game.h.FindPath("Canvas/Screen/Plate/SubTitle")->GetComponent<gh::Text>()->text, "霧の倉庫");
+    EXPECT_EQ(game.h.FindPath("Canvas/Screen/Plate/SubTitle")->GetComponent<gh::Text>()->text, "霧の桟橋");
     gh::GameObject* hints = game.h.FindPath("EscapeGame/EscapeCanvas/Hint/HintDisplay");
     game.h.Step(2.9);
     EXPECT_FALSE(hints->activeSelf());
@@ -211,13 +290,23 @@ TEST(LongScenes, PlayWholeTheFirstTimeAndPassOnATapOnceSeen) {
         double seconds;
         const char* next;
         const char* seen;
+        const char* storyFirst;  // a story scene that comes before, passed with its skip button
     };
-    for (const Case& c : {Case{"WVRNOP", 40.5, "1_1_Quest", R"({"opening":true,"ending":false})"},
-                          Case{"EndRoll", 66.5, "23_Title", R"({"opening":false,"ending":true})"}}) {
+    for (const Case& c : {Case{"WVRNOP", 40.5, "1_1_Quest", R"({"opening":true,"ending":false})", nullptr},
+                          Case{"EndRoll", 66.5, "23_Title", R"({"opening":false,"ending":true})",
+                               "StoryScreen/SkipButton"}}) {
+        auto passStory = [&](gh::test::Harness& h) {
+            if (!c.storyFirst) return;
+            h.Step(2);
+            ASSERT_TRUE(h.Tap(c.storyFirst)) << c.scene;
+            h.Step(0.5);
+            ASSERT_TRUE(h.FindPath("Canvas/Screen")->activeSelf()) << c.scene << ": the roll has begun";
+        };
         {
             SampleGame first(3, 2);
             first.h.Load(c.scene);
             first.h.Frames(2);
+            passStory(first.h);
             EXPECT_FALSE(first.h.FindPath("Canvas/Skip")->activeSelf()) << c.scene << ": not seen yet";
             first.h.Step(c.seconds - 1);
             EXPECT_EQ(first.Active(), c.scene);
@@ -230,6 +319,8 @@ TEST(LongScenes, PlayWholeTheFirstTimeAndPassOnATapOnceSeen) {
         gh::Prefs::SetString("SeenScenesKey", c.seen);
         game.h.Load(c.scene);
         game.h.Step(1);  // past the shield of the load's tween
+        passStory(game.h);
+        game.h.Step(2.5);  // a story's closing keeps taps off the screen a moment
         ASSERT_TRUE(game.h.Tap("Canvas/Skip")) << c.scene;
         game.h.Step(1.5);
         EXPECT_EQ(game.Active(), c.next) << c.scene << ": passed";

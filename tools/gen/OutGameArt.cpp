@@ -271,6 +271,26 @@ bool Badge(const fs::path& file) {
     return Save(p, file);
 }
 
+// The mark of a cleared quest: a check on an amber seal.
+bool ClearMark(const fs::path& file) {
+    Painter p(96, 96);
+    p.Circle(48, 48, 45, kAmber, Darker(kAmber, 0.55f), 5);
+    p.Circle(48, 48, 34, WithAlpha(kAmber, 0), WithAlpha(kPaper, 0.7f), 3);
+    // The check's two strokes as bands of even width with round ends, meeting at its foot.
+    const Color ink = Darker(kTeal, 0.6f);
+    const float width = 11;
+    auto stroke = [&](Vec2 a, Vec2 b) {
+        const float len = std::hypot(b.x - a.x, b.y - a.y), nx = (a.y - b.y) / len * width / 2,
+                    ny = (b.x - a.x) / len * width / 2;
+        p.Polygon({{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}},
+                  ink, ink, 0);
+        for (Vec2 end : {a, b}) p.Circle(end.x, end.y, width / 2, ink, ink, 0);
+    };
+    stroke({28, 49}, {42, 63});
+    stroke({42, 63}, {69, 33});
+    return Save(p, file);
+}
+
 // ---- backgrounds
 
 bool Home(const fs::path& file) {
@@ -358,15 +378,12 @@ bool NightSky(const fs::path& file) {
 
 // ---- opening panels (1080 x 1100, framed)
 
-// The opening's backdrop colour, which the frame's rounded corners show.
-constexpr Color kBackdrop{0x14 / 255.f, 0x1B / 255.f, 0x33 / 255.f};
-
+// The picture cut to the frame's rounded edge, whatever lies behind the panel showing at its
+// corners, then the frame drawn over the edge.
 void Frame(Painter& p) {
-    const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height()), r = 40;
-    for (auto [x, y] : {std::pair{0.f, 0.f}, {w - r, 0.f}, {0.f, h - r}, {w - r, h - r}})
-        p.FillRect(x, y, r, r, kBackdrop);
-    p.RoundedRect(0, 0, w, h, r, WithAlpha(kNavy, 0), kBackdrop, 4);
-    p.RoundedRect(3, 3, w - 6, h - 6, r - 3, WithAlpha(kNavy, 0), kPaper, 10);
+    const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height()), r = 37;
+    p.ClipToRoundedRect(3, 3, w - 6, h - 6, r);
+    p.RoundedRect(3, 3, w - 6, h - 6, r, WithAlpha(kNavy, 0), kPaper, 10);
 }
 
 bool OpeningTown(const fs::path& file, bool lights) {
@@ -420,6 +437,72 @@ bool OpeningQuay(const fs::path& file) {
     return Save(p, file);
 }
 
+// ---- extras
+
+// The extras button: a framed picture of the lighthouse under the moon.
+bool GalleryIcon(const fs::path& file) {
+    Painter p(180, 180);
+    p.Circle(90, 90, 84, kTeal, Darker(kTeal, 0.55f));
+    p.RoundedRect(40, 46, 100, 88, 10, kPaper, Darker(kPaper, 0.6f), 4);
+    p.RoundedRect(52, 58, 76, 64, 4, kNavy, Darker(kNavy, 0.8f), 0);
+    p.Circle(110, 74, 8, kPaper, kPaper, 0);
+    p.Polygon({{52, 122}, {52, 108}, {128, 102}, {128, 122}}, Darker(kTeal, 0.7f), Darker(kTeal, 0.7f), 0);
+    p.Polygon({{72, 110}, {80, 110}, {78, 80}, {74, 80}}, kPaper, kPaper, 0);
+    p.Glow(76, 78, 16, WithAlpha(kAmber, 0.8f));
+    p.RoundedRect(70, 72, 12, 10, 3, kAmber, kAmber, 0);
+    return Save(p, file);
+}
+
+// The harbour postcard, shown whole in the extras: the town at night from the sea, the
+// lighthouse lit and sweeping, a stamp in the corner and a postmark over it.
+bool HarbourPostcard(const fs::path& file) {
+    Painter p(960, 640);
+    p.RoundedRect(0, 0, 960, 640, 28, kPaper, Darker(kPaper, 0.55f));
+    Painter view(888, 568);
+    Sky(view, 420, Darker(kNavy, 0.75f), kSlate, 8);
+    Stars(view, 10, 10, 860, 230, 46, 83);
+    view.Circle(140, 90, 40, kPaper, Darker(kPaper, 0.85f));
+    view.Glow(140, 90, 120, WithAlpha(kPaper, 0.14f));
+    for (int i = 0; i < 4; ++i)
+        view.Polygon({{620, 168}, {0, 80.f + i * 30}, {0, 240.f - i * 30}}, WithAlpha(kAmber, 0.07f),
+                     WithAlpha(kAmber, 0.07f), 0);
+    // The quay's houses, small with the distance, most windows lit.
+    unsigned seed = 87;
+    for (int i = 0; i < 8; ++i) {
+        const float w = 58 + static_cast<float>(Next(seed)) / 1000 * 30;
+        const float h = 70 + static_cast<float>(Next(seed)) / 1000 * 80;
+        const float x = 20 + i * 64.f;
+        const Color wall = i % 2 ? kSlate : Brighter(kSlate, 0.05f);
+        view.RoundedRect(x, 416 - h, w, h + 8, 5, wall, Darker(wall, 0.6f), 3);
+        view.Polygon({{x - 4, 418 - h}, {x + w + 4, 418 - h}, {x + w / 2, 386 - h}}, Darker(kNavy, 0.9f),
+                     Darker(kNavy, 0.6f), 3);
+        for (int r = 0; r * 34 + 18 < h - 10; ++r) {
+            const bool on = Next(seed) % 4 != 0;
+            if (on) view.Glow(x + w / 2, 430 - h + r * 34, 20, WithAlpha(kAmber, 0.35f));
+            view.RoundedRect(x + w / 2 - 8, 420 - h + r * 34, 16, 20, 3, on ? kAmber : Darker(kNavy, 0.8f),
+                             Darker(kSlate, 0.55f), 2);
+        }
+    }
+    Sea(view, 416, Darker(kTeal, 0.55f), kAmber, 89);
+    Tower(view, 620, 440, 0.42f, true);
+    // A boat coming home under the beam.
+    view.Polygon({{250, 480}, {370, 480}, {350, 510}, {270, 510}}, kWood, Darker(kWood, 0.6f), 4);
+    view.Polygon({{306, 478}, {306, 414}, {348, 478}}, kPaper, Darker(kPaper, 0.6f), 4);
+    view.Glow(280, 470, 26, WithAlpha(kAmber, 0.7f));
+    p.Inset(view, 36, 36, 16);
+    // The stamp, perforated, with a small lamp, and the postmark's rings half over it.
+    p.RoundedRect(800, 56, 110, 130, 6, kSignalRed, Darker(kSignalRed, 0.55f), 4);
+    for (int i = 0; i < 6; ++i) {
+        p.Circle(800, 64 + i * 22.f, 5, kPaper, kPaper, 0);
+        p.Circle(910, 64 + i * 22.f, 5, kPaper, kPaper, 0);
+    }
+    p.RoundedRect(830, 84, 50, 70, 10, kAmber, Darker(kAmber, 0.55f), 4);
+    p.Circle(790, 190, 58, WithAlpha(kPaper, 0), WithAlpha(kInk, 0.45f), 4);
+    p.Circle(790, 190, 44, WithAlpha(kPaper, 0), WithAlpha(kInk, 0.35f), 3);
+    for (int i = 0; i < 3; ++i) p.FillRect(690, 170 + i * 18.f, 70, 4, WithAlpha(kInk, 0.35f));
+    return Save(p, file);
+}
+
 }  // namespace
 
 bool GenerateOutGameAssets(const fs::path& content) {
@@ -451,6 +534,7 @@ bool GenerateOutGameAssets(const fs::path& content) {
     ok &= Balloon(images / "balloon.png");
     ok &= Lock(images / "lock.png");
     ok &= Badge(images / "badge.png");
+    ok &= ClearMark(images / "clear_mark.png");
     ok &= TicketIcon(images / "ticket.png");
     ok &= DiamondIcon(images / "diamond.png");
     ok &= Panel(images / "panel_tall.png", 900, 1000);
@@ -467,8 +551,10 @@ bool GenerateOutGameAssets(const fs::path& content) {
     ok &= OpeningLighthouse(images / "op_lighthouse_dark.png", false);
     ok &= OpeningQuay(images / "op_quay.png");
     ok &= OpeningLighthouse(images / "op_lighthouse_lit.png", true);
+    ok &= Button(images / "button_small_amber.png", 400, 120, kAmber);
+    ok &= GalleryIcon(images / "icon_gallery.png");
+    ok &= HarbourPostcard(images / "postcard_harbour.png");
     ok &= Chime(sounds / "se/decide.wav", {880.0, 1318.5}, 0.07, 0.28);
-    ok &= Pad(sounds / "bgm/harbour.wav", {130.81, 196.0, 261.63, 329.63});
     return ok;
 }
 

@@ -52,22 +52,50 @@ void Painter::Shape(float x0, float y0, float x1, float y1,
     }
 }
 
+void Painter::Inset(const Painter& picture, int x, int y, float radius) {
+    const float w = static_cast<float>(picture.width_), h = static_cast<float>(picture.height_);
+    for (int py = 0; py < picture.height_; ++py)
+        for (int px = 0; px < picture.width_; ++px) {
+            const int tx = x + px, ty = y + py;
+            if (tx < 0 || ty < 0 || tx >= width_ || ty >= height_) continue;
+            // Distance past the rounded corner, for a soft edge there as elsewhere.
+            const float fx = px + 0.5f, fy = py + 0.5f;
+            const float cx = std::clamp(fx, radius, w - radius), cy = std::clamp(fy, radius, h - radius);
+            const float outside = std::hypot(fx - cx, fy - cy) - radius;
+            Blend(tx, ty, picture.pixels_[static_cast<size_t>(py) * picture.width_ + px],
+                  Clamp01(0.5f - outside));
+        }
+}
+
 void Painter::FillRect(float x, float y, float w, float h, Color fill) {
     RoundedRect(x, y, w, h, 0, fill, fill, 0);
 }
 
-void Painter::RoundedRect(float x, float y, float w, float h, float radius, Color fill, Color outline,
-                          float outlineWidth) {
+namespace {
+// The signed distance to a rounded rectangle's edge, negative inside.
+auto RoundedRectDistance(float x, float y, float w, float h, float radius) {
     float cx = x + w / 2, cy = y + h / 2, bx = w / 2, by = h / 2;
     radius = std::min({radius, bx, by});
-    Shape(
-        x, y, x + w, y + h,
-        [=](float px, float py) {
-            float qx = std::abs(px - cx) - bx + radius, qy = std::abs(py - cy) - by + radius;
-            float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
-            return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - radius;
-        },
-        fill, outline, outlineWidth);
+    return [=](float px, float py) {
+        float qx = std::abs(px - cx) - bx + radius, qy = std::abs(py - cy) - by + radius;
+        float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+        return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - radius;
+    };
+}
+}  // namespace
+
+void Painter::RoundedRect(float x, float y, float w, float h, float radius, Color fill, Color outline,
+                          float outlineWidth) {
+    Shape(x, y, x + w, y + h, RoundedRectDistance(x, y, w, h, radius), fill, outline, outlineWidth);
+}
+
+void Painter::ClipToRoundedRect(float x, float y, float w, float h, float radius) {
+    auto distance = RoundedRectDistance(x, y, w, h, radius);
+    for (int py = 0; py < height_; ++py)
+        for (int px = 0; px < width_; ++px) {
+            const float inside = Clamp01(0.5f - distance(px + 0.5f, py + 0.5f));
+            if (inside < 1) pixels_[static_cast<size_t>(py) * width_ + px].a *= inside;
+        }
 }
 
 void Painter::Circle(float cx, float cy, float r, Color fill, Color outline, float outlineWidth) {

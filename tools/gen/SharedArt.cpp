@@ -86,7 +86,6 @@ bool GenerateSharedAssets(const std::filesystem::path& content) {
     ok &= Panel(images / "ui/dialog.png", 960, 420, Darker(kPaper, 0.55f));
     ok &= Panel(images / "ui/field.png", 720, 120, kInk);
     ok &= Decide(sounds / "se/decide.wav");
-    ok &= Pad(sounds / "bgm/harbor_night.wav", {110.0, 165.0, 220.0, 277.25}, 0.09);
     return ok;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <vector>
 
 #include "tools/gen/Painter.h"
@@ -274,6 +275,31 @@ bool NoticeBoard(const fs::path& file) {
     return p.SavePng(file);
 }
 
+// The notice board seen close: cork in its frame, pins, an old notice and a postcard pinned up; the
+// memo and the words are the scene's.
+bool NoticeCloseUp(const fs::path& file) {
+    Painter p(860, 900);
+    p.RoundedRect(10, 10, 840, 880, 40, kWood, Darker(kWood, 0.6f), 10);
+    p.RoundedRect(50, 50, 760, 800, 20, Darker(kBrass, 0.62f), Darker(kWood, 0.6f), 6);
+    for (int i = 0; i < 40; ++i) {
+        float x = 70 + static_cast<float>((i * 173) % 720), y = 70 + static_cast<float>((i * 97) % 760);
+        p.Circle(x, y, 3, Darker(kBrass, 0.52f), Darker(kBrass, 0.52f), 0);
+    }
+    // The shipping notice, yellowed, at the right.
+    p.Polygon(Turned(600, 300, 300, 380, 4), WithAlpha(kInk, 0.3f), WithAlpha(kInk, 0.3f), 0);
+    p.Polygon(Turned(590, 290, 300, 380, 4), Darker(kPaper, 0.92f), Darker(kPaper, 0.6f), 4);
+    p.Polygon(Turned(590, 170, 260, 50, 4), kSignalRed, Darker(kSignalRed, 0.6f), 0);
+    // A postcard of the lighthouse, lower left.
+    p.Polygon(Turned(250, 640, 300, 200, -5), kPaper, Darker(kPaper, 0.6f), 4);
+    p.Polygon(Turned(250, 630, 260, 150, -5), Darker(kNavy, 0.8f), Darker(kNavy, 0.6f), 0);
+    p.Polygon({{238, 700}, {262, 702}, {258, 596}, {244, 594}}, kPaper, Darker(kPaper, 0.6f), 2);
+    p.Glow(251, 588, 40, WithAlpha(kAmber, 0.8f));
+    for (auto [x, y, c] :
+         {std::tuple{590.f, 112.f, kSignalRed}, {250.f, 548.f, kTeal}, {220.f, 110.f, kAmber}})
+        p.Circle(x, y, 14, c, Darker(c, 0.55f), 4);
+    return p.SavePng(file);
+}
+
 bool Skylight(const fs::path& file) {
     Painter p(380, 240);
     p.RoundedRect(10, 10, 360, 220, 22, kTeal, Darker(kTeal, 0.55f));
@@ -401,6 +427,23 @@ bool Sea(const fs::path& file) {
     return s.SaveWav(file);
 }
 
+// The hooked rope thrown up and catching: a rising swish, then a knock.
+bool RopeToss(const fs::path& file) {
+    Sound s(0.7);
+    s.Noise(0, 0.35, 0.3, 4, 0.3);
+    s.Glide(0, 0.35, 300, 700, 0.08, 4);
+    s.Tone(0.38, 0.25, 180.0, 0.3, 18);
+    return s.SaveWav(file);
+}
+
+// Oil poured into the lamp: a low wobbling glug.
+bool Pour(const fs::path& file) {
+    Sound s(0.9);
+    for (int i = 0; i < 4; ++i) s.Glide(i * 0.18, 0.16, 260 - i * 20.0, 160 - i * 10.0, 0.22, 6);
+    s.Noise(0, 0.8, 0.08, 3, 0.1);
+    return s.SaveWav(file);
+}
+
 }  // namespace
 
 bool GenerateStageAssets(const fs::path& content) {
@@ -429,6 +472,7 @@ bool GenerateStageAssets(const fs::path& content) {
     ok &= Locker(images / "rooms/locker_closed.png", false);
     ok &= Locker(images / "rooms/locker_open.png", true);
     ok &= NoticeBoard(images / "rooms/notice_board.png");
+    ok &= NoticeCloseUp(images / "rooms/closeup_notice_board.png");
     ok &= Skylight(images / "rooms/skylight.png");
     ok &= HangingRope(images / "rooms/hanging_rope.png");
     ok &= Plaque(images / "rooms/plaque.png");
@@ -459,8 +503,9 @@ bool GenerateStageAssets(const fs::path& content) {
     ok &= Chime(sounds / "se/signal_green.wav", {783.99}, 0.1, 0.3);
     ok &= Chime(sounds / "se/signal_blue.wav", {880.0}, 0.1, 0.3);
     ok &= Chime(sounds / "se/signal_yellow.wav", {1046.5}, 0.1, 0.3);
-    ok &= Pad(sounds / "bgm/lighthouse.wav", {147.0, 220.0, 294.0, 370.0});
     ok &= Sea(sounds / "ambient/sea.wav");
+    ok &= RopeToss(sounds / "se/rope.wav");
+    ok &= Pour(sounds / "se/pour.wav");
     return ok;
 }
 

@@ -14,6 +14,7 @@
 #include "tools/gen/QuestArt.h"
 #include "tools/gen/SharedArt.h"
 #include "tools/gen/ShopArt.h"
+#include "tools/gen/Sound.h"
 #include "tools/gen/StageArt.h"
 #include "tools/gen/StoryArt.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     ok = gh::gen::GenerateQuestAssets(content) && ok;
     ok = gh::gen::GenerateShopAssets(content) && ok;
     ok = gh::gen::GenerateExchangeAssets(content) && ok;
+    ok = gh::gen::GenerateMusic(content) && ok;
     IMG_Quit();
     if (!ok) return 1;
     std::printf("glassharbor-gen: wrote pictures and sounds under %s\n", content.string().c_str());

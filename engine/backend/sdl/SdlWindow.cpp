@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "engine/backend/sdl/WindowSystemSize.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
@@ -64,7 +67,27 @@ bool SdlWindow::SetFullScreen(bool on) {
         return false;
     }
     redraw_ = true;
-    return true;
+    // SDL now holds the size it asked for; the window system carries the change out in its own
+    // time, or never (X without a window manager).
+    int wanted[2] = {}, real[2] = {};
+    SDL_GetWindowSize(window_, &wanted[0], &wanted[1]);
+    const auto until = std::chrono::steady_clock::now() + settleTime;
+    for (;;) {
+        WindowSystemSize(window_, &real[0], &real[1]);
+        if ((real[0] == wanted[0] && real[1] == wanted[1]) || std::chrono::steady_clock::now() >= until)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (real[0] == wanted[0] && real[1] == wanted[1]) return true;
+    // The window kept its size: SDL's layout of the picture and its mapping of the pointer go back
+    // to the window as it is, and a full screen that did not happen is undone.
+    if (on) SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, real[0], real[1]);
+    Screen::SetSize(real[0], real[1]);
+    if (!on) return true;
+    Log::Warning("full screen is not available here: the window stayed " + std::to_string(real[0]) + " x " +
+                 std::to_string(real[1]) + " (no window manager carried the change out)");
+    return false;
 }
 
 Vec2 SdlWindow::ToReference(float x, float y) { return {x, RectTransform::kReferenceSize.y - y}; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -23,7 +24,11 @@ class SdlWindow {
     SDL_Renderer* renderer() const { return renderer_; }
     void Present();
     // Desktop-sized full screen or the window; false (logged) when the window system refuses.
+    // The window's size is read back from the window system: a full screen that leaves the
+    // window as it was is undone and refused, and SDL is told the size the window really has.
     bool SetFullScreen(bool on);
+    // How long a full-screen change may take to reach the window before it counts as not made.
+    static inline std::chrono::milliseconds settleTime{500};
     // Hands pending events to Input; true when the window was asked to close.
     bool Pump();
     // True once after the window was uncovered, resized or shown again: its frame must be drawn

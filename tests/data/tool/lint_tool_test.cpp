@@ -250,6 +250,13 @@ INSTANTIATE_TEST_SUITE_P(
                                               "\"EventName\": \"扉を開けた\"}")}},
                  "scenes/Start.json:9: warning: flag \"扉が開いた\" is tested but no flag event sets it",
                  0},
+        LintCase{"DialRestrictedByAFlagThatNoEventSets",
+                 {{"scenes/Start.json",
+                   Scene("{\"type\": \"Image\"},\n{\"type\": \"DialGameEvent\", \"dials\": [{\"countName\": "
+                         "\"針\", \"positions\": 12}],\n \"UseEventFlagRestrictedSetting\": true,\n"
+                         " \"EventFlagIGnitions\": [{\"EventType\": \"時計が動いた\"}]}")}},
+                 "scenes/Start.json:10: warning: flag \"時計が動いた\" is tested but no flag event sets it",
+                 0},
         LintCase{
             "CounterThatNothingChanges",
             {{"assets/Talk.json", Scenario(Row("COUNTUP", "来た回数"))},
@@ -289,6 +296,30 @@ INSTANTIATE_TEST_SUITE_P(
                   {"macros/talk.txt", "【ミナト】\nまず。\n\n[bg file=nowhere]\n【ミナト】\nここは？\n"}},
                  "macros/talk.txt:4: error: no background picture (backgroundSpriteList of "
                  "assets/ADVSpriteDataStore) is named \"nowhere\""},
+        // Half-width marks in Japanese texts, wherever the texts are written; the other
+        // languages' columns and notes are left alone.
+        LintCase{
+            "HalfWidthMarkInAJapaneseLabel",
+            {{"scenes/Start.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"Text\", \"text\": "
+                                         "\"Go!\"},\n{\"type\": \"Text\", \"text\": \"本当に?\"}")}},
+            "scenes/Start.json:9: warning: half-width \"?\" in the Japanese text \"本当に?\": write \"？\"",
+            0},
+        LintCase{"HalfWidthMarkInTheStringTable",
+                 {{"assets/StringDataStore.json", kStrings},
+                  {"strings.csv", kStringRows + "やった!,Done!,成功!\r\n"}},
+                 "strings.csv:3: warning: half-width \"!\" in the Japanese text \"やった!\"",
+                 0},
+        LintCase{"HalfWidthMarkInATable",
+                 {{"assets/OutGameDataStore.json",
+                   Asset("OutGameDataStore",
+                         "    \"questList\": [{\"id\": 1, \"quest\": 1, \"episode\": 1,\n"
+                         "      \"title\": \"灯台!\"}]")}},
+                 "assets/OutGameDataStore.json:5: warning: half-width \"!\" in the Japanese text \"灯台!\"",
+                 1},  // its quest's scene is missing too
+        LintCase{"HalfWidthMarkInAMacro",
+                 {{"macros/talk.txt", "; なぜ? (a note)\n【ミナト】\nだれ?\n"}},
+                 "macros/talk.txt:3: warning: half-width \"?\" in the Japanese text \"だれ?\"",
+                 0},
         LintCase{"ItemIdSaidTwice",
                  {{"assets/ItemDataStore.json",
                    "{\n  \"type\": \"ItemDataStore\",\n  \"fields\": {\n    \"items\": [\n"
@@ -343,6 +374,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "    \"hintData\": [\n      {\"id\": 7, \"章\": 1, \"エピソード\": 2, "
                     "\"番号\": \"1\", \"url\": \"http://localhost/hint\"}\n    ]")}},
             "assets/HintDataStore.json:5: error: hint 7 belongs to chapter 1 episode 2, which no quest"},
+        // A shipped page is looked for in each language's folder.
+        LintCase{
+            "HintPageMissingInALanguage",
+            {{"assets/HintDataStore.json",
+              Asset("HintDataStore",
+                    "    \"hintData\": [\n      {\"id\": 7, \"章\": 1, \"エピソード\": 1, "
+                    "\"番号\": \"1\", \"url\": \"1-1/1.html\"}\n    ]")},
+             {"hints/ja/1-1/1.html", "<p>ヒント</p>"},
+             {"hints/zh/1-1/1.html", "<p>提示</p>"}},
+            "assets/HintDataStore.json:5: error: hint 7's page hints/en/1-1/1.html cannot be opened: there "
+            "is no such page"},
+        LintCase{
+            "HintPageOutsideItsFolder",
+            {{"assets/HintDataStore.json",
+              Asset("HintDataStore",
+                    "    \"hintData\": [\n      {\"id\": 7, \"章\": 1, \"エピソード\": 1, "
+                    "\"番号\": \"1\", \"url\": \"../../strings.csv\"}\n    ]")}},
+            "assets/HintDataStore.json:5: error: hint 7's page \"../../strings.csv\" is refused: the path "
+            "has an empty, '.' or '..' part"},
         // The episode after the last quest is the finished game's; the one after that is nobody's.
         LintCase{
             "HomeCommentPastTheFinishedGame",

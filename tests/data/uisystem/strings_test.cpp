@@ -2,6 +2,7 @@
 
 #include "data/strings/StringDataStore.h"
 #include "data/strings/StringUseCase.h"
+#include "data/strings/TextFormat.h"
 #include "engine/core/ContentError.h"
 #include "tests/support/Harness.h"
 
@@ -120,6 +121,24 @@ TEST(Strings, AssetRowsComeFirstAndNoneRaisesForAFoundRow) {
     StringDataStore::SetLanguageOverride(Language::CHINESE);
     EXPECT_EQ(strings.GetSelectedLanguageTextFromJapaneseKeyText("つづきから"), "继续");
     StringDataStore::SetLanguageOverride(std::nullopt);
+}
+
+// Texts made in code fill their numbered marks; anything else in braces stays as written, and
+// a value is never searched for marks itself.
+TEST(Strings, FilledPatternsReplaceEachNumberedMarkOnce) {
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> values;
+        const char* filled;
+    };
+    for (const Case& c :
+         {Case{"{0}をダイヤ{1}個と", {"手記", "5"}, "手記をダイヤ5個と"},
+          Case{"{1}{0}{1}", {"a", "b"}, "bab"}, Case{"{2} {x} {} {0", {"a", "b"}, "{2} {x} {} {0"},
+          Case{"{0}", {"{1}", "b"}, "{1}"},
+          Case{"{10}", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "ten"}, "ten"},
+          Case{"{00001}", {"a"}, "{00001}"}}) {
+        EXPECT_EQ(Orvo::UISystem::TextFormat::Fill(c.pattern, c.values), c.filled) << c.pattern;
+    }
 }
 
 }  // namespace

@@ -4,9 +4,13 @@
 
 #include "engine/object/JsonRecord.h"
 #include "engine/object/Registry.h"
+#include "engine/object/World.h"
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/DataAsset.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/ObjectBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneText.h"
 #include "tests/support/Harness.h"
 
 namespace fixture {
@@ -220,6 +224,157 @@ TEST_F(SceneFiles, BadFilesFailWithWhereAndLeaveLoadedScenesAlone) {
             EXPECT_NE(error.find(m), std::string::npos) << c.what << ": " << error;
         EXPECT_NE(h.FindPath("Keep"), nullptr) << c.what;
         EXPECT_EQ(gh::SceneManager::GetSceneByName("Bad"), nullptr) << c.what;
+    }
+}
+
+namespace {
+// A scene's objects written out: names, places, components and every field.
+std::string Written(gh::Scene* scene) {
+    std::string out;
+    for (gh::Transform* root : scene->roots)
+        out += gh::SerializeTree(root->gameObject(), nullptr).dump() + "\n";
+    return out;
+}
+
+// What the parser's whole tree of a scene text builds: the objects written out, or the error.
+std::string BuiltFromTree(const std::string& text, const std::string& file) {
+    gh::World& world = gh::World::Get();
+    gh::Scene* scene = world.CreateScene("Tree");
+    std::string out;
+    try {
+        gh::Json j = gh::ParseContentJson(text, file);
+        gh::ReadContext ctx;
+        ctx.file = file;
+        if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
+            ctx.Fail("a scene is {\"objects\": [...]}");
+        gh::ObjectBuilder builder(file);
+        for (size_t i = 0; i < j["objects"].size(); ++i)
+            builder.Build(j["objects"][i], nullptr, scene, "/objects/" + std::to_string(i));
+        builder.Finish(/*wake=*/false);
+        out = Written(scene);
+    } catch (const gh::ContentError& e) {
+        out = std::string("error: ") + e.what();
+    }
+    world.UnloadScene(scene);
+    return out;
+}
+}  // namespace
+
+// A scene is built from its text without the parser's tree; whatever the text, the load gives
+// what the tree gives: the same objects and fields, or the same error word for word (a malformed
+// text is left to the parser, which names the fault and its place).
+TEST_F(SceneFiles, ATextBuildsWhatItsTreeBuildsOrFailsTheSame) {
+    using namespace std::string_literals;
+    std::string references = kGoodScene;
+    references.replace(references.find("\"ignored-in-strict\""), 19, "2");
+    auto nested = [](int lists) {
+        return R"({"objects": [{"name": "A", "components": [{"type": "Probe", "offset": )" +
+               std::string(lists, '[') + std::string(lists, ']') + "}]}]}";
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        bool read;  // by the scene reader, not left to the parser
+        bool loads;
+    };
+    const Case cases[] = {
+        {"references, assets, templates and overrides", references, true, true},
+        {"comments, spaces and a byte order mark",
+         "\xEF\xBB\xBF /* a */ {\t\"objects\" /* b */ : [ // c\r\n {\"name\": \"A\" /**/ , \"position\": [1, "
+         "2, 3]}]} // end",
+         true, true},
+        {"escapes in texts and keys",
+         R"({"objects": [{"na\u006de": "\"q\" \\ \/ \b\f\n\r\t \u00e9\u3042 \ud83d\ude00 鍵",
+         "components": [{"typ\u0065": "Probe", "limits": [{"ItemName": "\u0000x", "count": 1}]}]}]})",
+         true, true},
+        {"keys given twice",
+         R"({"objects": [{"name": "A", "name": "B", "components": [{"type": "Nope", "speed": "fast", "speed": 2, "type": "Probe"}],
+         "children": [{"name": "Lost"}], "children": [{"name": "Kept", "position": [0, 1, 0]}]}]})",
+         true, true},
+        {"numbers as the parser keeps them",
+         R"({"objects": [{"name": "A", "scale": [-0, 0.5e1, 1E2], "components": [{"type": "Probe", "kind": 3,
+         "speed": -1.5e-3, "offset": [1e-7, 123456789.125], "limits": [{"ItemName": "n", "count": -2147483648},
+         {"ItemName": "m", "count": 2147483647}]}]}]})",
+         true, true},
+        {"other keys of the root",
+         R"({"version": {"deep": [1, [2, {"x": null}]]}, "objects": [], "note": "x"})", true, true},
+        {"nested to the limit", nested(507), true, false},
+        {"a NUL after the text", "{\"objects\": [{\"name\": \"A\"}]}\0 after"s, false, true},
+        {"a number rounded to zero",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": 1e-400}]}]})", false, true},
+        {"a whole number beyond 64 bits",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": 123456789012345678901234567890}]}]})",
+         false, true},
+
+        {"unknown key", R"({"objects": [{"name": "A", "children": [{"name": "B", "bogus": 1}]}]})", true,
+         false},
+        {"children not a list", R"({"objects": [{"name": "A", "children": {"name": "B"}}]})", true, false},
+        {"child not an object", R"({"objects": [{"name": "A", "children": [5]}]})", true, false},
+        {"components not a list", R"({"objects": [{"name": "A", "components": {}}]})", true, false},
+        {"component without a type", R"({"objects": [{"name": "A", "components": [{"speed": 1}]}]})", true,
+         false},
+        {"type not a text", R"({"objects": [{"name": "A", "components": [{"type": 5}]}]})", true, false},
+        {"unknown field under a rectangle",
+         R"({"objects": [{"name": "A", "rect": {"size": [1, 2]}, "components": [{"type": "Probe", "sped": 2}]}]})",
+         true, false},
+        {"quoted whole number",
+         R"({"objects": [{"name": "A", "components": [{"type": "Probe", "limits": [{"ItemName": "x", "count": "2"}]}]}]})",
+         true, false},
+        {"id used twice", R"({"objects": [{"name": "A", "id": "x"}, {"name": "B", "id": "x"}]})", true,
+         false},
+        {"id not a text", R"({"objects": [{"name": "A", "id": 4}]})", true, false},
+        {"key a template instance does not take",
+         R"({"objects": [{"template": "templates/Cell", "rect": {}}]})", true, false},
+        {"template not a text", R"({"objects": [{"template": 3}]})", true, false},
+        {"objects not a list", R"({"objects": 3})", true, false},
+        {"no objects", R"({"object": []})", true, false},
+        {"root a list", R"([])", true, false},
+
+        {"cut short", R"({"objects": [)", false, false},
+        {"comma before the end", R"({"objects": [{"name": "A"},]})", false, false},
+        {"comma missing", R"({"objects": [{"name": "A" "id": "a"}]})", false, false},
+        {"colon missing", R"({"objects": [{"name" "A"}]})", false, false},
+        {"unknown escape", R"({"objects": [{"name": "\x"}]})", false, false},
+        {"lone low surrogate", R"({"objects": [{"name": "\udc00"}]})", false, false},
+        {"high surrogate alone", R"({"objects": [{"name": "\ud800A"}]})", false, false},
+        {"overlong UTF-8", "{\"objects\": [{\"name\": \"\xC0\x80\"}]}", false, false},
+        {"UTF-8 surrogate", "{\"objects\": [{\"name\": \"\xED\xA0\x80\"}]}", false, false},
+        {"UTF-8 beyond U+10FFFF", "{\"objects\": [{\"name\": \"\xF4\x90\x80\x80\"}]}", false, false},
+        {"UTF-8 cut short", "{\"objects\": [{\"name\": \"\xE3\x81\"}]}", false, false},
+        {"control character in a text", "{\"objects\": [{\"name\": \"a\tb\"}]}", false, false},
+        {"leading zero", R"({"objects": [{"name": "A", "position": [01, 0, 0]}]})", false, false},
+        {"no digit after the point", R"({"objects": [{"name": "A", "position": [1., 0, 0]}]})", false, false},
+        {"no digit before the point", R"({"objects": [{"name": "A", "position": [.5, 0, 0]}]})", false,
+         false},
+        {"sign alone", R"({"objects": [{"name": "A", "position": [-, 0, 0]}]})", false, false},
+        {"no exponent digits", R"({"objects": [{"name": "A", "position": [1e, 0, 0]}]})", false, false},
+        {"plus sign", R"({"objects": [{"name": "A", "position": [+1, 0, 0]}]})", false, false},
+        {"broken literal", R"({"objects": [{"name": "A", "active": tru}]})", false, false},
+        {"comment not closed", R"({"objects": [] /* open)", false, false},
+        {"slash alone", R"({"objects": [] / x)", false, false},
+        {"text after the scene", R"({"objects": []} x)", false, false},
+        {"broken byte order mark", "\xEF\xBB{\"objects\": []}", false, false},
+        {"empty text", "", false, false},
+        {"a malformed text after an unknown key", R"({"objects": [{"name": "A", "bogus": 1}, {"name": ]})",
+         false, false},
+        {"nested beyond the limit", nested(508), false, false},
+        {"number beyond the double range",
+         R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "speed": 1e999}]}]}]})",
+         false, false},
+    };
+    for (const auto& c : cases) {
+        gh::SceneText reader;
+        EXPECT_EQ(reader.Read(c.text), c.read) << c.what;
+        const std::string tree = BuiltFromTree(c.text, "scenes/Case.json");
+        EXPECT_EQ(tree.starts_with("error: "), !c.loads) << c.what << ": " << tree;
+        h.Write("scenes/Case.json", c.text);
+        std::string loaded;
+        try {
+            loaded = Written(gh::SceneManager::LoadNow("Case"));
+        } catch (const gh::ContentError& e) {
+            loaded = std::string("error: ") + e.what();
+        }
+        EXPECT_EQ(loaded, tree) << c.what;
     }
 }
 

@@ -107,6 +107,32 @@ TEST(TextLayoutWrap, BreaksBetweenWordsAndJapaneseCharactersKeepingPunctuationOf
         << "a larger run makes its line taller";
 }
 
+// The full-width "！" and "？" take a whole em, as Japanese sets them, their glyph centred in it
+// (the proportional face draws them narrow), and stay off a line's start like the full stop.
+TEST(TextLayoutWrap, FullWidthMarksTakeAWholeEmWithTheGlyphCentred) {
+    gh::test::Harness h;
+    gh::TextSettings s;
+    s.style.size = 40;
+    const float em = gh::TextLayout::Layout("灯", s).width;
+    for (const char* text : {"灯台！", "灯台？"}) {
+        SCOPED_TRACE(text);
+        auto block = gh::TextLayout::Layout(text, s);
+        ASSERT_EQ(block.lines.size(), 1u);
+        EXPECT_FLOAT_EQ(block.lines[0].width, 3 * em);
+        const gh::TextRun& mark = block.lines[0].runs.back();
+        EXPECT_GT(mark.width, 0);
+        EXPECT_LT(mark.width, em) << "the face draws the mark narrow";
+        EXPECT_NEAR(mark.x - 2 * em, 3 * em - (mark.x + mark.width), 0.5f) << "centred in its em";
+    }
+    auto after = gh::TextLayout::Layout("鍵！扉", s);
+    ASSERT_EQ(after.lines.size(), 1u);
+    EXPECT_EQ(after.lines[0].runs.back().text, "扉");
+    EXPECT_FLOAT_EQ(after.lines[0].runs.back().x, 2 * em) << "what follows starts after the em";
+    s.wrapWidth = 40 * 5 + 1;
+    EXPECT_EQ(Lines(gh::TextLayout::Layout("灯台の鍵を！見つけた", s)),
+              (std::vector<std::string>{"灯台の鍵", "を！見つけ", "た"}));
+}
+
 TEST(TextLayoutWrap, TruncateDropsLinesThatDoNotFit) {
     gh::test::Harness h;
     auto* go = gh::GameObject::Create("Label", nullptr, true);

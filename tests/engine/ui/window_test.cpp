@@ -1,6 +1,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +21,8 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "tests/support/Harness.h"
+
+extern char** environ;
 
 namespace {
 
@@ -126,6 +133,88 @@ TEST(Window, FullScreenKeepsTheLetterboxedAspect) {
     EXPECT_EQ(clicks, 1) << "a click at the button's centre in the " << w << " x " << h2 << " screen";
     gh::Renderer::SetFullScreen(false);
     EXPECT_FALSE(gh::Renderer::IsFullScreen());
+    gh::Renderer::Shutdown();
+}
+
+// A display of its own with no window manager: Xvfb, started for one test and stopped after it.
+class BareX {
+  public:
+    BareX() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        std::string fd = std::to_string(fds[1]);
+        // -displayfd: the server takes a free number and writes it once it listens.
+        const char* argv[] = {"Xvfb",         "-displayfd", fd.c_str(), "-screen",  "0",
+                              "1280x1024x24", "-nolisten",  "tcp",      "-noreset", nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        if (posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ) != 0) pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        // The number and its line end come in two writes; closing the pipe between them ends it.
+        std::string number;
+        char c = 0;
+        while (pid_ && number.size() < 16 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (c == '\n' && !number.empty()) display_ = ":" + number;
+    }
+    ~BareX() {
+        if (!pid_) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& display() const { return display_; }
+
+  private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+// On X without a window manager nothing carries a full-screen change out, though SDL takes the
+// desktop's size at once: the change is undone and refused, and clicks at the button in the
+// window as it really is (540 x 960) land on it before, after, and once full screen is off again.
+TEST(Window, FullScreenThatTheWindowKeepsOutIsRefusedAndClicksStillLand) {
+    BareX x;
+    if (x.display().empty()) GTEST_SKIP() << "no Xvfb to run a bare X display";
+    setenv("DISPLAY", x.display().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    gh::test::Harness h;
+    h.Write("scenes/Win.json", R"({"objects": [
+      {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+        {"name": "Go", "position": [0, 480, 0], "rect": {"size": [200, 200]},
+         "components": [{"type": "Image"}, {"type": "Button"}]}]}]})");
+    h.Load("Win");
+    ASSERT_TRUE(gh::Renderer::InitWindow(540, 960, "test")) << "on display " << x.display();
+    gh::Renderer::AttachToFrameLoop();
+    int clicks = 0;
+    h.FindPath("Canvas/Go")->GetComponent<gh::Button>()->onClick.AddListener([&] { ++clicks; });
+    auto click = [&] {
+        Push(SDL_MOUSEBUTTONDOWN, 270, 240);
+        Push(SDL_MOUSEBUTTONUP, 270, 240);
+        h.Frames(2);
+    };
+    h.Frames(2);
+    click();
+    EXPECT_EQ(clicks, 1);
+
+    gh::Renderer::SetFullScreen(true);
+    h.Frames(2);
+    EXPECT_FALSE(gh::Renderer::IsFullScreen());
+    EXPECT_TRUE(gh::Renderer::FullScreenRefused());
+    EXPECT_TRUE(h.Logged("full screen is not available here: the window stayed 540 x 960"));
+    int w = 0, hh = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(TheWindow()), &w, &hh);
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(hh, 960);
+    click();
+    EXPECT_EQ(clicks, 2);
+
+    gh::Renderer::SetFullScreen(false);
+    h.Frames(2);
+    click();
+    EXPECT_EQ(clicks, 3);
     gh::Renderer::Shutdown();
 }
 

@@ -255,6 +255,40 @@ TEST_F(Comforts, TheBackLogKeepsTheLast100WholeLinesWithSpeakersAndTheBackKeyClo
     EXPECT_FALSE(Orvo::Comfort::DispatchBack()) << "the closed back-log left its handler behind";
 }
 
+// The comfort buttons' labels are drawn at one size: none is shrunk to fit its plate.
+TEST_F(Comforts, TheButtonLabelsAreDrawnAtOneSize) {
+    Play({Text("トウマ", "一")});
+    std::vector<int> sizes;
+    for (const char* button : {"LogButton", "AutoButton", "SkipReadButton", "HideButton"}) {
+        gh::GameObject* label = h.FindPath(std::string("StoryScreen/Comforts/") + button + "/Label");
+        ASSERT_TRUE(label) << button;
+        sizes.push_back(label->GetComponent<gh::Text>()->Settings().style.size);
+    }
+    EXPECT_EQ(sizes, std::vector<int>(4, sizes.front()));
+}
+
+// The option the player took is a line of its own in the back-log, between the lines around it.
+TEST_F(Comforts, TheBackLogShowsTheOptionTakenAtAChoice) {
+    Play({Text("トウマ", "一"), Choice(), Label("go"), Text("トウマ", "三")});
+    h.Step(0.2);
+    TapMiddle();
+    h.Step(0.5);
+    NewChoiceSelectView* panel = gh::FindFirst<NewChoiceSelectView>();
+    ASSERT_TRUE(panel);
+    Tap(gh::HierarchyPath(panel->gameObject()) + "/Choice2");
+    h.Step(3);
+    ASSERT_EQ(Whole(), "三");
+    std::vector<std::pair<std::string, std::string>> log;
+    for (const auto& line : comforts().Log().Lines()) log.emplace_back(line.speaker, line.text);
+    EXPECT_EQ(log, (std::vector<std::pair<std::string, std::string>>{
+                       {"トウマ", "一"}, {"", "\u25B6 戻る"}, {"トウマ", "三"}}));
+    comforts().OpenBackLog();
+    h.Frames(1);
+    auto text = [&](const char* path) { return h.FindPath(path)->GetComponent<gh::Text>()->text; };
+    EXPECT_EQ(text("StoryScreen/BackLog/Panel/Entry2/Body"), "\u25B6 戻る");
+    EXPECT_EQ(text("StoryScreen/BackLog/Panel/Entry2/Name"), "");
+}
+
 TEST_F(Comforts, ASwipeDownOpensTheBackLogAndATapOutsideClosesIt) {
     Play({Text("トウマ", "一"), Text("トウマ", "二")});
     gh::Vec2 from(540, 1300), to(540, 900);

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "data/strings/StringDataStore.h"
 #include "engine/io/Prefs.h"
 #include "engine/object/Find.h"
 #include "escape/controller/EscapeGameController.h"
 #include "story/hints/HintDataStore.h"
 #include "story/hints/HintDialogView.h"
+#include "story/hints/HintView.h"
 #include "tests/support/Harness.h"
 
 namespace {
@@ -62,6 +64,9 @@ TEST(HintView, BuildsTheCurrentQuestsDialogOnceWithEveryButtonUnlocked) {
     h.Load("Splash");
     h.Step(1.6);
     auto* escape = h.Find<Orvo::EscapeFramework::EscapeGameController>();
+    // Quest 1-2's third hint is taken out of the table, so that one button has none.
+    auto& table = h.Find<Orvo::ADVGame::HintView>()->hintDataStore->hintData;
+    std::erase_if(table, [](const HintEntity& hint) { return hint.エピソード == 2 && hint.番号 == "3"; });
     escape->ShowHintDisplay();
     escape->ShowHintDisplay();
     h.Frames(2);
@@ -72,10 +77,10 @@ TEST(HintView, BuildsTheCurrentQuestsDialogOnceWithEveryButtonUnlocked) {
     Orvo::ADVGame::HintDialogView* dialog = dialogs[0];
     EXPECT_FALSE(dialog->gameObject()->activeSelf()) << "built closed";
 
-    // Quest 1-2 has hints numbered 2 and 1: the first button takes hint 1; the third has none.
+    // Quest 1-2 has hints numbered 2 and 1 left: the first button takes hint 1; the third has none.
     ASSERT_EQ(dialog->hintButtonViews.size(), 3u);
-    EXPECT_EQ(dialog->hintButtonViews[0]->hint.URL(), "http://localhost/glassharbor/hints/1-2/1");
-    EXPECT_EQ(dialog->hintButtonViews[1]->hint.URL(), "http://localhost/glassharbor/hints/1-2/2");
+    EXPECT_EQ(dialog->hintButtonViews[0]->hint.URL(), "1-2/1.html");
+    EXPECT_EQ(dialog->hintButtonViews[1]->hint.URL(), "1-2/2.html");
     for (auto& button : dialog->hintButtonViews) {
         EXPECT_TRUE(button->button->interactable);
         EXPECT_FALSE(button->lockDisplay->activeSelf());
@@ -83,7 +88,15 @@ TEST(HintView, BuildsTheCurrentQuestsDialogOnceWithEveryButtonUnlocked) {
     ASSERT_TRUE(h.Tap("EscapeGame/EscapeCanvas/Hint/HintDisplay"));
     h.Step(1);
     ASSERT_TRUE(h.Tap("EscapeGame/EscapeCanvas/Hint/HintDialog/Panel/Hint2"));
-    EXPECT_TRUE(h.Logged("open link: http://localhost/glassharbor/hints/1-2/2"));
+    EXPECT_TRUE(h.Logged("open page: hints/ja/1-2/2.html"));
+    // The page shipped for the language shown.
+    using Orvo::UISystem::Language;
+    for (auto [language, page] : {std::pair{Language::ENGLISH, "hints/en/1-2/2.html"},
+                                  std::pair{Language::CHINESE, "hints/zh/1-2/2.html"}}) {
+        Orvo::UISystem::StringDataStore::SetLanguageOverride(language);
+        ASSERT_TRUE(h.Tap("EscapeGame/EscapeCanvas/Hint/HintDialog/Panel/Hint2"));
+        EXPECT_TRUE(h.Logged(std::string("open page: ") + page)) << page;
+    }
     const size_t lines = h.Logs().size();
     ASSERT_TRUE(h.Tap("EscapeGame/EscapeCanvas/Hint/HintDialog/Panel/Hint3"));
     h.Frames(2);

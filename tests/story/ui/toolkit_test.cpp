@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Input.h"
 #include "story/ui/BaseDialog.h"
+#include "story/ui/ConfirmDialog.h"
 #include "story/ui/Dialog.h"
 #include "story/ui/DoBlur.h"
 #include "story/ui/MyTweener.h"
@@ -100,6 +101,39 @@ TEST(Dialog, AnswersAreReportedWithoutClosing) {
     EXPECT_EQ(answers, (std::vector<DialogSelect>{DialogSelect::NEGATIVE, DialogSelect::POSTIVE}));
     d.h.Step(1.5);
     EXPECT_TRUE(d.a->gameObject()->activeSelf());
+}
+
+// A question's action runs once however often the player agrees, only the last question asked
+// counts, a no runs nothing, and a notice hides the declining button and centres the other.
+TEST(ConfirmDialog, AnActionRunsOnceOnYesAndOnlyTheLastQuestionCounts) {
+    Dialogs d;
+    auto* confirm = d.a->gameObject()->AddComponent<ConfirmDialog>();
+    confirm->dialog = d.a;
+    confirm->okButton = gh::GameObject::Create("Ok", d.a->transform(), true);
+    confirm->okButton->transform()->localPosition = {190, -190, 0};
+    confirm->cancelButton = gh::GameObject::Create("Cancel", d.a->transform(), true);
+    std::vector<std::string> ran;
+    confirm->Ask("t", "first", "ok", [&] { ran.push_back("first"); });
+    confirm->Ask("t", "second", "ok", [&] { ran.push_back("second"); });
+    d.a->SelectPostive();
+    d.a->SelectPostive();  // a second tap while it closes
+    EXPECT_EQ(ran, (std::vector<std::string>{"second"}));
+    d.h.Step(1.1);
+    EXPECT_FALSE(confirm->IsOpen());
+
+    confirm->Ask("t", "third", "ok", [&] { ran.push_back("third"); });
+    d.a->SelectNegative();
+    d.a->SelectPostive();
+    EXPECT_EQ(ran.size(), 1u) << "no, then nothing pending";
+
+    confirm->Tell("t", "told", "close");
+    EXPECT_TRUE(confirm->IsOpen());
+    EXPECT_FALSE(confirm->cancelButton->activeSelf());
+    EXPECT_FLOAT_EQ(confirm->okButton->transform()->localPosition.x, 0);
+    d.a->SelectPostive();
+    confirm->Ask("t", "again", "ok", [] {});
+    EXPECT_TRUE(confirm->cancelButton->activeSelf());
+    EXPECT_FLOAT_EQ(confirm->okButton->transform()->localPosition.x, 190) << "back beside the other";
 }
 
 TEST(BaseDialog, ZoomsInOnStartAndClosingCallsBackOnceThenRemovesIt) {
