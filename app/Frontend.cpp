@@ -84,7 +84,7 @@ bool Frontend::TextOf(GameObject* target, std::string* text) {
         return true;
     }
     if (auto* label = target->GetComponent<Text>()) {
-        *text = label->text;
+        *text = label->shownText();
         return true;
     }
     return false;

@@ -16,6 +16,7 @@
 #include "app/ObjectPath.h"
 #include "app/PlayScript.h"
 #include "app/PlayScriptRunner.h"
+#include "data/strings/ContentTranslations.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/JsonDepth.h"
@@ -24,6 +25,7 @@
 #include "engine/io/Prefs.h"
 #include "engine/media/Mixer.h"
 #include "engine/object/Fields.h"
+#include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/ContentPath.h"
 #include "engine/scene/LiveReload.h"
@@ -35,6 +37,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace gh::app {
 
@@ -216,6 +219,29 @@ long LogCount(const std::string& text) {
         count += folded ? std::atol(line.text.c_str() + fold + repeated.size()) : 1;
     }
     return count;
+}
+
+// Every label drawn shows a text of the language shown: none shows Japanese it has no
+// translation of.
+void ExpectTranslated() {
+    std::string found;
+    int count = 0;
+    for (const Text* label : FindAll<Text>()) {
+        const std::string& shown = label->shownText();
+        if (!label->enabled() || label->color.a <= 0 || shown.empty() ||
+            !Orvo::UISystem::ContentTranslations::LooksUntranslated(shown))
+            continue;
+        if (++count <= 5)
+            found.append("\n  ")
+                .append(HierarchyPath(label->gameObject()))
+                .append(": ")
+                .append(Json(shown).dump());
+    }
+    if (count > 0)
+        throw Failed(std::to_string(count) + (count == 1 ? " label shows" : " labels show") +
+                     " untranslated Japanese in " +
+                     Orvo::UISystem::LanguageCode(Orvo::UISystem::ContentTranslations::Shown()) + ":" +
+                     found);
 }
 
 // ---- argument forms
@@ -526,7 +552,18 @@ const std::vector<PlayCommand>& Table() {
              if (GameObject* go = ObjectPath::Find(a[0]))
                  throw Failed(a[0] + " exists (" + (go->activeInHierarchy() ? "active" : "inactive") + ")");
          }},
-        {"expect-text", {{"PATH"}, {"TEXT"}}, "the object shows TEXT", true, true, ExpectText},
+        {"expect-text",
+         {{"PATH"}, {"TEXT"}},
+         "the object shows TEXT, compared as the label shows it, in the language shown",
+         true,
+         true,
+         ExpectText},
+        {"expect-translated",
+         {},
+         "no label on the screen shows Japanese text that the language shown has no translation of",
+         false,
+         false,
+         [](PlayScriptRunner&, const Args&) { ExpectTranslated(); }},
         {"expect-pref",
          {{"KEY"}, {"JSON-POINTER", Pointer}, {"VALUE"}},
          "the preference as the game holds it",

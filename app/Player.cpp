@@ -29,6 +29,8 @@
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
+#include "outgame/settings/PlayerComfortsController.h"
+#include "outgame/settings/PlayerSettingsRecord.h"
 
 namespace gh::app {
 
@@ -160,6 +162,8 @@ void Player::StartEngine() {
                                                              : options_.language == "zh"
                                                                  ? Language::CHINESE
                                                                  : Language::JAPANESE);
+    // The language and its font are in force from the first screen, the splash, on.
+    WVRNEscapeOut::PlayerComfortsController::StartLanguage(WVRNEscapeOut::PlayerSettingsRecord::Load());
     if (std::string host; !options_.ntp.empty()) {
         std::uint16_t port = 0;
         TrustedTimeSettings::ParseServer(options_.ntp, host, port);

@@ -58,6 +58,9 @@ pid_t Spawn(const fs::path& program, std::vector<std::string> args, const fs::pa
         if (::chdir(GH_SOURCE_DIR) != 0) _exit(127);
         // Local dates in the scripts (a day's reward, midnight) mean the same on every machine.
         ::setenv("TZ", "Asia/Tokyo", 1);
+        // Nor does the machine's language choose the game's.
+        ::setenv("LC_ALL", "C.UTF-8", 1);
+        ::unsetenv("LANGUAGE");
         for (const auto& [name, value] : env) {
             if (value.empty())
                 ::unsetenv(name.c_str());

@@ -1,5 +1,6 @@
 #include "core/PlayerComforts.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -40,6 +41,9 @@ std::string PlayerSettings::RangeError() const {
         if (!Within(c.value, c.lo, c.hi))
             return std::string(c.name) + " " + std::to_string(c.value) + " is outside " +
                    std::to_string(c.lo) + " to " + std::to_string(c.hi);
+    if (!language.empty() &&
+        std::find(std::begin(kLanguages), std::end(kLanguages), language) == std::end(kLanguages))
+        return "language \"" + language + "\" is none the game is played in";
     return "";
 }
 

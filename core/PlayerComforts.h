@@ -14,11 +14,15 @@ struct PlayerSettings {
     float textSpeed = 20.0f;        // characters per second; 20 is the authored 0.05 s a character
     float autoAdvanceDelay = 1.5f;  // seconds a fully typed line stays before auto mode moves on
     bool fullScreen = false;        // window only
+    // The language the game is played in ("ja", "en", "zh"); empty until the player chooses one,
+    // and the game then starts in the system's.
+    std::string language;
 
     static constexpr float kAuthoredTextSpeed = 20.0f;
     // What the settings screen offers; a stored value outside these is a damaged record.
     static constexpr float kMinTextSpeed = 5.0f, kMaxTextSpeed = 80.0f;
     static constexpr float kMinAutoAdvanceDelay = 0.5f, kMaxAutoAdvanceDelay = 5.0f;
+    static constexpr const char* kLanguages[] = {"ja", "en", "zh"};
 
     // Empty when every value lies in its range, else what is wrong.
     std::string RangeError() const;
@@ -31,6 +35,7 @@ struct PlayerSettings {
         f("textSpeed", &PlayerSettings::textSpeed);
         f("autoAdvanceDelay", &PlayerSettings::autoAdvanceDelay);
         f("fullScreen", &PlayerSettings::fullScreen);
+        f("language", &PlayerSettings::language);
     }
 
     // The authored seconds per character, scaled by the player's speed: at the default speed

@@ -147,5 +147,7 @@ void CheckHintsAndHomeComments(Lint& lint, const LintContent& content);
 void CheckScenarioStage(Lint& lint, const LintContent& content);
 void CheckMacroMedia(Lint& lint, const LintContent& content);
 void CheckJapaneseMarks(Lint& lint, const LintContent& content);
+// Reads the content's files itself: the translations command shares its findings.
+void CheckTranslations(Lint& lint);
 
 }  // namespace tool

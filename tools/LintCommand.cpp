@@ -338,6 +338,7 @@ int RunLint(const std::vector<std::string>& args) {
     CheckScenarioStage(lint, loaded);
     CheckMacroMedia(lint, loaded);
     CheckJapaneseMarks(lint, loaded);
+    CheckTranslations(lint);
     gh::Log::SetConsoleEnabled(true);
     return lint.Print();
 }
@@ -386,5 +387,10 @@ GH_TOOL_COMMAND({"lint", "checks the whole content folder",
                  "            listener are sold by the store (settings/store.json); a half-width\n"
                  "            \"!\" or \"?\" in a Japanese text (labels, the string table's Japanese\n"
                  "            column, sheets, tables, macros) is a warning: Japanese takes \"！\" \"？\"\n"
+                 "  languages for each language of translations/ (en, zh): every text the content\n"
+                 "            shows has a translation (in the language's files or the string\n"
+                 "            table), and every translation's Japanese text is still in the\n"
+                 "            content (warnings, each at its place); rows are said once, keep\n"
+                 "            their placeholders, and the files read\n"
                  "Exits 1 when there is an error, 0 with warnings only.\n",
                  tool::RunLint});

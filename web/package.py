@@ -4,12 +4,13 @@
   web/package.py --root ROOT --obj OBJ --out OUT
 
 OUT receives index.html, glassharbor.js and glassharbor.wasm, content.js and content.data (the
-content folder and the font, as emscripten's file packager lays them into the page's file system),
+content folder and the fonts, as emscripten's file packager lays them into the page's file system),
 hints/ (the content's hint pages, which the game opens beside the page in a tab of their own),
 tests.js and tests.data (the play scripts, loaded only when the address asks for one), and a
 compressed copy of each (.gz, and .br where Debian's brotli is installed) that web/serve.py sends
-to browsers that accept it. The font is cut down to the glyphs the content's texts use, plus
-ASCII, kana and digits for typed input. Prints the size of each piece.
+to browsers that accept it. The fonts (the labels' and the Chinese texts') are cut down to the
+glyphs the content's texts use, plus ASCII, kana and digits for typed input. Prints the size of
+each piece.
 """
 import argparse
 import gzip
@@ -25,6 +26,9 @@ import zipfile
 PACKAGER = "/usr/share/emscripten/tools/file_packager.py"
 # The label font the engine looks for first; the page's file system has the subset at this path.
 FONT = "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"
+# The font the string table names for Chinese (assets/StringDataStore.json), at its own path too;
+# a collection, of which the first face is taken.
+CHINESE_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 TEXT_SUFFIXES = (".json", ".csv", ".txt")
 SOURCE_SUFFIXES = (".cpp", ".h")
 PACKAGE_SUFFIXES = (".ghpack",)
@@ -73,13 +77,14 @@ def content_characters(root):
     return "".join(sorted(c for c in chars if c.isprintable() or c == " "))
 
 
-def subset_font(text, target):
+def subset_font(text, target, source=FONT):
     with tempfile.NamedTemporaryFile("w", encoding="utf-8", suffix=".txt", delete=False) as f:
         f.write(text)
         text_file = f.name
     try:
         # Debian's fontTools belongs to Debian's python3, whatever python3 is first on PATH.
-        subprocess.run(["/usr/bin/python3", "-m", "fontTools.subset", FONT, "--text-file=" + text_file,
+        subprocess.run(["/usr/bin/python3", "-m", "fontTools.subset", source, "--text-file=" + text_file,
+                        "--font-number=0",
                         "--output-file=" + target, "--no-hinting", "--layout-features=", "--name-IDs=*",
                         "--notdef-outline"], check=True)
     finally:
@@ -170,9 +175,18 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     os.makedirs(work)
     font = os.path.join(work, "font.ttf")
-    subset_font(content_characters(root), font)
+    characters = content_characters(root)
+    subset_font(characters, font)
+    fonts = [(font, FONT)]
+    if os.path.exists(CHINESE_FONT):
+        chinese = os.path.join(work, "chinese.ttf")
+        subset_font(characters, chinese, CHINESE_FONT)
+        fonts.append((chinese, CHINESE_FONT))
+    else:
+        print("web: " + CHINESE_FONT + " is missing (apt-get install fonts-wqy-microhei): Chinese texts "
+              "draw with the label font", file=sys.stderr)
     pages = [os.path.join(root, "content", folder) for folder in PAGE_FOLDERS]
-    package(out, "content", [(os.path.join(root, "content"), "/content"), (font, FONT)], excluded=pages)
+    package(out, "content", [(os.path.join(root, "content"), "/content")] + fonts, excluded=pages)
     page_count = sum(copy_pages(folder, os.path.join(out, os.path.basename(folder))) for folder in pages)
     tests = [(os.path.join(root, "tests", "e2e"), "/tests/e2e"), (os.path.join(root, "tests", "fixtures"), "/tests/fixtures"),
              (os.path.join(root, "tests", "web"), "/tests/web")]

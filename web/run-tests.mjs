@@ -156,7 +156,8 @@ async function waitSaved(page) {
 async function runScript(browser, address, name) {
   let script = path.join(root, "tests", "e2e", name + ".play");
   if (!existsSync(script)) script = path.join(root, "tests", "web", name + ".play");
-  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, timezoneId: "Asia/Tokyo", hasTouch: true });
+  // As run-play does, a script starts in the content's own language whatever the browser's is.
+  const context = await browser.newContext({ viewport: { width: 540, height: 960 }, timezoneId: "Asia/Tokyo", locale: "ja-JP", hasTouch: true });
   const log = [];
   const shots = [];
   const parts = [];
@@ -256,7 +257,7 @@ async function until(what, test, ms = 10000) {
 // time and bytes to the title, the frames' times, then real input: the back key, a mouse click,
 // a touch.
 async function playerCheck(browser, address) {
-  const context = await browser.newContext({ viewport: { width: 405, height: 720 }, hasTouch: true, timezoneId: "Asia/Tokyo" });
+  const context = await browser.newContext({ viewport: { width: 405, height: 720 }, hasTouch: true, timezoneId: "Asia/Tokyo", locale: "ja-JP" });
   const log = [];
   const page = await newPage(context, log);
   const cdp = await context.newCDPSession(page);

@@ -16,9 +16,9 @@ void LocalizeText::Start() {
     if (!controller || !controller->StringUseCase()) {
         gh::Log::Warning("LocalizeText " + gameObject()->name +
                          ": no UIController; the text stays as written");
-        return;
     }
-    text = controller->StringUseCase()->GetSelectedLanguageTextFromJapaneseKeyText(text);
+    // The text stays the key: labels show its translation (ContentTranslations), in whichever
+    // language is chosen later too.
 }
 
 }  // namespace Orvo::UISystem

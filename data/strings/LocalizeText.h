@@ -4,7 +4,9 @@
 
 namespace Orvo::UISystem {
 
-// A label that shows the selected language's text for its Japanese text when it starts.
+// A label whose Japanese text is a key of the string table: it shows the text of the language
+// shown (as every label does through ContentTranslations); useLocalize asks lint to hold the
+// table to a row for it.
 class LocalizeText : public gh::Text, public ArchitectureCore::UI::IView {
   public:
     bool useLocalize = false;

@@ -25,12 +25,21 @@ namespace Orvo::UISystem {
 
 namespace {
 std::optional<Language> languageOverride;
-GH_STATIC_RESET([] { languageOverride.reset(); });
+std::optional<Language> chosenLanguage;
+GH_STATIC_RESET([] {
+    languageOverride.reset();
+    chosenLanguage.reset();
+});
 }  // namespace
 
 void StringDataStore::SetLanguageOverride(std::optional<Language> language) { languageOverride = language; }
+std::optional<Language> StringDataStore::LanguageOverride() { return languageOverride; }
+void StringDataStore::SetChosenLanguage(std::optional<Language> language) { chosenLanguage = language; }
+std::optional<Language> StringDataStore::ChosenLanguage() { return chosenLanguage; }
 
-Language StringDataStore::SelectedLanguage() const { return languageOverride.value_or(selectedLanguage); }
+Language StringDataStore::SelectedLanguage() const {
+    return chosenLanguage.value_or(languageOverride.value_or(selectedLanguage));
+}
 
 const std::vector<StringRowVO>& StringDataStore::CsvRows() const {
     const std::string* text = stringCSV ? &stringCSV->text : nullptr;

@@ -33,7 +33,8 @@ class StringDataStore : public ArchitectureCore::UI::ADataStore, public IStringD
         f("stringRowVOs", &StringDataStore::stringRowVOs);
     }
 
-    // The language of this run: the player's --language when given, else the asset's setting.
+    // The language shown: the one chosen in this run (the settings screen, or at start the saved
+    // or the system's), else the player's --language, else the asset's setting.
     Language SelectedLanguage() const override;
     // A new list on every read: the asset's rows, then the CSV's, in table order.
     std::vector<StringRowVO> StringRowVOs() const override;
@@ -49,8 +50,12 @@ class StringDataStore : public ArchitectureCore::UI::ADataStore, public IStringD
     // The header cells (field names) of the three languages' texts.
     static const char* ColumnOf(Language language);
 
-    // A start option of the player; not switched while running.
+    // A start option of the player (--language).
     static void SetLanguageOverride(std::optional<Language> language);
+    static std::optional<Language> LanguageOverride();
+    // The language chosen in this run; it wins over the start option (see ContentTranslations).
+    static void SetChosenLanguage(std::optional<Language> language);
+    static std::optional<Language> ChosenLanguage();
 
   private:
     // The CSV's rows, converted once per table text: a label start would otherwise convert the

@@ -1,15 +1,10 @@
 #include "data/strings/TextFormat.h"
 
-#include "data/uisystem/UIController.h"
-#include "engine/object/Find.h"
+#include "data/strings/ContentTranslations.h"
 
 namespace Orvo::UISystem {
 
-std::string TextFormat::Translate(const std::string& japanese) {
-    auto* controller = gh::FindFirst<UIController>();
-    if (!controller || !controller->StringUseCase()) return japanese;
-    return controller->StringUseCase()->GetSelectedLanguageTextFromJapaneseKeyText(japanese);
-}
+std::string TextFormat::Translate(const std::string& japanese) { return ContentTranslations::Of(japanese); }
 
 std::string TextFormat::Fill(const std::string& pattern, const std::vector<std::string>& values) {
     std::string out;

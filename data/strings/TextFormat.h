@@ -4,12 +4,11 @@
 
 namespace Orvo::UISystem {
 
-// Texts made in code: a Japanese pattern is looked up in the string table as a label is, then
-// its marks {0}, {1}, ... are filled in with the values.
+// Texts made in code: a Japanese pattern is looked up in the language shown as a label is (the
+// string table, then the translation files), then its marks {0}, {1}, ... are filled in.
 class TextFormat {
   public:
-    // The selected language's text for `japanese`, or `japanese` itself when the table has no
-    // row for it (or no table is loaded).
+    // The language shown's text for `japanese`, or `japanese` itself when nothing translates it.
     static std::string Translate(const std::string& japanese);
     // Every {i} of `pattern` replaced by values[i]; a mark with no value stays as written. The
     // values are not searched again, so a value holding "{1}" stays as it is.

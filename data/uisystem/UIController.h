@@ -22,6 +22,7 @@ class UIController : public ArchitectureCore::UI::AController<UIRepository> {
     }
 
     void Awake() override;
+    void OnDestroy() override;
 
     UIRepository* Repository() const override { return repository.get(); }
     const IStringUseCase* StringUseCase() const { return stringUseCase.get(); }

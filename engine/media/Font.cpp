@@ -21,6 +21,7 @@ struct FontState {
     std::string path;
     std::unordered_map<int, TTF_Font*> faces;
     bool initialised = false;  // TTF_Init was ours to undo
+    uint64_t generation = 1;
 
     // At exit the faces and the font library go too; nothing else would close them.
     ~FontState() {
@@ -84,9 +85,12 @@ void Font::Use(const std::string& path) {
         Log::Error("font file not found: " + path + "; labels keep their font");
         return;
     }
+    if (State().chosen == path && State().resolved) return;
     CloseAll();
     State().chosen = path;
 }
+
+uint64_t Font::Generation() { return State().generation; }
 
 TTF_Font* Font::Get(int pixelSize, FontStyle style) {
     const std::string& path = Path();
@@ -123,6 +127,7 @@ void Font::CloseAll() {
     s.faces.clear();
     s.resolved = false;
     s.path.clear();
+    ++s.generation;
 }
 
 }  // namespace gh

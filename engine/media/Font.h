@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,6 +38,8 @@ class Font {
     // Draws every label with the font file `path` from now on (a game choosing the font of its
     // language at start); an empty path goes back to the content's or the system's font.
     static void Use(const std::string& path);
+    // Counts the changes of font: what was measured or drawn with an older one is out of date.
+    static uint64_t Generation();
 
     static constexpr const char* kSystemFonts[] = {
         "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",

@@ -1,5 +1,6 @@
 #include "escape/view/ADVWindowView.h"
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/object/Registry.h"
 #include "engine/ui/UiEvent.h"
 #include "escape/events/GameEvent.h"
@@ -32,7 +33,8 @@ void ADVWindowView::NextText() {
         Close();
         return;
     }
-    if (textAnimation) textAnimation->SetNextLine(texts[currentCount]);
+    if (textAnimation)
+        textAnimation->SetNextLine(Orvo::UISystem::ContentTranslations::Of(texts[currentCount]));
     ++currentCount;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
 #include "engine/ui/Animator.h"
@@ -21,7 +22,7 @@ namespace {
 std::string WithLineBreaks(std::string text) {
     static const std::string kMark = "\xC2\xA5n";
     for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at + 1))
-        text.replace(at, kMark.size(), "\n");
+        text.replace(at, kMark.size(), 1, '\n');
     return text;
 }
 
@@ -43,7 +44,8 @@ void ItemDetailView::Open(const IItemDataVO* item) {
     if (contents) contents->SetActive(true);
     if (animator) animator->Play("ItemDetailViewOpen");
     if (item && itemImage) itemImage->sprite = item->Sprite();
-    if (item && itemDescription) itemDescription->text = WithLineBreaks(item->ItemDescription());
+    if (item && itemDescription)
+        UISystem::ContentTranslations::Show(*itemDescription, item->ItemDescription(), &WithLineBreaks);
     currentItem = item;
     isOpened = true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/strings/ContentTranslations.h"
 #include "data/strings/TextFormat.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
@@ -30,10 +31,6 @@ bool AlreadyHad(const OuteGame::OutGameController& controller, const ShopItemVO&
     }
 }
 
-std::string Replace(std::string text, const std::string& mark, const std::string& value) {
-    if (size_t at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
-    return text;
-}
 }  // namespace
 
 void DiamondExchangeRecepter::Start() {
@@ -87,9 +84,9 @@ void DiamondExchangeRecepter::ExchangeNow(const ShopItemVO& row) {
     if (!controller) return;
     if (compleatDiamondExchangeDialog) {
         compleatDiamondExchangeDialog->Open();
-        compleatDiamondExchangeDialog->SetBodyText(
-            Replace(Replace("{0}をダイヤ{1}と交換しました。", "{0}", row.Name()), "{1}",
-                    std::to_string(row.ExchangeDiamondCount())));
+        compleatDiamondExchangeDialog->SetBodyText(UISystem::ContentTranslations::Format(
+            "{0}をダイヤ{1}と交換しました。",
+            {UISystem::ContentTranslations::Of(row.Name()), std::to_string(row.ExchangeDiamondCount())}));
     }
     controller->AddMoney(-row.ExchangeDiamondCount());
     switch (row.ItemType()) {

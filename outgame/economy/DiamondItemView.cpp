@@ -1,5 +1,6 @@
 #include "outgame/economy/DiamondItemView.h"
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/object/Registry.h"
 
 GH_COMPONENT(Orvo::WVRNEscape::DiamondItemView, "DiamondItemView");
@@ -11,7 +12,7 @@ namespace {
 std::string WithLineBreaks(std::string text) {
     const std::string mark = "¥n";
     for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1))
-        text.replace(at, mark.size(), "\n");
+        text.replace(at, mark.size(), 1, '\n');
     return text;
 }
 }  // namespace
@@ -19,9 +20,12 @@ std::string WithLineBreaks(std::string text) {
 void DiamondItemView::SetProduct(const ShopItemVO& row,
                                  std::function<void(const ShopItemVO&)> purchaseCallBack) {
     shopItemVO = row;
-    if (titleText) titleText->text = WithLineBreaks(row.Name());
-    if (priceText) priceText->text = std::to_string(row.ExchangeDiamondCount()) + "個";
-    if (descriptionText) descriptionText->text = WithLineBreaks(row.Discription());
+    if (titleText) UISystem::ContentTranslations::Show(*titleText, row.Name(), &WithLineBreaks);
+    if (priceText)
+        UISystem::ContentTranslations::ShowFormat(*priceText, "{0}個",
+                                                  {std::to_string(row.ExchangeDiamondCount())});
+    if (descriptionText)
+        UISystem::ContentTranslations::Show(*descriptionText, row.Discription(), &WithLineBreaks);
     if (!purchaseButton) return;
     if (listener) purchaseButton->onClick.RemoveListener(listener);
     gh::Ref<DiamondItemView> self = this;

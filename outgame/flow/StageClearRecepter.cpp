@@ -21,7 +21,7 @@ void StageClearRecepter::Start() {
         WVRNEscapeOut::StageQuest::ReturnToEpisodes();
         return;
     }
-    if (title) title->text = quest->Label();
+    if (title) quest->ShowLabel(*title);
     if (subTitle) subTitle->text = quest->title;
     if (controller->GetHighestChapterID() < quest->id) controller->SetintHighestChapterID(quest->id);
 

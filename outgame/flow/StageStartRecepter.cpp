@@ -18,7 +18,7 @@ void StageStartRecepter::Start() {
         WVRNEscapeOut::StageQuest::ReturnToEpisodes();
         return;
     }
-    if (title) title->text = quest->Label();
+    if (title) quest->ShowLabel(*title);
     if (subTitle) subTitle->text = quest->title;
     StartCoroutine(Run(this, quest->SceneName()));
 }

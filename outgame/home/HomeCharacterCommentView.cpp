@@ -1,5 +1,6 @@
 #include "outgame/home/HomeCharacterCommentView.h"
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
 #include "outgame/controller/EscapeOutInterfaces.h"
@@ -11,7 +12,7 @@ namespace Orvo::WVRNEscape {
 std::string HomeCharacterCommentView::WithLineBreaks(std::string text) {
     static const std::string marker = "¥n";
     for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1))
-        text.replace(at, marker.size(), "\n");
+        text.replace(at, marker.size(), 1, '\n');
     return text;
 }
 
@@ -24,7 +25,9 @@ void HomeCharacterCommentView::Start() {
         .Subscribe([self](const WVRNEscapeOut::HomeCharacterCommentVO& comment) {
             if (!self) return;
             if (self->ballon) self->ballon->SetActive(true);
-            if (self->homeCharacterText) self->homeCharacterText->text = WithLineBreaks(comment.Comment());
+            if (self->homeCharacterText)
+                UISystem::ContentTranslations::Show(*self->homeCharacterText, comment.Comment(),
+                                                    &WithLineBreaks);
         })
         .AddTo(this);
 }

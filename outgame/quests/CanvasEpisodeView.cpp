@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/core/Log.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
@@ -110,9 +111,13 @@ void CanvasEpisodeView::CreateButtons() {
         button->transform()->localScale = {1, 1, 1};
         // Named by the quest's id, so that each button can be told apart (play scripts, the debugger).
         button->gameObject()->name = "Quest" + std::to_string(quest.ID());
-        if (auto* label = button->gameObject()->GetComponentInChildren<gh::Text>(true))
-            label->text =
-                std::to_string(quest.Chapter()) + "-" + std::to_string(quest.Episode()) + " " + quest.Title();
+        if (auto* label = button->gameObject()->GetComponentInChildren<gh::Text>(true)) {
+            // The quest's number before its title, in every language.
+            const std::string number =
+                std::to_string(quest.Chapter()) + "-" + std::to_string(quest.Episode()) + " ";
+            label->SetTranslatedText(number + UISystem::ContentTranslations::Of(quest.Title()),
+                                     number + quest.Title());
+        }
         button->Initialize(quest, [self] {
             if (self && self->notEnoughTicketDialog) self->notEnoughTicketDialog->Open();
         });

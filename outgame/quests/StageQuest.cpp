@@ -1,5 +1,6 @@
 #include "outgame/quests/StageQuest.h"
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/core/Log.h"
 #include "engine/object/Find.h"
 #include "outgame/controller/EscapeOutController.h"
@@ -32,7 +33,13 @@ std::string StageQuest::SceneName() const {
 }
 
 std::string StageQuest::Label() const {
-    return "第" + std::to_string(chapter) + "章" + std::to_string(episode) + "節";
+    return Orvo::UISystem::ContentTranslations::Format(kLabelFormat,
+                                                       {std::to_string(chapter), std::to_string(episode)});
+}
+
+void StageQuest::ShowLabel(gh::Text& label) const {
+    Orvo::UISystem::ContentTranslations::ShowFormat(label, kLabelFormat,
+                                                    {std::to_string(chapter), std::to_string(episode)});
 }
 
 std::vector<StageQuest> StageQuest::All() {

@@ -5,6 +5,10 @@
 
 #include "outgame/quests/IQuestVO.h"
 
+namespace gh {
+class Text;
+}
+
 namespace WVRNEscapeOut {
 
 // A quest as the stage screens need it: what the quest table says about one row.
@@ -18,8 +22,11 @@ struct StageQuest {
 
     // "{0}_{1}_Quest": the scene a quest is played in.
     std::string SceneName() const;
-    // "第{0}章{1}節": how the stage screens name a quest above its title.
+    // "第{0}章{1}節": how the stage screens name a quest above its title, in the language shown.
     std::string Label() const;
+    // Shows the label on `label`, keeping to the room the Japanese takes.
+    void ShowLabel(gh::Text& label) const;
+    static constexpr const char* kLabelFormat = "第{0}章{1}節";
 
     // Every quest of the out-game controller's table, by ascending id; empty without a controller.
     static std::vector<StageQuest> All();

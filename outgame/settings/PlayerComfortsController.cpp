@@ -1,9 +1,11 @@
 #include "outgame/settings/PlayerComfortsController.h"
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/Log.h"
 #include "engine/media/Mixer.h"
 #include "engine/object/Registry.h"
+#include "engine/services/SystemLanguages.h"
 #include "engine/ui/Input.h"
 #include "outgame/settings/PlayerSettingsRecord.h"
 
@@ -26,7 +28,16 @@ void PlayerComfortsController::ApplyToPlatform(const Orvo::Comfort::PlayerSettin
 
 void PlayerComfortsController::Awake() {
     subscription_ = Orvo::Comfort::Subscribe(&ApplyToPlatform);
-    Orvo::Comfort::Apply(PlayerSettingsRecord::Load());
+    const Orvo::Comfort::PlayerSettings settings = PlayerSettingsRecord::Load();
+    Orvo::Comfort::Apply(settings);
+    StartLanguage(settings);
+}
+
+void PlayerComfortsController::StartLanguage(const Orvo::Comfort::PlayerSettings& settings) {
+    using Orvo::UISystem::ContentTranslations;
+    ContentTranslations::AttachContentTable();
+    ContentTranslations::ChooseAtStart(Orvo::UISystem::LanguageFromCode(settings.language),
+                                       gh::SystemLanguages::Preferred());
 }
 
 void PlayerComfortsController::OnDestroy() { Orvo::Comfort::Unsubscribe(subscription_); }

@@ -21,6 +21,9 @@ class PlayerComfortsController : public gh::Component {
 
     // The mixer's group volumes and the window's full screen, as the settings say.
     static void ApplyToPlatform(const Orvo::Comfort::PlayerSettings& settings);
+    // The language a run starts in (the settings' language, else the system's) with its font;
+    // the player calls it before the first screen, the controller again as it wakes.
+    static void StartLanguage(const Orvo::Comfort::PlayerSettings& settings);
 
     static void Fields(gh::FieldSet<PlayerComfortsController>&) {}
 

@@ -30,7 +30,10 @@ gh::Json ShortFloats(gh::Json record) {
 }  // namespace
 
 void PlayerSettingsRecord::Change(const Orvo::Comfort::PlayerSettings& settings) {
-    SaveRecordText::Save(kKey, ShortFloats(gh::JsonRecord::ToJsonValue(settings)).dump());
+    gh::Json record = ShortFloats(gh::JsonRecord::ToJsonValue(settings));
+    // A language is stored once the player has chosen one; until then the system's is used.
+    if (settings.language.empty()) record.erase("language");
+    SaveRecordText::Save(kKey, record.dump());
     Orvo::Comfort::Apply(settings);
 }
 

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/backend/Renderer.h"
+#include "engine/core/ContentError.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +18,7 @@
 
 GH_COMPONENT(WVRNEscapeOut::SettingsScreen, "SettingsScreen");
 GH_METHOD(WVRNEscapeOut::SettingsScreen, "GotoHome", &WVRNEscapeOut::SettingsScreen::GotoHome);
+GH_METHOD(WVRNEscapeOut::SettingsScreen, "ChooseLanguage", &WVRNEscapeOut::SettingsScreen::ChooseLanguage);
 
 namespace WVRNEscapeOut {
 
@@ -60,6 +64,7 @@ void SettingsScreen::Start() {
     ShowFullScreen(now);
     if (fullScreenRow) fullScreenRow->SetActive(gh::Renderer::CanGoFullScreen());
     Show(now);
+    ShowLanguage();
 
     Bind(musicSlider, &FromPercent, [](PlayerSettings& s, float v) { s.musicVolume = v; });
     Bind(effectsSlider, &FromPercent, [](PlayerSettings& s, float v) { s.effectsVolume = v; });
@@ -130,6 +135,28 @@ void SettingsScreen::ShowFullScreen(const PlayerSettings& s) {
     if (refused && fullScreenRow)
         for (gh::Graphic* graphic : fullScreenRow->GetComponentsInChildren<gh::Graphic>())
             graphic->color.a = 0.35f;
+}
+
+void SettingsScreen::ChooseLanguage(std::string code) {
+    using Orvo::UISystem::ContentTranslations;
+    const std::optional<Orvo::UISystem::Language> language = Orvo::UISystem::LanguageFromCode(code);
+    if (!language || code != Orvo::UISystem::LanguageCode(*language))
+        throw gh::ContentError("SettingsScreen.ChooseLanguage: \"" + code +
+                               "\" is no language the game is played in (ja, en, zh)");
+    PlayerSettings s = Orvo::Comfort::Current();
+    s.language = code;
+    PlayerSettingsRecord::Change(s);
+    ContentTranslations::Choose(*language);
+    ShowLanguage();
+}
+
+void SettingsScreen::ShowLanguage() {
+    const Orvo::UISystem::Language shown = Orvo::UISystem::ContentTranslations::Shown();
+    size_t at = 0;
+    for (Orvo::UISystem::Language language : Orvo::UISystem::kPlayedLanguages) {
+        if (at < languageMarks.size() && languageMarks[at]) languageMarks[at]->SetActive(language == shown);
+        ++at;
+    }
 }
 
 void SettingsScreen::GotoHome() {

@@ -79,7 +79,7 @@ void ShopScene::Buy(const std::string& productID) {
     for (const gh::Product& product : controller->StoreProducts())
         if (product.id == productID) {
             title = product.title;
-            price = product.priceText + StoreProductRowView::PRICE_SUFFIX;
+            price = UISystem::TextFormat::Format(StoreProductRowView::PRICE_FORMAT, {product.priceText});
         }
     using UISystem::TextFormat;
     gh::Ref<ShopScene> self = this;

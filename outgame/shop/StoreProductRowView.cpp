@@ -1,5 +1,6 @@
 #include "outgame/shop/StoreProductRowView.h"
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/object/Registry.h"
 #include "engine/ui/UiEvent.h"
 
@@ -10,7 +11,7 @@ void StoreProductRowView::SetProduct(const gh::Product& p,
                                      std::function<void(const std::string&)> purchaseCallback) {
     if (titleText) titleText->text = p.title;
     if (descriptionText) descriptionText->text = p.description;
-    if (priceText) priceText->text = p.priceText + PRICE_SUFFIX;
+    if (priceText) Orvo::UISystem::ContentTranslations::ShowFormat(*priceText, PRICE_FORMAT, {p.priceText});
     for (const StoreProductIcon& icon : productIcons)
         if (iconImage && icon.productID == p.id && icon.sprite) iconImage->sprite = icon.sprite;
     m_Receipt = p.receipt;

@@ -26,7 +26,8 @@ struct StoreProductIcon {
 // One row of the shop: a product's title, description and price, and its buy button.
 class StoreProductRowView : public gh::Component {
   public:
-    static constexpr const char* PRICE_SUFFIX = "円";
+    // The price as the shop writes it, "{0}" for the store's price text (a translated format).
+    static constexpr const char* PRICE_FORMAT = "{0}円";
 
     gh::Ref<gh::Button> purchaseButton;
     gh::Ref<gh::Text> titleText;

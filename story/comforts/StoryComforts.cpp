@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/PlayerComforts.h"
+#include "data/strings/ContentTranslations.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
 #include "engine/time/Time.h"
@@ -48,7 +49,9 @@ void StoryComforts::LineShown(int line, const std::string& speaker, const std::s
         lineWasRead = ReadLinesRecord::IsRead(scenarioKey, line);
         ReadLinesRecord::MarkRead(scenarioKey, line);
     }
-    if (!text.empty()) AddToBackLog(speaker, WindowView::WithLineBreaks(text));
+    if (!text.empty())
+        AddToBackLog(UISystem::ContentTranslations::Of(speaker),
+                     WindowView::WithLineBreaks(UISystem::ContentTranslations::Of(text)));
 }
 
 void StoryComforts::ChoiceShown() {

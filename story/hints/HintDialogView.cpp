@@ -1,5 +1,6 @@
 #include "story/hints/HintDialogView.h"
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/object/Registry.h"
 #include "engine/ui/UiEvent.h"
 #include "story/hints/HintPage.h"

@@ -1,6 +1,6 @@
 #include "story/hints/HintPage.h"
 
-#include "data/uisystem/UIController.h"
+#include "data/strings/ContentTranslations.h"
 #include "engine/services/LinkOpener.h"
 #include "story/hints/HintEntity.h"
 
@@ -20,14 +20,13 @@ std::string HintPage::FolderOf(UISystem::Language language) {
 }
 
 void HintPage::Open(const HintEntity& hint) {
+    // A hosted page may have an address of its own in each language; a shipped one lives in the
+    // folder of the language shown.
     if (IsWebAddress(hint.URL())) {
-        gh::LinkOpener::Open(hint.URL());
+        gh::LinkOpener::Open(UISystem::ContentTranslations::Of(hint.URL()));
         return;
     }
-    auto language = UISystem::Language::JAPANESE;
-    auto* controller = ArchitectureCore::UI::ViewExtensions::GetController<UISystem::UIController>(nullptr);
-    if (controller && controller->StringUseCase()) language = controller->StringUseCase()->SelectedLanguage();
-    gh::LinkOpener::OpenContentPage(FolderOf(language), hint.URL());
+    gh::LinkOpener::OpenContentPage(FolderOf(UISystem::ContentTranslations::Shown()), hint.URL());
 }
 
 }  // namespace Orvo::ADVGame

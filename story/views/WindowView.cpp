@@ -1,5 +1,6 @@
 #include "story/views/WindowView.h"
 
+#include "data/strings/ContentTranslations.h"
 #include "engine/media/AudioSource.h"
 #include "engine/object/Registry.h"
 #include "engine/task/Awaitables.h"
@@ -24,14 +25,15 @@ void WindowView::Hide() { gameObject()->SetActive(false); }
 std::string WindowView::WithLineBreaks(std::string text) {
     static constexpr std::string_view kMark = "@\\n";
     for (size_t at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at + 1))
-        text.replace(at, kMark.size(), "\n");
+        text.replace(at, kMark.size(), 1, '\n');
     return text;
 }
 
 void WindowView::SetWindowVO(const IWindowVO& vo) {
     if (nextPaugeSeAudioSource) nextPaugeSeAudioSource->Play();
     SetActive(pageNextAnimation, false);
-    if (bodyTextAnimation) bodyTextAnimation->SetNextLine(WithLineBreaks(vo.WindowText()));
+    if (bodyTextAnimation)
+        bodyTextAnimation->SetNextLine(WithLineBreaks(UISystem::ContentTranslations::Of(vo.WindowText())));
     if (name) name->text = vo.WindowCharacterName();
     SetActive(nameDisplay, !vo.WindowCharacterName().empty());
     SetActive(bodyDisplay, !vo.WindowText().empty());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/PlayerComforts.h"
+#include "data/strings/ContentTranslations.h"
 #include "data/strings/StringDataStore.h"
 #include "engine/backend/Renderer.h"
 #include "engine/io/DamagedRecords.h"
@@ -13,6 +14,7 @@
 #include "engine/media/Mixer.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/SystemLanguages.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -66,6 +68,8 @@ TEST(PlayerSettingsRecord, DamagedOrOutOfRangeTextIsKeptAsideAndTheDefaultsUsed)
     const PlayerSettings defaults;
     PlayerSettings partial;
     partial.musicVolume = 0.3f;
+    PlayerSettings english;
+    english.language = "en";
     const Case cases[] = {
         {R"({"musicVolume":0.3})", false, partial},  // missing keys keep their defaults
         {R"({"musicVolume":0.3,"somethingNew":1})", false, partial},
@@ -77,6 +81,9 @@ TEST(PlayerSettingsRecord, DamagedOrOutOfRangeTextIsKeptAsideAndTheDefaultsUsed)
         {R"({"autoAdvanceDelay":0.1})", true, defaults},
         {R"({"fullScreen":"yes"})", true, defaults},
         {R"({"musicVolume":"loud"})", true, defaults},
+        {R"({"language":"en"})", false, english},
+        {R"({"language":"fr"})", true, defaults},
+        {R"({"language":"EN"})", true, defaults},
     };
     for (const Case& c : cases) {
         gh::test::Harness h;
@@ -159,6 +166,33 @@ TEST(PlayerComforts, StoredSettingsAreInForceWhenTheControllerWakesAndF11Toggles
     EXPECT_EQ(
         gh::Prefs::GetString(PlayerSettingsRecord::kKey),
         R"({"musicVolume":1.0,"effectsVolume":0.25,"textSpeed":20.0,"autoAdvanceDelay":1.5,"fullScreen":false})");
+}
+
+// The language a run starts in, as the controller wakes: the saved one, else the system's where
+// the game is played in it, else Japanese. The first start stores nothing.
+TEST(PlayerComforts, TheGameStartsInTheSavedLanguageElseTheSystemsElseJapanese) {
+    struct Case {
+        const char* stored;
+        std::vector<std::string> system;
+        Orvo::UISystem::Language shown;
+    } cases[] = {
+        {"", {}, Orvo::UISystem::Language::JAPANESE},
+        {"", {"en_US.UTF-8"}, Orvo::UISystem::Language::ENGLISH},
+        {"", {"fr_FR.UTF-8", "zh-Hans-CN"}, Orvo::UISystem::Language::CHINESE},
+        {R"({"language":"zh"})", {"en_US.UTF-8"}, Orvo::UISystem::Language::CHINESE},
+        {R"({"language":"ja"})", {"en_US.UTF-8"}, Orvo::UISystem::Language::JAPANESE},
+    };
+    for (const Case& c : cases) {
+        gh::test::Harness h;
+        if (*c.stored) gh::Prefs::SetString(PlayerSettingsRecord::kKey, c.stored);
+        gh::SystemLanguages::SetForTests(c.system);
+        h.Write(
+            "scenes/Start.json",
+            R"({"objects": [{"name": "Comforts", "components": [{"type": "PlayerComfortsController"}]}]})");
+        h.Load("Start");
+        EXPECT_EQ(Orvo::UISystem::ContentTranslations::Shown(), c.shown) << c.stored;
+        EXPECT_EQ(gh::Prefs::HasKey(PlayerSettingsRecord::kKey), *c.stored != 0) << c.stored;
+    }
 }
 
 // How many frames (1/60 s) a line of eight characters takes to type at each text speed: the

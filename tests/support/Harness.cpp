@@ -14,6 +14,7 @@
 #include "engine/object/Find.h"
 #include "engine/object/World.h"
 #include "engine/scene/ContentPath.h"
+#include "engine/services/SystemLanguages.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/InputField.h"
@@ -48,6 +49,8 @@ Harness::Harness(const std::filesystem::path& content) {
     ContentPath::SetRoot(content_);
     Folders::SetDataDir(data_);
     Folders::SetContentDir(content_);
+    // A test plays in the content's own language whatever the machine's is.
+    SystemLanguages::SetForTests(std::vector<std::string>{});
 }
 
 Harness::~Harness() {

@@ -143,6 +143,14 @@ bool Button(const fs::path& file, int w, int h, Color fill) {
     return Save(p, file);
 }
 
+// The selection mark over a chosen button: an amber ring of the button's shape.
+bool SelectionRing(const fs::path& file, int w, int h) {
+    Painter p(w, h);
+    p.RoundedRect(0, 0, static_cast<float>(w), static_cast<float>(h), h * 0.3f, WithAlpha(kAmber, 0), kAmber,
+                  9);
+    return Save(p, file);
+}
+
 // Round icon buttons: a bold glyph on teal.
 bool IconButton(const fs::path& file, int glyph) {
     Painter p(180, 180);
@@ -530,7 +538,9 @@ bool GenerateOutGameAssets(const fs::path& content) {
     ok &= Panel(images / "panel_confirm.png", 860, 620);
     ok &= Switch(images / "switch_off.png", false);
     ok &= Switch(images / "switch_on.png", true);
-    ok &= Panel(images / "panel_settings.png", 940, 1360);
+    ok &= Panel(images / "panel_settings.png", 940, 1500);
+    ok &= Button(images / "language_button.png", 180, 96, kTeal);
+    ok &= SelectionRing(images / "language_mark.png", 180, 96);
     ok &= Balloon(images / "balloon.png");
     ok &= Lock(images / "lock.png");
     ok &= Badge(images / "badge.png");

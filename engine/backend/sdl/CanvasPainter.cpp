@@ -48,7 +48,9 @@ void Put(std::string& key, const T& v) {
 // Everything a label's picture depends on; position, scale and alpha are not part of it.
 std::string LabelKey(const Text& text, const TextSettings& s) {
     std::string key;
-    key.reserve(text.text.size() + 48);
+    const std::string& shown = text.shownText();
+    key.reserve(shown.size() + 56);
+    Put(key, Font::Generation());
     Put(key, s.style.size);
     Put(key, s.style.fontStyle);
     Put(key, Byte(s.style.color.r));
@@ -59,15 +61,56 @@ std::string LabelKey(const Text& text, const TextSettings& s) {
     Put(key, s.wrapWidth);
     Put(key, s.maxHeight);
     Put(key, static_cast<int>(text.alignment) % 3);
-    key += text.text;
+    key += shown;
     return key;
 }
 
-// Draws the block's runs on `out` (ARGB, the block's size), cleared first.
+// How far the last line's glyphs reach below the block, in pixels: some faces draw a descender
+// (a "g") past the descent they declare, and the picture keeps room for it under the block.
+int BelowLastLine(const TextBlock& block) {
+    if (block.lines.empty()) return 0;
+    const TextLine& line = block.lines.back();
+    int below = 0;
+    for (const TextRun& run : line.runs) {
+        TTF_Font* font = Font::Get(run.style.size, run.style.fontStyle);
+        int w = 0, h = 0;
+        if (!font || run.text.empty() || TTF_SizeUTF8(font, run.text.c_str(), &w, &h) != 0) continue;
+        const float bottom =
+            line.top + line.ascent - static_cast<float>(TTF_FontAscent(font)) + static_cast<float>(h);
+        below = std::max(below, static_cast<int>(std::ceil(bottom - block.height)));
+    }
+    return below;
+}
+
+// Puts a run's glyphs on the picture at x, y. Above `reached` (the rows the lines before have
+// drawn in: their descenders) a pixel is kept where it is more opaque than the glyphs', so the
+// empty top of a line does not wipe them; below, the glyphs are copied, not blended, so that
+// runs side by side keep their edge alpha exact.
+void PutGlyphs(SDL_Surface* glyphs, SDL_Surface* out, int x, int y, int reached) {
+    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+    const int overlap = std::clamp(reached - y, 0, glyphs->h);
+    if (overlap > 0 && glyphs->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(glyphs)) {
+        const int x0 = std::max(0, x), x1 = std::min(out->w, x + glyphs->w);
+        for (int row = std::max(0, y); row < std::min(out->h, y + overlap); ++row) {
+            const auto* from = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyphs->pixels) +
+                                                                 (row - y) * glyphs->pitch);
+            auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + row * out->pitch);
+            for (int col = x0; col < x1; ++col)
+                if ((from[col - x] >> 24) > (to[col] >> 24)) to[col] = from[col - x];
+        }
+    }
+    SDL_Rect from{0, overlap, glyphs->w, glyphs->h - overlap};
+    SDL_Rect at{x, y + overlap, from.w, from.h};
+    if (from.h > 0) SDL_BlitSurface(glyphs, &from, out, &at);
+}
+
+// Draws the block's runs on `out` (ARGB, the block's size and the room below it), cleared first.
 void RenderBlock(const TextBlock& block, TextAnchor alignment, SDL_Surface* out) {
     SDL_FillRect(out, nullptr, 0);
+    int reached = 0;  // the lowest row the lines before have drawn in
     for (const TextLine& line : block.lines) {
         float lineX = (block.width - line.width) * AnchorAlongX(alignment);
+        int lineReached = reached;
         for (const TextRun& run : line.runs) {
             TTF_Font* font = Font::Get(run.style.size, run.style.fontStyle);
             if (!font || run.text.empty()) continue;
@@ -75,14 +118,12 @@ void RenderBlock(const TextBlock& block, TextAnchor alignment, SDL_Surface* out)
             SDL_Surface* glyphs =
                 TTF_RenderUTF8_Blended(font, run.text.c_str(), {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
             if (!glyphs) continue;
-            // Runs sit side by side, so copying (not blending) keeps their edge alpha exact.
-            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-            SDL_Rect at{static_cast<int>(std::lround(lineX + run.x)),
-                        static_cast<int>(std::lround(line.top + line.ascent - TTF_FontAscent(font))),
-                        glyphs->w, glyphs->h};
-            SDL_BlitSurface(glyphs, nullptr, out, &at);
+            const int y = static_cast<int>(std::lround(line.top + line.ascent - TTF_FontAscent(font)));
+            PutGlyphs(glyphs, out, static_cast<int>(std::lround(lineX + run.x)), y, reached);
+            lineReached = std::max(lineReached, y + glyphs->h);
             SDL_FreeSurface(glyphs);
         }
+        reached = lineReached;
     }
 }
 }  // namespace
@@ -234,7 +275,7 @@ Rect CanvasPainter::Bounds(const GraphicEntry& e) {
         return r.width > 0 && r.height > 0 ? r : Rect{};
     }
     if (auto* text = dynamic_cast<const Text*>(e.graphic)) {
-        if (text->text.empty() || !text->rectTransform()) return {};
+        if (text->shownText().empty() || !text->rectTransform()) return {};
         Label& label = LabelFor(*text);
         return label.texture ? LabelBounds(*text, label) : Rect{};
     }
@@ -247,7 +288,8 @@ Rect CanvasPainter::LabelBounds(const Text& text, const Label& label) {
     Vec3 pivot = rt->position();
     Vec3 scale = rt->lossyScale();
     float x0 = pivot.x + origin.x * scale.x, x1 = pivot.x + (origin.x + label.size.x) * scale.x;
-    float y0 = pivot.y + origin.y * scale.y, y1 = pivot.y + (origin.y + label.size.y) * scale.y;
+    float y0 = pivot.y + (origin.y - label.below) * scale.y,
+          y1 = pivot.y + (origin.y + label.size.y) * scale.y;
     return {std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
 }
 
@@ -356,7 +398,7 @@ bool CanvasPainter::DrawOwn(SDL_Texture* texture, const SDL_FRect& dst, const so
 void CanvasPainter::DrawText(const Text& text, float alpha) {
     Color tint = text.tint;
     float a = text.color.a * tint.a * alpha;
-    if (a <= 0 || text.text.empty()) return;
+    if (a <= 0 || text.shownText().empty()) return;
     if (!text.rectTransform()) return;
     Label& label = LabelFor(text);
     if (!label.texture) return;
@@ -595,8 +637,10 @@ CanvasPainter::Label& CanvasPainter::LabelFor(const Text& text) {
     label.key = std::move(key);
     label.texture = nullptr;
     label.size = {};
-    TextBlock block = TextLayout::Layout(text.text, settings);
+    TextBlock block = TextLayout::Layout(text.shownText(), settings);
     int w = static_cast<int>(std::ceil(block.width)), h = static_cast<int>(std::ceil(block.height));
+    const int below = w > 0 && h > 0 ? BelowLastLine(block) : 0;
+    h += below;
     if (w > 0 && h > 0) {
         if (inMemory_) {
             // A software renderer's texture is a picture in memory: the runs are drawn straight
@@ -627,7 +671,8 @@ CanvasPainter::Label& CanvasPainter::LabelFor(const Text& text) {
             }
         }
         if (label.texture) {
-            label.size = {static_cast<float>(w), static_cast<float>(h)};
+            label.size = {static_cast<float>(w), static_cast<float>(h - below)};
+            label.below = static_cast<float>(below);
             SDL_SetTextureBlendMode(label.texture, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(label.texture, SDL_ScaleModeLinear);
         }

@@ -79,7 +79,8 @@ class CanvasPainter {
         std::shared_ptr<Life> life;  // of the Text component
         std::string key;             // what the picture shows
         SDL_Texture* texture = nullptr;
-        Vec2 size;  // of the laid-out block, in pixels
+        Vec2 size;        // of the laid-out block, in pixels
+        float below = 0;  // of the picture under the block: descenders past the font's descent
         int64_t lastUsed = 0;
     };
 

@@ -63,6 +63,12 @@ void SdlMixer::Open() {
 void SdlMixer::StartOpening() {
     RemoveFrameHook(startHook_);
     startHook_ = 0;
+#ifdef __EMSCRIPTEN__
+    // A page has no threads (and its audio opens at once): the device opens here, after the
+    // first frame was shown.
+    OpenDevice();
+    return;
+#endif
     opener_ = SDL_CreateThread(
         [](void* mixer) {
             static_cast<SdlMixer*>(mixer)->OpenDevice();

@@ -117,6 +117,40 @@ TEST(Drawing, LabelPicturesAreMadeAgainOnlyWhenTheirTextSizeOrColourChanges) {
     label->fontSize = 40;
     EXPECT_EQ(made(), 4);
     EXPECT_EQ(made(), 4);
+    // What the label shows, and the font it is drawn in, are its picture too.
+    static const std::string shown = "Harbour lights";
+    gh::Text::SetLookup([](const std::string&) { return &shown; });
+    EXPECT_EQ(made(), 5);
+    EXPECT_EQ(made(), 5);
+    gh::Font::Use(gh::Font::kSystemFonts[1]);
+    EXPECT_EQ(made(), 6);
+    gh::Font::Use(gh::Font::kSystemFonts[1]);
+    EXPECT_EQ(made(), 6) << "the same font again changes nothing";
+}
+
+// A face may draw a descender past the descent it declares (IPA Gothic's "g" at 60 px goes 4 px
+// further): it is drawn whole, under a line that has one below it as under the last.
+TEST(Drawing, DescendersAreDrawnWholeOnEveryLine) {
+    gh::test::Harness h;
+    h.Write("scenes/Label.json", R"({"objects": [
+      {"name": "Canvas", "rect": {}, "components": [{"type": "Canvas"}], "children": [
+        {"name": "Label", "rect": {"size": [600, 120]},
+         "components": [{"type": "Text", "text": "ggggg\nggggg", "fontSize": 60, "color": "#FFFFFF",
+                         "alignment": "MiddleCenter"}]}]}]})");
+    h.Load("Label");
+    ASSERT_TRUE(gh::Renderer::InitHeadless());
+    ASSERT_TRUE(gh::Renderer::SaveScreenshot(Shot("descenders.png")));
+    Surface shot = LoadPng(Shot("descenders.png"));
+    ASSERT_TRUE(shot);
+    // The two lines of 60 fill 960 +- 60; each descender's tail lies in the 3 px under its line.
+    auto litBetween = [&](float low, float high) {
+        for (float y = low; y < high; y += 1)
+            for (float x = 300; x < 780; x += 1)
+                if (Red(PixelAt(shot.get(), x, y)) > 128) return true;
+        return false;
+    };
+    EXPECT_TRUE(litBetween(957, 960)) << "under the first line";
+    EXPECT_TRUE(litBetween(897, 900)) << "under the last line";
 }
 
 TEST(Drawing, HeadlessScreenshotShowsPicturesAndJapaneseText) {

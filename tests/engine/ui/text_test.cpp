@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,86 @@ TEST(TextBestFit, ShrinksALabelUntilItsTextFitsThePlateAndFollowsChanges) {
     EXPECT_EQ(label->Settings().style.size, 20);
     static_cast<gh::RectTransform*>(go->transform())->sizeDelta = {2000, 800};
     EXPECT_EQ(label->Settings().style.size, 44) << "a larger plate is measured again";
+}
+
+// A translation table for the lookup tests: a text's replacement, or none.
+std::map<std::string, std::string>& Replacements() {
+    static std::map<std::string, std::string> table;
+    return table;
+}
+const std::string* Replaced(const std::string& text) {
+    auto it = Replacements().find(text);
+    return it == Replacements().end() ? nullptr : &it->second;
+}
+
+TEST(TextLookup, LabelsShowWhatTheLookupGivesAndAskAgainWhenItChanges) {
+    gh::test::Harness h;
+    auto* go = gh::GameObject::Create("Label", nullptr, true);
+    auto* label = go->AddComponent<gh::Text>();
+    static_cast<gh::RectTransform*>(go->transform())->sizeDelta = {800, 100};
+    label->fontSize = 40;
+    Replacements() = {{"はい", "Yes"}};
+    label->text = "はい";
+    EXPECT_EQ(label->shownText(), "はい") << "no lookup: as written";
+    gh::Text::SetLookup(&Replaced);
+    EXPECT_EQ(label->shownText(), "Yes");
+    EXPECT_EQ(label->text, "はい") << "the text itself stays the key";
+    EXPECT_EQ(label->Layout().width, gh::TextLayout::Layout("Yes", label->Settings()).width);
+    label->text = "いいえ";
+    EXPECT_EQ(label->shownText(), "いいえ") << "a text the lookup does not know";
+    Replacements()["いいえ"] = "No";
+    gh::Text::LookupChanged();
+    EXPECT_EQ(label->shownText(), "No");
+    gh::Text::SetLookup(nullptr);
+    EXPECT_EQ(label->shownText(), "いいえ");
+}
+
+TEST(TextLookup, AReplacedTextKeepsToTheRoomItsOwnTextTook) {
+    gh::test::Harness h;
+    gh::Text::SetLookup(&Replaced);
+    auto* go = gh::GameObject::Create("Label", nullptr, true);
+    auto* label = go->AddComponent<gh::Text>();
+    auto* rect = static_cast<gh::RectTransform*>(go->transform());
+    label->fontSize = 40;
+    const std::string longer = "a longer translated text";
+    const std::string longest(400, 'W');
+    Replacements() = {{"はい", longer}, {"いいえ", longest}, {"ええ", "Yes"}};
+    struct Case {
+        const char* text;
+        gh::Vec2 rect;
+        bool shrinks;
+    } cases[] = {
+        {"ええ", {400, 60}, false},   // fits as it is
+        {"はい", {400, 60}, true},    // a one-line label keeps to one line
+        {"はい", {400, 90}, true},    // lower than two and a half lines: still one line
+        {"はい", {400, 400}, false},  // a rectangle with room for lines: it wraps
+        {"いいえ", {400, 60}, true},  // no size fits: the smallest allowed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.rect.y));
+        rect->sizeDelta = c.rect;
+        label->text = c.text;
+        const int size = label->Settings().style.size;
+        if (!c.shrinks) {
+            EXPECT_EQ(size, 40);
+            continue;
+        }
+        EXPECT_LT(size, 40);
+        EXPECT_GE(size, 24) << "never below 0.6 of its size";
+        if (label->text == "はい") {
+            EXPECT_EQ(label->Layout().lines.size(), 1u);
+        }
+        if (label->text == "いいえ") {
+            EXPECT_EQ(size, 24);
+        }
+    }
+    // A code's own translation keeps to the room of the text it gives; a later text ends that.
+    gh::Text::SetLookup(nullptr);
+    rect->sizeDelta = {400, 60};
+    label->SetTranslatedText(longer, "はい");
+    EXPECT_LT(label->Settings().style.size, 40);
+    label->text = longer + "!";
+    EXPECT_EQ(label->Settings().style.size, 40);
 }
 
 }  // namespace

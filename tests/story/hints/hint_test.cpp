@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/strings/ContentTranslations.h"
 #include "data/strings/StringDataStore.h"
 #include "engine/io/Prefs.h"
 #include "engine/object/Find.h"
@@ -93,7 +94,7 @@ TEST(HintView, BuildsTheCurrentQuestsDialogOnceWithEveryButtonUnlocked) {
     using Orvo::UISystem::Language;
     for (auto [language, page] : {std::pair{Language::ENGLISH, "hints/en/1-2/2.html"},
                                   std::pair{Language::CHINESE, "hints/zh/1-2/2.html"}}) {
-        Orvo::UISystem::StringDataStore::SetLanguageOverride(language);
+        Orvo::UISystem::ContentTranslations::Choose(language);
         ASSERT_TRUE(h.Tap("EscapeGame/EscapeCanvas/Hint/HintDialog/Panel/Hint2"));
         EXPECT_TRUE(h.Logged(std::string("open page: ") + page)) << page;
     }
