@@ -44,6 +44,9 @@ struct ReadContext {
     bool tolerant = false;
     // Resolves {"ref": id} within the file being read; nullptr when the id is unknown.
     std::function<GameObject*(const std::string&)> resolveObject;
+    // Set while a file is read whole (lint): a field that fails is noted here and the reading goes
+    // on with the next one. Unset, the first failure throws.
+    std::vector<std::string>* failures = nullptr;
 
     [[noreturn]] void Fail(const std::string& what) const;
     std::string Where() const;
@@ -84,6 +87,19 @@ template <NamedEnum E>
 std::string EnumText(E value) {
     if (const char* name = EnumName(value)) return name;
     return std::to_string(static_cast<long long>(value));
+}
+
+// The names a file may give, for a message: "(known: A, B, C)".
+template <NamedEnum E>
+std::string EnumChoices() {
+    std::string out = " (known: ";
+    bool first = true;
+    for (auto& [name, v] : EnumNames<E>::Get()) {
+        if (!first) out += ", ";
+        first = false;
+        out += name;
+    }
+    return out + ")";
 }
 
 template <NamedEnum E>
@@ -224,7 +240,17 @@ template <HasFields T>
 void ReadFields(const Json& j, T& obj, ReadContext& ctx) {
     if (!j.is_object()) ctx.Fail("expected an object");
     const std::string outer = ctx.field;
-    for (auto it = j.begin(); it != j.end(); ++it) ReadField(it.key(), it.value(), obj, ctx, outer);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!ctx.failures) {
+            ReadField(it.key(), it.value(), obj, ctx, outer);
+            continue;
+        }
+        try {
+            ReadField(it.key(), it.value(), obj, ctx, outer);
+        } catch (const ContentError& e) {
+            ctx.failures->push_back(e.what());
+        }
+    }
     ctx.field = outer;
 }
 
@@ -344,18 +370,18 @@ struct FieldTraits<E> {
     static void Read(const Json& j, E& v, ReadContext& ctx) {
         if (j.is_string()) {
             if (EnumFromName(j.get<std::string>(), v)) return;
-            ctx.Fail("unknown enumerator \"" + j.get<std::string>() + "\"");
+            ctx.Fail("unknown enumerator \"" + j.get<std::string>() + "\"" + EnumChoices<E>());
         }
         if (j.is_number_integer()) {
             if (j.is_number_unsigned() && j.get<unsigned long long>() > 9223372036854775807ULL)
-                ctx.Fail("no enumerator has the value " + j.dump());
+                ctx.Fail("no enumerator has the value " + j.dump() + EnumChoices<E>());
             auto n = j.get<long long>();
             for (auto& [name, value] : EnumNames<E>::Get())
                 if (static_cast<long long>(value) == n) {
                     v = value;
                     return;
                 }
-            ctx.Fail("no enumerator has the value " + std::to_string(n));
+            ctx.Fail("no enumerator has the value " + std::to_string(n) + EnumChoices<E>());
         }
         ctx.Fail("expected an enumerator name or number");
     }

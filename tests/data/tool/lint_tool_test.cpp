@@ -71,6 +71,18 @@ const std::string kItems =
     "      {\"id\": 2, \"itemName\": \"フック\", \"fileName\": \"hook\"}\n"
     "    ]\n  }\n}\n";
 
+// A game with quest 1 (chapter 1, episode 1) played in its own scene, and `files` over it.
+std::map<std::string, std::string> WithQuest(std::map<std::string, std::string> files) {
+    std::map<std::string, std::string> game = {
+        {"assets/OutGameDataStore.json", Asset("OutGameDataStore",
+                                               "    \"questList\": [\n      {\"id\": 1, \"title\": \"灯台\", "
+                                               "\"quest\": 1, \"episode\": 1}\n    ]")},
+        {"settings/build.json", "{\"scenes\": [\"Start\", \"1_1_Quest\"]}\n"},
+        {"scenes/1_1_Quest.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"QuestSceneRecepter\"}")}};
+    for (auto& [path, text] : files) game[path] = text;
+    return game;
+}
+
 struct LintCase {
     const char* name;
     std::map<std::string, std::string> files;  // over the clean game's
@@ -182,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownEnumerator",
             {{"scenes/Start.json",
               Scene("{\"type\": \"Image\"},\n{\"type\": \"GameEvent\", \"EventType\": \"踊るイベント\"}")}},
-            "scenes/Start.json:8: error: Canvas/Go: EventType: unknown enumerator \"踊るイベント\""},
+            "scenes/Start.json:8: error: Canvas/Go: EventType: unknown enumerator \"踊るイベント\" (known: "
+            "イベントの種類を設定してくださいまし, メッセージWindowイベント, ADVイベント,"},
         LintCase{"DanglingReference",
                  {{"scenes/Start.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"GameEvent\", "
                                               "\"chainEvent\": {\"ref\": \"nobody\"}}")}},
@@ -431,7 +444,40 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"ミナト\",\n"
                     "       \"表情\": \"笑顔\", \"コメント\": \"やあ\"}\n    ]")}},
             "assets/HomeCharacterDataStore.json:6: error: home comment 1: ミナト has no face picture for "
-            "\"笑顔\""}),
+            "\"笑顔\""},
+        LintCase{"ItemWithoutPicture",
+                 {{"assets/ItemDataStore.json", kItems}},
+                 "assets/ItemDataStore.json:5: warning: item 1 (ロープ) has no picture",
+                 0},
+        // A row of an asset made from a sheet is named by the sheet's line too.
+        LintCase{"SheetRowOfAProblem",
+                 {{"assets/ItemDataStore.json", kItems},
+                  {"sheets/ItemDataStore.csv",
+                   "id,itemName,fileName,合成1,合成2,itemDescription\r\n1,ロープ,rope,0,0,\r\n2,フック,hook,"
+                   "0,0,"}},
+                 "assets/ItemDataStore.json:6: warning: sheets/ItemDataStore.csv:3: item 2 (フック) has no "
+                 "picture",
+                 0},
+        LintCase{"QuestWithoutHints",
+                 WithQuest({{"assets/HintDataStore.json", Asset("HintDataStore", "    \"hintData\": []")}}),
+                 "assets/OutGameDataStore.json:5: warning: quest 1 (chapter 1 episode 1) has no hints", 0},
+        LintCase{"QuestWithoutHomeComment",
+                 WithQuest({{"assets/HomeCharacterDataStore.json",
+                             Asset("HomeCharacterDataStore", "    \"homeCharacterCommentVOs\": []")}}),
+                 "assets/OutGameDataStore.json:5: warning: quest 1 (chapter 1 episode 1) has no home comment",
+                 0},
+        LintCase{"QuestWithoutStageTitle",
+                 WithQuest({{"assets/GameSceneDataStore.json",
+                             Asset("GameSceneDataStore",
+                                   "    \"escapeSceneObjects\": [{\"orvoSceneObject\": {\"_sceneName\": "
+                                   "\"Start\"}, \"stageTitle\": \"玄関\"}]")}}),
+                 "assets/OutGameDataStore.json:5: warning: quest 1 (chapter 1 episode 1) has no stage title",
+                 0},
+        LintCase{"MacroCharacterWithoutStageEntry",
+                 {{"assets/ADVSpriteDataStore.json", Asset("ADVSpriteDataStore", "")},
+                  {"macros/talk.txt", "【アカリ】\nまず。\n\n[アカリ 出 通常服 微笑]\n【アカリ】\nやあ。\n"}},
+                 "macros/talk.txt:4: warning: アカリ has no stage entry",
+                 0}),
     Describe);
 
 TEST(Lint, TheSampleGameLintsClean) {
@@ -459,3 +505,44 @@ TEST(Lint, ReportsAreSortedByFileThenLine) {
 }
 
 }  // namespace
+
+// An author fixes a whole content folder from one run: every fault of every file is reported,
+// the next field, component and object read on after each.
+TEST(Lint, ReportsEveryFaultOfEveryFileInOneRun) {
+    ToolFolder folder;
+    const fs::path sample = fs::path(GH_SOURCE_DIR) / "content";
+    fs::copy(sample, folder.content(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    auto plant = [&](const std::string& file, const std::string& from, const std::string& to) {
+        std::string text = folder.Read("content/" + file);
+        size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << ": " << from;
+        folder.Write("content/" + file, text.replace(at, from.size(), to));
+    };
+    // Three in one file: two fields of one component, and a reference of another object.
+    plant("scenes/1_1_Lighthouse.json",
+          "\"EventType\": \"フラグイベント\", \"EventExecuteTiming\": \"クリックされた時\", \"EventName\": "
+          "\"ランプに油を入れた\", \"EventFlag\": \"ON\"",
+          "\"EventType\": \"旗イベント\", \"EventExecuteTiming\": \"クリックされた時\", \"EventName\": "
+          "\"ランプに油を入れた\", \"EventFlag\": \"ONN\"");
+    plant(
+        "scenes/1_1_Lighthouse.json",
+        "\"chainEvent\": {\"ref\": \"Intro\", \"component\": \"GameEvent\"}, \"EventName\": \"灯台に着いた\"",
+        "\"chainEvent\": {\"ref\": \"Nobody\", \"component\": \"GameEvent\"}, \"EventName\": "
+        "\"灯台に着いた\"");
+    plant("scenes/Splash.json", "{\"type\": \"Camera\", \"backgroundColor\"",
+          "{\"type\": \"Camera\", \"backgroundColour\"");
+    plant("templates/ItemCell.json", "{\"type\": \"Button\"}", "{\"type\": \"Buttom\"}");
+    plant("assets/HintDataStore.json", "\"章\": 1,", "\"章\": \"one\",");
+
+    ToolRun run = folder.Tool("lint --content " + folder.content().string());
+    EXPECT_EQ(run.exitCode, 1);
+    for (const char* expected :
+         {"scenes/1_1_Lighthouse.json:62: error: ", "EventType: unknown enumerator \"旗イベント\"",
+          "EventFlag: unknown enumerator \"ONN\"",
+          "scenes/1_1_Lighthouse.json:114: error: ", "chainEvent: dangling reference",
+          "scenes/Splash.json:4: error: Main Camera: backgroundColour: unknown field",
+          "templates/ItemCell.json:5: error: ItemCell: Buttom: unknown component type",
+          "assets/HintDataStore.json:8: error: ", "章: expected a whole number"})
+        EXPECT_NE(run.out.find(expected), std::string::npos) << "wanted: " << expected << "\ngot:\n"
+                                                             << run.out;
+}
