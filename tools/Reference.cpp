@@ -1,7 +1,9 @@
 #include "tools/Reference.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -28,6 +30,24 @@ struct PendingUse {
     std::type_index ownerType = typeid(void);  // a record
     std::string field;
 };
+
+// A float default as its field holds it: 0.3, not the double 0.30000001192092896 it widens to.
+void TidyFloats(gh::Json& value) {
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        const float f = static_cast<float>(d);
+        if (static_cast<double>(f) != d) return;
+        char text[32];
+        auto [end, ec] = std::to_chars(text, text + sizeof text, f);
+        if (ec == std::errc()) value = std::strtod(std::string(text, end).c_str(), nullptr);
+    } else if (value.is_structured()) {
+        for (auto& item : value) TidyFloats(item);
+    }
+}
+
+void TidyDefaults(std::vector<gh::FieldDoc>& fields) {
+    for (gh::FieldDoc& f : fields) TidyFloats(f.defaultValue);
+}
 
 }  // namespace
 
@@ -61,6 +81,7 @@ Declarations Collect(const std::vector<gh::FieldInfo>& extraEnums) {
             DeclaredType& record = records[info.cppType];
             record.cppName = gh::Registrations::TypeName(info.cppType);
             record.fields = info.recordFields();
+            TidyDefaults(record.fields);
             for (const gh::FieldDoc& f : record.fields)
                 walk(f.info, {typeid(void), "records.md", "", info.cppType, f.name});
         }
@@ -70,6 +91,7 @@ Declarations Collect(const std::vector<gh::FieldInfo>& extraEnums) {
         const gh::ComponentType* type = gh::ComponentRegistry::Find(name);
         DeclaredType c{name, gh::Registrations::TypeName(type->type),
                        type->describe ? type->describe() : std::vector<gh::FieldDoc>{}};
+        TidyDefaults(c.fields);
         for (const gh::FieldDoc& f : c.fields)
             walk(f.info, {typeid(void), "components.md", name, typeid(void), f.name});
         d.components.push_back(std::move(c));
@@ -78,6 +100,7 @@ Declarations Collect(const std::vector<gh::FieldInfo>& extraEnums) {
         const gh::DataAssetType* type = gh::Assets::FindType(name);
         DeclaredType a{name, gh::Registrations::TypeName(type->type), type->describe()};
         a.imported = dynamic_cast<Orvo::DataUtil::ISheetImportable*>(type->create().get()) != nullptr;
+        TidyDefaults(a.fields);
         for (const gh::FieldDoc& f : a.fields)
             walk(f.info, {typeid(void), "assets.md", name, typeid(void), f.name});
         d.assets.push_back(std::move(a));
