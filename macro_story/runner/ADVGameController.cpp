@@ -54,8 +54,9 @@ void ADVGameController::Next(const std::string& jumpTo) {
         if (tagged == cuts.end()) throw gh::ContentError(MISSING_JUMP_MESSAGE + jumpTo);
         const int32_t number = (*tagged)->Number();
         if (number == 0) throw gh::ContentError(JUMP_TO_FIRST_SET_MESSAGE + jumpTo);
+        // The tagged set's list position is Number - 1, checked below like any other: the last
+        // cut of the macro may be a jump's target.
         currentScenarioCutCount = number - 1;
-        if (ExcuteScenarioEnd(number)) return;
     }
     if (ExcuteScenarioEnd(currentScenarioCutCount)) return;
     // The cursor moves before the cut is shown: a cut that fails to show is passed over by the

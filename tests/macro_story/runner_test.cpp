@@ -93,6 +93,8 @@ TEST(MacroRunner, JumpsLandOneBeforeTheTaggedSetNumberAndFaultsKeepTheCut) {
         {"一\n\n[jumpto target=c]\n二\n\n三\n\n[seltag target=c]\n四\n\n", {"一", "二", "三", "四"}},
         {";注\n\n一\n\n[jumpto target=c]\n二\n\n三\n\n[seltag target=c]\n四\n\n五\n\n",
          {"一", "二", "四", "五"}},
+        // The tagged cut may be the last one: it shows before the screen closes.
+        {";注\n\n一\n\n[jumpto target=c]\n二\n\n三\n\n[seltag target=c]\n四\n\n", {"一", "二", "四"}},
     };
     for (const Case& c : cases) {
         MacroScene s;
