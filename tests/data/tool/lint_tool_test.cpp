@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -512,37 +514,42 @@ TEST(Lint, ReportsEveryFaultOfEveryFileInOneRun) {
     ToolFolder folder;
     const fs::path sample = fs::path(GH_SOURCE_DIR) / "content";
     fs::copy(sample, folder.content(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    auto plant = [&](const std::string& file, const std::string& from, const std::string& to) {
+    // Each fault planted, with the report line it should give: its file, its line and its reason.
+    std::vector<std::string> wanted;
+    auto plant = [&](const std::string& file, const std::string& from, const std::string& to,
+                     const std::vector<std::string>& reasons) {
         std::string text = folder.Read("content/" + file);
         size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << file << ": " << from;
+        const long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(at), '\n');
         folder.Write("content/" + file, text.replace(at, from.size(), to));
+        for (const std::string& reason : reasons)
+            wanted.push_back(file + ":" + std::to_string(line) + ": error: " + reason);
     };
     // Three in one file: two fields of one component, and a reference of another object.
     plant("scenes/1_1_Lighthouse.json",
-          "\"EventType\": \"フラグイベント\", \"EventExecuteTiming\": \"クリックされた時\", \"EventName\": "
-          "\"ランプに油を入れた\", \"EventFlag\": \"ON\"",
-          "\"EventType\": \"旗イベント\", \"EventExecuteTiming\": \"クリックされた時\", \"EventName\": "
-          "\"ランプに油を入れた\", \"EventFlag\": \"ONN\"");
-    plant(
-        "scenes/1_1_Lighthouse.json",
-        "\"chainEvent\": {\"ref\": \"Intro\", \"component\": \"GameEvent\"}, \"EventName\": \"灯台に着いた\"",
-        "\"chainEvent\": {\"ref\": \"Nobody\", \"component\": \"GameEvent\"}, \"EventName\": "
-        "\"灯台に着いた\"");
+          "\"EventType\": \"フラグイベント\", \"EventExecuteTiming\": \"クリックされた時\"",
+          "\"EventType\": \"旗イベント\", \"EventExecuteTiming\": \"クリック\"",
+          {"EventType: unknown enumerator \"旗イベント\"",
+           "EventExecuteTiming: unknown enumerator \"クリック\""});
+    plant("scenes/1_1_Lighthouse.json", "\"chainEvent\": {\"ref\": \"", "\"chainEvent\": {\"ref\": \"Nobody",
+          {"chainEvent: dangling reference"});
     plant("scenes/Splash.json", "{\"type\": \"Camera\", \"backgroundColor\"",
-          "{\"type\": \"Camera\", \"backgroundColour\"");
-    plant("templates/ItemCell.json", "{\"type\": \"Button\"}", "{\"type\": \"Buttom\"}");
-    plant("assets/HintDataStore.json", "\"章\": 1,", "\"章\": \"one\",");
+          "{\"type\": \"Camera\", \"backgroundColour\"", {"Main Camera: backgroundColour: unknown field"});
+    plant("templates/ItemCell.json", "{\"type\": \"Button\"}", "{\"type\": \"Buttom\"}",
+          {"ItemCell: Buttom: unknown component type"});
+    plant("assets/HintDataStore.json", "\"章\": 1,", "\"章\": \"one\",",
+          {"hintData[0].章: expected a whole number"});
 
     ToolRun run = folder.Tool("lint --content " + folder.content().string());
     EXPECT_EQ(run.exitCode, 1);
-    for (const char* expected :
-         {"scenes/1_1_Lighthouse.json:62: error: ", "EventType: unknown enumerator \"旗イベント\"",
-          "EventFlag: unknown enumerator \"ONN\"",
-          "scenes/1_1_Lighthouse.json:114: error: ", "chainEvent: dangling reference",
-          "scenes/Splash.json:4: error: Main Camera: backgroundColour: unknown field",
-          "templates/ItemCell.json:5: error: ItemCell: Buttom: unknown component type",
-          "assets/HintDataStore.json:8: error: ", "章: expected a whole number"})
-        EXPECT_NE(run.out.find(expected), std::string::npos) << "wanted: " << expected << "\ngot:\n"
-                                                             << run.out;
+    for (const std::string& expected : wanted) {
+        const size_t colon = expected.find(": error: ") + 9;
+        bool found = false;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);)
+            found |= line.starts_with(expected.substr(0, colon)) &&
+                     line.find(expected.substr(colon)) != std::string::npos;
+        EXPECT_TRUE(found) << "wanted: " << expected << "\ngot:\n" << run.out;
+    }
 }
