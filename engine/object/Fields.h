@@ -1,8 +1,9 @@
 #pragma once
 // Field declarations: each component, data asset and record declares its editor-set fields once,
 //   static void Fields(gh::FieldSet<GameEvent>& f) { f("EventType", &GameEvent::EventType); ... }
-// and the same declaration reads scene files, writes data assets back, clones live objects and
-// (in tolerant mode) reads and writes the JSON records kept in the preference store.
+// and the same declaration reads scene files, writes data assets back, clones live objects,
+// (in tolerant mode) reads and writes the JSON records kept in the preference store, and tells the
+// generated reference and schema what each field holds (DescribeFields).
 // Write one f(...) statement a line, never a chain: the declaration is the type's contract with
 // scene files and sheets, and is reviewed field by field.
 #include <cmath>

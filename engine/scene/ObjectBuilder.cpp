@@ -16,6 +16,12 @@ namespace gh {
 namespace {
 constexpr int kMaxDepth = 64;  // guards against a template that contains itself
 
+// Nesting past kMaxDepth ends the whole build, also when failures are noted and the build goes on:
+// a template that holds itself twice would otherwise be built again at every level.
+struct TooDeep : ContentError {
+    using ContentError::ContentError;
+};
+
 using Key = SceneText::Key;
 
 // The builder reads an OBJECT through one of two sources of the same questions: a tree (a
@@ -155,6 +161,8 @@ void ObjectBuilder::Guarded(Step&& step) {
     if (!failures_) return step();
     try {
         step();
+    } catch (const TooDeep&) {
+        throw;
     } catch (const ContentError& e) {
         failures_->push_back(e.what());
     }
@@ -208,7 +216,8 @@ GameObject* ObjectBuilder::BuildObject(const Source& object, Transform* parent, 
     ctx.file = scope->file;
     ctx.objectPath = parentPath;
     if (!object.IsObject()) ctx.Fail("expected an object");
-    if (depth > kMaxDepth) ctx.Fail("objects nest too deeply (a template that contains itself?)");
+    if (depth > kMaxDepth)
+        throw TooDeep(ctx.Where() + ": objects nest too deeply (a template that contains itself?)");
     if (object.Has(SceneText::kTemplate))
         return BuildTemplateInstance(object, parent, scene, scope, parentPath, depth);
 

@@ -447,6 +447,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "       \"表情\": \"笑顔\", \"コメント\": \"やあ\"}\n    ]")}},
             "assets/HomeCharacterDataStore.json:6: error: home comment 1: ミナト has no face picture for "
             "\"笑顔\""},
+        // Reading on after a failure must not build such a template again at every level.
+        LintCase{"TemplateThatHoldsItselfTwice",
+                 {{"templates/Loop.json",
+                   "{\"name\": \"Loop\", \"children\": [{\"template\": \"templates/Loop\"}, {\"template\": "
+                   "\"templates/Loop\"}]}\n"}},
+                 "templates/Loop.json:1: error: Loop: objects nest too deeply"},
         LintCase{"ItemWithoutPicture",
                  {{"assets/ItemDataStore.json", kItems}},
                  "assets/ItemDataStore.json:5: warning: item 1 (ロープ) has no picture",
