@@ -69,13 +69,14 @@ void DiamondExchangeRecepter::Exchange(const ShopItemVO& row) {
     }
     using UISystem::TextFormat;
     gh::Ref<DiamondExchangeRecepter> self = this;
-    confirmDialog->Ask(TextFormat::Translate("交換の確認"),
-                       TextFormat::Format("「{0}」をダイヤ{1}個と交換しますか？",
-                                          {row.Name(), std::to_string(row.ExchangeDiamondCount())}),
-                       TextFormat::Translate("交換する"), [self, row] {
-                           // Checked again: the count may have changed while the question was open.
-                           if (self && self->Exchangeable(row, true)) self->ExchangeNow(row);
-                       });
+    confirmDialog->Ask(
+        TextFormat::Translate("交換の確認"),
+        TextFormat::Format("「{0}」をダイヤ{1}個と交換しますか？",
+                           {TextFormat::Translate(row.Name()), std::to_string(row.ExchangeDiamondCount())}),
+        TextFormat::Translate("交換する"), [self, row] {
+            // Checked again: the count may have changed while the question was open.
+            if (self && self->Exchangeable(row, true)) self->ExchangeNow(row);
+        });
 }
 
 void DiamondExchangeRecepter::ExchangeNow(const ShopItemVO& row) {

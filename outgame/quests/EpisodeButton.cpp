@@ -51,7 +51,8 @@ void EpisodeButton::AskToSpend(ConfirmDialog& dialog, const IQuestVO& quest, int
     using UISystem::TextFormat;
     const int32_t need = quest.NesessaryTicket();
     const std::string body =
-        std::to_string(quest.Chapter()) + "-" + std::to_string(quest.Episode()) + " " + quest.Title() + "\n" +
+        std::to_string(quest.Chapter()) + "-" + std::to_string(quest.Episode()) + " " +
+        TextFormat::Translate(quest.Title()) + "\n" +
         TextFormat::Format("チケット{0}枚を使ってはじめますか？", {std::to_string(need)}) + "\n" +
         TextFormat::Format("のこりは{0}枚になります。", {std::to_string(tickets - need)});
     dialog.Ask(TextFormat::Translate("チケットを使います"), body, TextFormat::Translate("はじめる"),

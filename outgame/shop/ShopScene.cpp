@@ -83,11 +83,12 @@ void ShopScene::Buy(const std::string& productID) {
         }
     using UISystem::TextFormat;
     gh::Ref<ShopScene> self = this;
-    confirmDialog->Ask(TextFormat::Translate("購入の確認"),
-                       TextFormat::Format("「{0}」を{1}で購入しますか？", {title, price}),
-                       TextFormat::Translate("購入する"), [self, productID] {
-                           if (self) self->BuyNow(productID);
-                       });
+    confirmDialog->Ask(
+        TextFormat::Translate("購入の確認"),
+        TextFormat::Format("「{0}」を{1}で購入しますか？", {TextFormat::Translate(title), price}),
+        TextFormat::Translate("購入する"), [self, productID] {
+            if (self) self->BuyNow(productID);
+        });
 }
 
 void ShopScene::BuyNow(const std::string& productID) {

@@ -60,7 +60,7 @@ void StoryComforts::ChoiceShown() {
 }
 
 void StoryComforts::ChoiceMade(const std::string& option) {
-    if (!option.empty()) AddToBackLog("", choiceMark + option);
+    if (!option.empty()) AddToBackLog("", choiceMark + UISystem::ContentTranslations::Of(option));
 }
 
 void StoryComforts::AddToBackLog(const std::string& speaker, std::string text) {

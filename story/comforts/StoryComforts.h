@@ -24,7 +24,7 @@ namespace Orvo::ADVGame {
 // right click; any tap brings it back and reads nothing on). Sits on the story screen's root
 // beside its runner, which tells it about each line and choice (LineShown, LineLeft,
 // ChoiceShown, ChoiceMade) and lets it read on as a tap would (Attach). The option the player
-// took goes into the back-log as a line of its own, after `choiceMark`.
+// took goes into the back-log as a line of its own, after `choiceMark`, in the language shown.
 class StoryComforts : public gh::Component,
                       public gh::IBeginDragHandler,
                       public gh::IDragHandler,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/PlayerComforts.h"
+#include "data/strings/ContentTranslations.h"
 #include "engine/io/DamagedRecords.h"
 #include "engine/io/Prefs.h"
 #include "engine/scene/Template.h"
@@ -35,13 +36,13 @@ NewCutVO Text(const std::string& who, const std::string& line) {
     return row;
 }
 
-NewCutVO Choice() {
+NewCutVO Choice(const std::string& second = "戻る") {
     NewCutVO row;
     row.コマンド = "SELECT";
     row.値1 = "どうする？";
     row.選択肢1 = "進む";
     row.選択肢1飛び先 = "go";
-    row.選択肢2 = "戻る";
+    row.選択肢2 = second;
     row.選択肢2飛び先 = "go";
     return row;
 }
@@ -287,6 +288,25 @@ TEST_F(Comforts, TheBackLogShowsTheOptionTakenAtAChoice) {
     auto text = [&](const char* path) { return h.FindPath(path)->GetComponent<gh::Text>()->text; };
     EXPECT_EQ(text("StoryScreen/BackLog/Panel/Entry2/Body"), "\u25B6 戻る");
     EXPECT_EQ(text("StoryScreen/BackLog/Panel/Entry2/Name"), "");
+}
+
+// In another language the option taken is logged as the panel showed it, like the lines around it.
+TEST_F(Comforts, TheBackLogShowsTheOptionTakenInTheLanguageShown) {
+    Orvo::UISystem::ContentTranslations::AttachContentTable();
+    Orvo::UISystem::ContentTranslations::Choose(Orvo::UISystem::Language::CHINESE);
+    Play({Text("トウマ", "一"), Choice("もどる"), Label("go"), Text("トウマ", "三")});
+    h.Step(0.2);
+    TapMiddle();
+    h.Step(0.5);
+    NewChoiceSelectView* panel = gh::FindFirst<NewChoiceSelectView>();
+    ASSERT_TRUE(panel);
+    Tap(gh::HierarchyPath(panel->gameObject()) + "/Choice2");
+    h.Step(3);
+    std::vector<std::pair<std::string, std::string>> log;
+    for (const auto& line : comforts().Log().Lines()) log.emplace_back(line.speaker, line.text);
+    EXPECT_EQ(log, (std::vector<std::pair<std::string, std::string>>{
+                       {"冬马", "一"}, {"", "\u25B6 返回"}, {"冬马", "三"}}));
+    Orvo::UISystem::ContentTranslations::Choose(Orvo::UISystem::Language::JAPANESE);
 }
 
 TEST_F(Comforts, ASwipeDownOpensTheBackLogAndATapOutsideClosesIt) {
