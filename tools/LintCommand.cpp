@@ -176,15 +176,16 @@ void CheckSheet(Lint& lint, const std::string& sheet) {
     if (!gh::ContentPath::Exists(asset + ".json"))
         return lint.Error(sheet, 1, "the sheet has no asset " + asset + ".json");
     try {
+        std::string csv = ReadCsvFile((lint.root() / sheet).string());
+        std::vector<std::string> rows =
+            Orvo::DataUtil::CSVToJsonRows::Convert(csv, Orvo::DataUtil::CSVRules::Sheet);
+        // Also when the asset itself does not load: its faults are then told at the sheet's rows.
+        NoteSheetRows(lint, asset + ".json", sheet, csv, rows);
         auto before = FreshAsset(asset);
         auto copy = FreshAsset(asset);
         auto* importable = dynamic_cast<Orvo::DataUtil::ISheetImportable*>(copy.get());
         if (!importable) return lint.Error(sheet, 1, asset + " does not import from a sheet");
-        std::string csv = ReadCsvFile((lint.root() / sheet).string());
-        std::vector<std::string> rows =
-            Orvo::DataUtil::CSVToJsonRows::Convert(csv, Orvo::DataUtil::CSVRules::Sheet);
         importable->ImportFromJsonRows(rows);
-        NoteSheetRows(lint, asset + ".json", sheet, csv, rows);
         gh::Json was = gh::Assets::ToJson(*before), now = gh::Assets::ToJson(*copy);
         if (was == now) return;
         // The first row that differs: the sheet's line after the header.

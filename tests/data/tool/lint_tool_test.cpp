@@ -545,7 +545,7 @@ TEST(Lint, ReportsEveryFaultOfEveryFileInOneRun) {
     plant("templates/ItemCell.json", "{\"type\": \"Button\"}", "{\"type\": \"Buttom\"}",
           {"ItemCell: Buttom: unknown component type"});
     plant("assets/HintDataStore.json", "\"章\": 1,", "\"章\": \"one\",",
-          {"hintData[0].章: expected a whole number"});
+          {"sheets/HintDataStore.csv:2: hintData[0].章: expected a whole number"});
 
     ToolRun run = folder.Tool("lint --content " + folder.content().string());
     EXPECT_EQ(run.exitCode, 1);
