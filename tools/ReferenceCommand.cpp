@@ -298,11 +298,11 @@ std::string MacrosPage(const Declarations& d) {
         std::string written;
         switch (rule.match) {
             case Rule::Match::Whole:
-                written = Code(rule.word);
+                written = Code(std::string(rule.word));
                 break;
             case Rule::Match::Contains:
-                written = "a word holding " + Code(rule.word) + ", the value after `=`";
-                if (*rule.erase) written += std::string(" (") + Code(rule.erase) + " taken out)";
+                written = "a word holding " + Code(std::string(rule.word)) + ", the value after `=`";
+                if (!rule.erase.empty()) written += " (" + Code(std::string(rule.erase)) + " taken out)";
                 break;
             case Rule::Match::Costume:
                 written = "a costume: " + list(ParseCommandList::costumeList());

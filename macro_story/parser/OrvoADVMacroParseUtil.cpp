@@ -348,7 +348,7 @@ std::shared_ptr<CommandVO> OrvoADVMacroParseUtil::GetCommandVOFromCommandValueWo
                 break;
             case ValueRule::Match::Contains:
                 if (!Contains(word, rule.word)) break;
-                if (*rule.erase == '\0') return Value(rule.kind, AfterEquals(word, word));
+                if (rule.erase.empty()) return Value(rule.kind, AfterEquals(word, word));
                 return Value(rule.kind, AfterEquals(Erased(word, rule.erase), word));
             case ValueRule::Match::Costume:
                 if (IsEntry(ParseCommandList::costumeList(), word))

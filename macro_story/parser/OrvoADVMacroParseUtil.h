@@ -51,10 +51,10 @@ class OrvoADVMacroParseUtil {
             Face,      // the word is a face of the character list
         };
         Match match;
-        const char* word;
+        std::string_view word;
         CommandValueType kind;
-        const char* erase;  // Contains: what is taken out of the word before the value is read
-        const char* does;   // for the reference
+        std::string_view erase;  // Contains: what is taken out of the word before the value is read
+        const char* does;        // for the reference
     };
     static const std::vector<ValueRule>& ValueRules();
     // The command words and what each is read as; a character's name is a CARACTER line too.
