@@ -4,8 +4,9 @@
   web/package.py --root ROOT --obj OBJ --out OUT
 
 OUT receives index.html, glassharbor.js and glassharbor.wasm, content.js and content.data (the
-content folder and the fonts, as emscripten's file packager lays them into the page's file system),
-hints/ (the content's hint pages, which the game opens beside the page in a tab of their own),
+content folder and the fonts, as emscripten's file packager lays them into the page's file system,
+without the pictures and sounds the first scenes do not need), content-rest.js and
+content-rest.data (those, which the page fetches once the title is up), hints/ (the content's hint pages, which the game opens beside the page in a tab of their own),
 tests.js and tests.data (the play scripts, loaded only when the address asks for one), and a
 compressed copy of each (.gz, and .br where Debian's brotli is installed) that web/serve.py sends
 to browsers that accept it. The fonts (the labels' and the Chinese texts') are cut down to the
@@ -13,12 +14,15 @@ glyphs the content's texts use, plus ASCII, kana and digits for typed input. Pri
 each piece.
 """
 import argparse
+import glob
 import gzip
 import hashlib
 import json
 import os
 import shutil
 import subprocess
+import re
+import struct
 import sys
 import tempfile
 import zipfile
@@ -36,6 +40,12 @@ PACKAGE_SUFFIXES = (".ghpack",)
 PAGE_FOLDERS = ("hints",)
 PAGE_SUFFIXES = (".html", ".css")
 GAME_FOLDERS = ("core", "escape", "story", "macro_story", "data", "outgame", "engine")
+# What a player sees before the rest of the content is fetched: the build's first scenes (the start
+# scene and the title it leads to), with the pictures and sounds they and the game's code name.
+FIRST_SCENES = 2
+MEDIA = (("images", (".png",)), ("sounds", (".ogg", ".wav", ".mp3")))
+SMALL_SOUND = 32 << 10
+STRING = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 # Always drawable, whatever the content says: ASCII, the kana, CJK punctuation, full-width forms.
 ALWAYS = [(0x20, 0x7E), (0x3000, 0x303F), (0x3040, 0x309F), (0x30A0, 0x30FF), (0xFF01, 0xFF5E), (0x2026, 0x2026)]
 
@@ -92,14 +102,14 @@ def subset_font(text, target, source=FONT):
 
 
 def package(out, name, mappings, excluded=()):
-    """A file-packager package NAME.data with its loader NAME.js, without the files under the
-    folders `excluded`."""
+    """A file-packager package NAME.data with its loader NAME.js, without the files that match
+    the patterns `excluded`."""
     args = [sys.executable, PACKAGER, os.path.join(out, name + ".data"), "--js-output=" + os.path.join(out, name + ".js"),
             "--no-node"]
     for source, target in mappings:
         args += ["--preload", source + "@" + target]
     if excluded:
-        args += ["--exclude"] + [os.path.join(folder, "*") for folder in excluded]
+        args += ["--exclude"] + list(excluded)
     subprocess.run(args, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                    env=dict(os.environ, EMCC_SKIP_SANITY_CHECK="1"))
 
@@ -123,6 +133,81 @@ def link_folders(loader, root, mappings):
         f.write("\nModule.preRun.push(function () {\n  %s.forEach(function (l) {\n"
                 "    FS.mkdirTree(l[1].slice(0, l[1].lastIndexOf('/')));\n    FS.symlink(l[0], l[1]);\n  });\n});\n"
                 % json.dumps(links))
+
+
+def strings_in(path):
+    with open(path, encoding="utf-8", errors="ignore") as f:
+        return set(STRING.findall(f.read()))
+
+
+def split_content(root):
+    """The content's pictures and sounds that the first scenes do not need, as content paths (the
+    rest, fetched after the title), and the scenes that wait for them: every scene but the first
+    ones. A first scene's needs are the media its file, the templates and resources it names (and
+    those name) and the game's sources name, and every short sound; the data assets may name
+    anything, and until the rest is there the game knows those files by their sizes alone."""
+    content = os.path.join(root, "content")
+    media = {}
+    for folder, suffixes in MEDIA:
+        top = os.path.join(content, folder)
+        for where, _, files in os.walk(top):
+            for name in files:
+                stem, suffix = os.path.splitext(name)
+                if suffix in suffixes:
+                    ref = os.path.relpath(os.path.join(where, stem), top).replace(os.sep, "/")
+                    media.setdefault(ref, []).append(os.path.relpath(os.path.join(where, name), content).replace(os.sep, "/"))
+    build = strings_in(os.path.join(content, "settings", "build.json"))
+    with open(os.path.join(content, "settings", "build.json"), encoding="utf-8") as f:
+        order = [s for s in STRING.findall(f.read()) if s in build and s != "scenes"]
+    scenes = sorted(os.path.splitext(n)[0] for n in os.listdir(os.path.join(content, "scenes")) if n.endswith(".json"))
+    first_scenes = [s for s in order if s in scenes][:FIRST_SCENES]
+    needed, seen = set(), set()
+    todo = [os.path.join(content, "scenes", s + ".json") for s in first_scenes]
+    for folder in GAME_FOLDERS + ("app",):
+        for where, _, files in os.walk(os.path.join(root, folder)):
+            todo += [os.path.join(where, n) for n in files if n.endswith(SOURCE_SUFFIXES)]
+    while todo:
+        path = todo.pop()
+        if path in seen or not os.path.isfile(path):
+            continue
+        seen.add(path)
+        for text in strings_in(path):
+            needed.update(media.get(text, ()))
+            if text.startswith(("templates/", "resources/")) and path.endswith(".json"):
+                todo.append(os.path.join(content, text + ".json"))
+    # Short sounds come first whoever plays them (any button may): a few kilobytes each.
+    needed.update(p for paths in media.values() for p in paths
+                  if p.startswith("sounds/") and os.path.getsize(os.path.join(content, p)) <= SMALL_SOUND)
+    rest = sorted(p for paths in media.values() for p in paths if p not in needed)
+    return rest, [s for s in scenes if s not in first_scenes]
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
+        sys.exit("web: " + path + " is not a PNG picture")
+    return list(struct.unpack(">II", head[16:24]))
+
+
+def package_rest(out, root, rest, scenes):
+    """The rest of the content in NAME.data, laid end to end, and its list in content-rest.js: the
+    page writes the files into its file system when they arrive, and the game knows each meanwhile
+    (a picture by its size)."""
+    content = os.path.join(root, "content")
+    layout, files, at = [], {}, 0
+    with open(os.path.join(out, "content-rest.data"), "wb") as data:
+        for path in rest:
+            with open(os.path.join(content, path), "rb") as f:
+                bytes_ = f.read()
+            data.write(bytes_)
+            layout.append(["/content/" + path, at, at + len(bytes_)])
+            at += len(bytes_)
+            files[path] = png_size(os.path.join(content, path)) if path.endswith(".png") else [0, 0]
+    rest_js = {"manifest": {"files": files, "scenes": scenes}, "layout": layout, "size": at}
+    with open(os.path.join(out, "content-rest.js"), "w", encoding="utf-8") as f:
+        f.write("// The content the page fetches after the title (web/package.py).\n"
+                "Module.ghRest = " + json.dumps(rest_js, ensure_ascii=False) + ";\n")
 
 
 def compress(path):
@@ -186,7 +271,11 @@ def main():
         print("web: " + CHINESE_FONT + " is missing (apt-get install fonts-wqy-microhei): Chinese texts "
               "draw with the label font", file=sys.stderr)
     pages = [os.path.join(root, "content", folder) for folder in PAGE_FOLDERS]
-    package(out, "content", [(os.path.join(root, "content"), "/content")] + fonts, excluded=pages)
+    rest, waiting = split_content(root)
+    later = [glob.escape(os.path.join(root, "content", path)) for path in rest]
+    package(out, "content", [(os.path.join(root, "content"), "/content")] + fonts,
+            excluded=[os.path.join(folder, "*") for folder in pages] + later)
+    package_rest(out, root, rest, waiting)
     page_count = sum(copy_pages(folder, os.path.join(out, os.path.basename(folder))) for folder in pages)
     tests = [(os.path.join(root, "tests", "e2e"), "/tests/e2e"), (os.path.join(root, "tests", "fixtures"), "/tests/fixtures"),
              (os.path.join(root, "tests", "web"), "/tests/web")]
@@ -198,7 +287,8 @@ def main():
 
     # The program and its packages are named by their content in the page, so a browser never
     # mixes a cached old piece with a new one.
-    pieces = ["glassharbor.js", "glassharbor.wasm", "content.js", "content.data", "tests.js", "tests.data"]
+    pieces = ["glassharbor.js", "glassharbor.wasm", "content.js", "content.data", "content-rest.js",
+              "content-rest.data", "tests.js", "tests.data"]
     version = hashlib.sha256()
     for name in pieces:
         with open(os.path.join(out, name), "rb") as f:

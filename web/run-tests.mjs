@@ -274,6 +274,14 @@ async function playerCheck(browser, address) {
       problems.push(what + ": " + e.message);
     }
   };
+  // The rest of the content is held back until the start button has been touched: the scene it
+  // leads to must wait for it, with the page's loading text, and come once it is there.
+  let release;
+  const released = new Promise((resolve) => (release = resolve));
+  await page.route(/content-rest\.data/, async (route) => {
+    await released;
+    await route.continue();
+  });
   const opened = Date.now();
   await page.goto(address + "?time-service=" + encodeURIComponent(address));
   await until("no title within 20 s", async () => (await sceneOf(page)) === "23_Title", 20000);
@@ -300,11 +308,17 @@ async function playerCheck(browser, address) {
     const start = await locate(page, "Canvas/Start");
     if (!start) throw new Error("no start button on the title");
     await page.touchscreen.tap(start.x, start.y);
+    const loading = () => page.evaluate(() => !document.getElementById("status").hidden);
+    await until("no loading text while the rest of the content is on its way", loading, 5000);
+    if ((await sceneOf(page)) !== "23_Title") throw new Error("the next scene came before the rest of the content");
+    release();
     await until("a touch on the start button did not leave the title", async () => (await sceneOf(page)) !== "23_Title", 8000);
-    done.push("a touch on the start button left the title for " + (await sceneOf(page)));
+    if (await loading()) throw new Error("the loading text stayed after the rest of the content came");
+    done.push("a touch on the start button waited for the rest of the content, then left the title for " + (await sceneOf(page)));
     figures.opening = await frameTimes(page);
   });
   figures.input = done.join("; ");
+  release();
   await context.close();
   return { figures, problems, log };
 }

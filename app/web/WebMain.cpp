@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "engine/io/Folders.h"
 #include "engine/io/Prefs.h"
 #include "engine/object/GameObject.h"
+#include "engine/scene/ContentJson.h"
+#include "engine/scene/ContentPath.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -44,6 +47,9 @@ struct Page {
     long steps = 0;
     std::string scene;
     bool keyboard = false;  // the page's keyboard field is asked for
+    // The rest of the content (what the title does not need) is on its way or asked for.
+    bool restExpected = false, restAsked = false;
+    long titleFrames = 0;  // frames since the start scene gave way
 };
 Page& ThePage() {
     static Page page;
@@ -57,6 +63,66 @@ EM_JS(char*, gh_web_time_service, (), {
     return address ? Module.ghAllocText(address) : 0;
 });
 // clang-format on
+
+// The rest of the content the page fetches after the title: what each file is, as JSON
+// {"files": {"images/rooms/hut.png": [width, height], ...}, "scenes": [...]}, or 0 when the page
+// has it all (a play script's page fetches everything before the game starts).
+// clang-format off
+EM_JS(char*, gh_web_rest_manifest, (), {
+    const rest = Module.ghRest;
+    return rest && !rest.arrived ? Module.ghAllocText(JSON.stringify(rest.manifest)) : 0;
+});
+EM_JS(void, gh_web_fetch_rest, (int waiting), {
+    if (Module.ghFetchRest) Module.ghFetchRest(waiting != 0);
+});
+// clang-format on
+
+// The page's own data, but held to sizes that fit a game's content all the same.
+constexpr size_t kRestManifestLimit = 16 << 20;
+constexpr size_t kRestFileLimit = 200000;
+
+void ExpectRest() {
+    char* text = gh_web_rest_manifest();
+    if (!text) return;
+    std::string manifest = text;
+    std::free(text);
+    gh::ContentPath::Arriving arriving;
+    try {
+        if (manifest.size() > kRestManifestLimit) throw std::runtime_error("too large");
+        gh::Json j = gh::ParseContentJson(manifest, "the rest's manifest");
+        if (j.at("files").size() > kRestFileLimit) throw std::runtime_error("too many files");
+        for (const auto& [path, size] : j.at("files").items())
+            arriving.files[path] = {size.at(0).get<uint32_t>(), size.at(1).get<uint32_t>()};
+        for (const auto& scene : j.at("scenes")) arriving.scenes.insert(scene.get<std::string>());
+    } catch (const std::exception& e) {
+        // The page then fetches the rest before the game can want it, as a script's page does.
+        std::cerr << "glassharbor: the page's list of the rest of the content is unreadable (" << e.what()
+                  << ")\n";
+        return;
+    }
+    // A scene that needs the rest asks for it at once and shows the wait.
+    arriving.wanted = [] {
+        ThePage().restAsked = true;
+        gh_web_fetch_rest(1);
+    };
+    gh::ContentPath::Expect(std::move(arriving));
+    ThePage().restExpected = true;
+}
+
+// Once the title has been up for a moment the rest is fetched: the first screens get the
+// connection to themselves.
+constexpr long kTitleFramesBeforeRest = 30;
+
+void AskForRestAfterTitle() {
+    Page& page = ThePage();
+    if (!page.restExpected || page.restAsked) return;
+    gh::Scene* active = gh::SceneManager::GetActiveScene();
+    const auto& scenes = gh::SceneManager::BuildScenes();
+    if (!active || scenes.empty() || active->name == scenes.front()) return;
+    if (++page.titleFrames < kTitleFramesBeforeRest) return;
+    page.restAsked = true;
+    gh_web_fetch_rest(0);
+}
 
 void UseTimeService() {
     char* address = gh_web_time_service();
@@ -128,6 +194,7 @@ void Frame() {
         if (more) gh::Renderer::DrawFrame();
     }
     if (!more) return End();
+    AskForRestAfterTitle();
     const bool editing = gh::Input::focusedField() != nullptr;
     if (editing != page.keyboard) {
         page.keyboard = editing;
@@ -136,6 +203,9 @@ void Frame() {
 }
 
 }  // namespace
+
+// The rest of the content is in the page's file system now: the scenes waiting for it load.
+extern "C" EMSCRIPTEN_KEEPALIVE void gh_web_rest_arrived() { gh::ContentPath::Arrived(); }
 
 // The page has looked at the screenshot: the script goes on.
 extern "C" EMSCRIPTEN_KEEPALIVE void gh_web_resume() { ThePage().held = false; }
@@ -213,6 +283,7 @@ int main(int argc, char** argv) {
     }
     page.player.SetFixedSteps(page.script);
     UseTimeService();
+    ExpectRest();
     if (!page.player.Start(playerArgs)) {
         gh_web_exited(page.player.Finish());
         return 0;

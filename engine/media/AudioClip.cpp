@@ -119,6 +119,7 @@ double AudioClip::length() const {
     if (encoded) {
         length_ = LengthOf(*encoded);
     } else if (!path.empty()) {
+        if (ContentPath::FindArriving(path)) return 0;  // heard as nothing until it arrives
         std::ifstream in(ContentPath::Resolve(path), std::ios::binary);
         length_ = LengthOf(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     } else {

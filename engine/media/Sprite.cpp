@@ -66,7 +66,12 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& ref) {
     sprite->name = MediaStem(ref);
     sprite->path = path;
     uint32_t w = 0, h = 0;
-    if (!ReadPngSize(file, w, h)) throw ContentError("picture \"" + ref + "\" not found (" + path + ")");
+    if (const ContentPath::ArrivingFile* arriving = ContentPath::FindArriving(path)) {
+        w = arriving->width;
+        h = arriving->height;
+    } else if (!ReadPngSize(file, w, h)) {
+        throw ContentError("picture \"" + ref + "\" not found (" + path + ")");
+    }
     // A few bytes can declare gigabytes of pixels: such a picture is never decoded, and takes no
     // room either (an element sized to it would cover, and block, the whole screen).
     if (std::string why = Png::CheckSize(w, h); !why.empty()) {
@@ -120,7 +125,7 @@ void Sprite::NoteOpacity() const {
 
 bool Sprite::ReadRows(const std::function<bool(int, int)>& begin,
                       const std::function<void(int, const uint32_t*, int)>& rows) const {
-    if ((path.empty() && !encoded_) || decodeFailed_) return false;
+    if ((path.empty() && !encoded_) || decodeFailed_ || arriving()) return false;
     bool opaque = false;
     std::string error;
     bool ok = encoded_ ? Png::Read(std::string_view(*encoded_), begin, rows, &opaque, &error)
@@ -137,6 +142,8 @@ bool Sprite::ReadRows(const std::function<bool(int, int)>& begin,
                ": " + error);
     return false;
 }
+
+bool Sprite::arriving() const { return !encoded_ && !path.empty() && ContentPath::FindArriving(path); }
 
 void Sprite::ReleasePixels() const {
     if ((!path.empty() || encoded_) && pixels_) pixels_.reset();

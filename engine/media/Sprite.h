@@ -59,6 +59,8 @@ class Sprite {
     // True once the picture was refused or its pixels proved undecodable: it draws nothing (not
     // even the plain rectangle of a sprite made without pixels).
     bool failed() const { return decodeFailed_; }
+    // True while its file is still on its way (ContentPath::Expect): it draws nothing until then.
+    bool arriving() const;
 
   private:
     mutable std::shared_ptr<SDL_Surface> pixels_;

@@ -4,10 +4,19 @@
 #include <sstream>
 
 #include "engine/core/ContentError.h"
+#include "engine/core/StaticResets.h"
 #include "engine/io/Folders.h"
 #include "engine/scene/ContentWatch.h"
 
 namespace gh {
+
+namespace {
+ContentPath::Arriving& ArrivingState() {
+    static ContentPath::Arriving arriving;
+    return arriving;
+}
+GH_STATIC_RESET([] { ArrivingState() = {}; });
+}  // namespace
 
 // The content folder itself is kept by Folders; this is the scene layer's view of it.
 void ContentPath::SetRoot(const std::filesystem::path& root) { Folders::SetContentDir(root); }
@@ -23,7 +32,7 @@ std::filesystem::path ContentPath::Resolve(const std::string& relative) {
 
 bool ContentPath::Exists(const std::string& relative) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(Resolve(relative), ec);
+    return std::filesystem::is_regular_file(Resolve(relative), ec) || FindArriving(relative);
 }
 
 std::string ContentPath::ReadText(const std::string& relative) {
@@ -47,6 +56,24 @@ std::string ContentPath::ReadText(const std::string& relative) {
         text += rest.str();
     }
     return text;
+}
+
+void ContentPath::Expect(Arriving arriving) { ArrivingState() = std::move(arriving); }
+
+void ContentPath::Arrived() { ArrivingState() = {}; }
+
+const ContentPath::ArrivingFile* ContentPath::FindArriving(const std::string& relative) {
+    const auto& files = ArrivingState().files;
+    if (files.empty()) return nullptr;
+    auto it = files.find(relative);
+    return it == files.end() ? nullptr : &it->second;
+}
+
+bool ContentPath::SceneWaits(const std::string& scene) {
+    Arriving& arriving = ArrivingState();
+    if (!arriving.scenes.contains(scene)) return false;
+    if (arriving.wanted) arriving.wanted();
+    return true;
 }
 
 }  // namespace gh

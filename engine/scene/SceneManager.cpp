@@ -167,10 +167,18 @@ void SceneManager::ProcessPending() {
     std::vector<Request> requests;
     requests.swap(s.pending);
     std::vector<Request> held;
+    bool arriving = false;
     for (auto& r : requests) {
         if (r.op && !r.op->allowSceneActivation) {
             // The scene file is read when activation is allowed; until then the load is held.
             r.op->progress = 0.9f;
+            held.push_back(std::move(r));
+            continue;
+        }
+        // A scene whose files are still on their way is loaded once they are there, and the
+        // loads asked for after it wait behind it, so that they still happen in order.
+        if (arriving || ContentPath::SceneWaits(r.name)) {
+            arriving = true;
             held.push_back(std::move(r));
             continue;
         }

@@ -34,7 +34,8 @@ class SceneManager {
     // Scene names come from settings/build.json ({"scenes": [...]}); the first is the start scene.
     static const std::vector<std::string>& BuildScenes();
 
-    // Requests a load; it happens at the end of this frame (with the frame's destructions).
+    // Requests a load; it happens at the end of this frame (with the frame's destructions), or
+    // once the scene's files are there when they are still on their way (ContentPath::Expect).
     static void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);

@@ -402,7 +402,7 @@ bool Tick(const fs::path& file) {
     Sound s(0.15);
     s.Tone(0, 0.06, 2400.0, 0.25, 70);
     s.Noise(0, 0.04, 0.18, 90, 0.6);
-    return s.SaveWav(file);
+    return s.Save(file);
 }
 
 bool GearClack(const fs::path& file) {
@@ -411,7 +411,7 @@ bool GearClack(const fs::path& file) {
     s.Tone(0.07, 0.12, 620.0, 0.2, 35);
     s.Noise(0, 0.1, 0.16, 40, 0.5);
     s.Tone(0, 0.3, 140.0, 0.2, 12);
-    return s.SaveWav(file);
+    return s.Save(file);
 }
 
 bool BellKnock(const fs::path& file) {
@@ -419,14 +419,14 @@ bool BellKnock(const fs::path& file) {
     s.Tone(0, 0.9, 196.0, 0.3, 5);
     s.Tone(0, 0.7, 466.0, 0.12, 7);
     s.Noise(0, 0.05, 0.18, 60, 0.3);
-    return s.SaveWav(file);
+    return s.Save(file);
 }
 
 bool Coo(const fs::path& file) {
     Sound s(0.8);
     s.Glide(0, 0.3, 430, 360, 0.22, 3);
     s.Glide(0.36, 0.36, 420, 340, 0.2, 3);
-    return s.SaveWav(file);
+    return s.Save(file);
 }
 
 }  // namespace
@@ -467,11 +467,11 @@ bool GenerateClockTowerAssets(const fs::path& content) {
     ok &= AlmanacItem(items / "almanac_bottom.png", 1);
     ok &= AlmanacItem(items / "almanac_page.png", 2);
 
-    ok &= Tick(se / "tick.wav");
-    ok &= GearClack(se / "gear.wav");
-    ok &= BellKnock(se / "bell_knock.wav");
-    ok &= Coo(se / "coo.wav");
-    ok &= Chime(se / "great_bell.wav", {392.0, 392.0, 392.0}, 0.9, 0.4, 1.6, 3);
+    ok &= Tick(se / "tick.ogg");
+    ok &= GearClack(se / "gear.ogg");
+    ok &= BellKnock(se / "bell_knock.ogg");
+    ok &= Coo(se / "coo.ogg");
+    ok &= Chime(se / "great_bell.ogg", {392.0, 392.0, 392.0}, 0.9, 0.4, 1.6, 3);
     return ok;
 }
 

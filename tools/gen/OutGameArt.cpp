@@ -564,7 +564,7 @@ bool GenerateOutGameAssets(const fs::path& content) {
     ok &= Button(images / "button_small_amber.png", 400, 120, kAmber);
     ok &= GalleryIcon(images / "icon_gallery.png");
     ok &= HarbourPostcard(images / "postcard_harbour.png");
-    ok &= Chime(sounds / "se/decide.wav", {880.0, 1318.5}, 0.07, 0.28);
+    ok &= Chime(sounds / "se/decide.ogg", {880.0, 1318.5}, 0.07, 0.28);
     return ok;
 }
 

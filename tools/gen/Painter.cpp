@@ -1,8 +1,5 @@
 #include "tools/gen/Painter.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -147,29 +144,6 @@ void Painter::Glow(float cx, float cy, float radius, Color color) {
 }
 
 bool Painter::SavePng(const std::filesystem::path& file) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        std::fprintf(stderr, "glassharbor-gen: %s\n", SDL_GetError());
-        return false;
-    }
-    auto* bytes = static_cast<unsigned char*>(surface->pixels);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
-            const Color& c = pixels_[static_cast<size_t>(y) * width_ + x];
-            unsigned char* p = bytes + y * surface->pitch + x * 4;
-            p[0] = static_cast<unsigned char>(std::lround(Clamp01(c.r) * 255));
-            p[1] = static_cast<unsigned char>(std::lround(Clamp01(c.g) * 255));
-            p[2] = static_cast<unsigned char>(std::lround(Clamp01(c.b) * 255));
-            p[3] = static_cast<unsigned char>(std::lround(Clamp01(c.a) * 255));
-        }
-    std::filesystem::create_directories(file.parent_path());
-    bool ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "glassharbor-gen: %s: %s\n", file.string().c_str(), IMG_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
-}
-
-bool Painter::SaveQuickToDecode(const std::filesystem::path& file) const {
     auto byte = [](float v) { return static_cast<uint32_t>(std::lround(Clamp01(v) * 255)); };
     std::vector<uint32_t> argb(pixels_.size());
     for (size_t i = 0; i < pixels_.size(); ++i) {

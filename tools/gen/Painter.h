@@ -31,11 +31,10 @@ class Painter {
     // `radius`: for a drawing that must stay inside a window of another.
     void Inset(const Painter& picture, int x, int y, float radius);
 
-    // Writes a PNG; false (with the reason on standard error) when it cannot.
+    // Writes a PNG as shipped pictures are: unfiltered, compressed hardest, without alpha when
+    // opaque. Flat art comes out a fifth smaller than with filters, and decodes several times
+    // faster. False (with the reason on standard error) when it cannot.
     bool SavePng(const std::filesystem::path& file) const;
-    // The same as a picture read at every start (the splash): unfiltered, compressed hardest,
-    // without alpha when opaque, which decodes several times faster than SavePng's.
-    bool SaveQuickToDecode(const std::filesystem::path& file) const;
 
   private:
     // `distance(x, y)`: signed distance to the shape's edge, negative inside.

@@ -535,28 +535,28 @@ bool HornBlast(const fs::path& file, double seconds) {
     s.Tone(0, seconds + 0.3, 110.0, 0.4, 1.2);
     s.Tone(0, seconds + 0.3, 164.8, 0.18, 1.6);
     s.Tone(0, seconds + 0.3, 220.0, 0.08, 2.0);
-    return s.SaveWav(file);
+    return s.Save(file);
 }
 
 bool ChainRattle(const fs::path& file) {
     Sound s(0.7);
     for (int i = 0; i < 7; ++i) s.Tone(i * 0.07, 0.12, 1900.0 + (i % 3) * 370, 0.16, 30);
     s.Noise(0, 0.6, 0.12, 6, 0.5);
-    return s.SaveWav(file);
+    return s.Save(file);
 }
 
 bool Creak(const fs::path& file) {
     Sound s(0.9);
     s.Glide(0, 0.7, 180, 120, 0.3, 2);
     s.Glide(0.1, 0.6, 270, 210, 0.12, 3);
-    return s.SaveWav(file);
+    return s.Save(file);
 }
 
 bool FireWhoosh(const fs::path& file) {
     Sound s(1.2);
     s.Noise(0, 1.1, 0.45, 3, 0.06);
     s.Tone(0.05, 0.9, 98.0, 0.2, 3);
-    return s.SaveWav(file);
+    return s.Save(file);
 }
 
 bool BucketClank(const fs::path& file) {
@@ -564,7 +564,7 @@ bool BucketClank(const fs::path& file) {
     s.Tone(0, 0.5, 520.0, 0.25, 9);
     s.Tone(0.01, 0.5, 780.0, 0.15, 11);
     s.Noise(0, 0.15, 0.15, 25, 0.4);
-    return s.SaveWav(file);
+    return s.Save(file);
 }
 
 }  // namespace
@@ -616,14 +616,14 @@ bool GeneratePierAssets(const fs::path& content) {
     ok &= Lantern(items / "lantern.png", 2);
     ok &= Kerosene(items / "kerosene.png");
 
-    ok &= HornBlast(se / "horn_short.wav", 0.35);
-    ok &= HornBlast(se / "horn_long.wav", 1.3);
-    ok &= ChainRattle(se / "chain.wav");
-    ok &= Creak(se / "creak.wav");
-    ok &= FireWhoosh(se / "fire.wav");
-    ok &= BucketClank(se / "bucket.wav");
+    ok &= HornBlast(se / "horn_short.ogg", 0.35);
+    ok &= HornBlast(se / "horn_long.ogg", 1.3);
+    ok &= ChainRattle(se / "chain.ogg");
+    ok &= Creak(se / "creak.ogg");
+    ok &= FireWhoosh(se / "fire.ogg");
+    ok &= BucketClank(se / "bucket.ogg");
     // The lighthouse's answer: a bright held chord.
-    ok &= Chime(se / "beam.wav", {523.25, 659.25, 783.99, 1046.5, 1318.5}, 0.12, 0.2, 1.4, 2.5);
+    ok &= Chime(se / "beam.ogg", {523.25, 659.25, 783.99, 1046.5, 1318.5}, 0.12, 0.2, 1.4, 2.5);
     return ok;
 }
 

@@ -11,7 +11,7 @@ bool GenerateQuestAssets(const std::filesystem::path& content) {
     bool ok = GeneratePierAssets(content);
     ok &= GenerateClockTowerAssets(content);
     // A close-up opening: a soft rising pair of notes.
-    ok &= Chime(sounds / "se/zoom.wav", {659.25, 987.77}, 0.05, 0.16, 0.25, 12);
+    ok &= Chime(sounds / "se/zoom.ogg", {659.25, 987.77}, 0.05, 0.16, 0.25, 12);
     return ok;
 }
 

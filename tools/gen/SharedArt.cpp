@@ -50,7 +50,7 @@ bool Decide(const std::filesystem::path& file) {
     Sound s(0.35);
     s.Tone(0.0, 0.30, 880.0, 0.35, 9);
     s.Tone(0.06, 0.28, 1318.5, 0.25, 10);
-    return s.SaveWav(file);
+    return s.Save(file);
 }
 
 }  // namespace
@@ -67,13 +67,13 @@ bool Chime(const std::filesystem::path& file, const std::vector<double>& notes, 
     Sound s(step * static_cast<double>(notes.size()) + length);
     for (size_t i = 0; i < notes.size(); ++i)
         s.Tone(step * static_cast<double>(i), length, notes[i], level, decay);
-    return s.SaveWav(file);
+    return s.Save(file);
 }
 
 bool Pad(const std::filesystem::path& file, const std::vector<double>& chord, double level) {
     Sound s(4.0);
     for (double f : chord) s.LoopTone(f, level, 0.25);
-    return s.SaveWav(file);
+    return s.Save(file);
 }
 
 bool GenerateSharedAssets(const std::filesystem::path& content) {
@@ -85,7 +85,7 @@ bool GenerateSharedAssets(const std::filesystem::path& content) {
     ok &= Button(images / "ui/button.png");
     ok &= Panel(images / "ui/dialog.png", 960, 420, Darker(kPaper, 0.55f));
     ok &= Panel(images / "ui/field.png", 720, 120, kInk);
-    ok &= Decide(sounds / "se/decide.wav");
+    ok &= Decide(sounds / "se/decide.ogg");
     return ok;
 }
 

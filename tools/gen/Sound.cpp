@@ -84,7 +84,81 @@ void Sound::Surf(double level, double periodSeconds) {
     }
 }
 
-bool Sound::SaveWav(const std::filesystem::path& file) const {
+namespace {
+
+// Ogg Vorbis of mono `samples` at `rate`; `serial` is fixed so that the same sound makes the same file.
+bool WriteOgg(const std::filesystem::path& file, const std::vector<float>& samples, int rate, float quality,
+              int serial) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, 1, rate, quality) != 0) {
+        std::fprintf(stderr, "glassharbor-gen: the Vorbis encoder refused %s\n", file.string().c_str());
+        vorbis_info_clear(&info);
+        return false;
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_comment_add_tag(&comment, "ENCODER", "glassharbor-gen");
+    vorbis_dsp_state dsp;
+    vorbis_block block;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, serial);
+    ogg_packet header, commentHeader, codeHeader;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &commentHeader);
+    ogg_stream_packetin(&stream, &codeHeader);
+    ogg_page page;
+    auto write = [&](const ogg_page& pg) {
+        out.write(reinterpret_cast<const char*>(pg.header), pg.header_len);
+        out.write(reinterpret_cast<const char*>(pg.body), pg.body_len);
+    };
+    while (ogg_stream_flush(&stream, &page) != 0) write(page);
+    auto drain = [&] {
+        ogg_packet packet;
+        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page) != 0) write(page);
+            }
+        }
+    };
+    const size_t chunk = 4096;
+    for (size_t at = 0; at < samples.size(); at += chunk) {
+        const size_t count = std::min(chunk, samples.size() - at);
+        float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
+        std::copy(samples.begin() + static_cast<std::ptrdiff_t>(at),
+                  samples.begin() + static_cast<std::ptrdiff_t>(at + count), buffer[0]);
+        vorbis_analysis_wrote(&dsp, static_cast<int>(count));
+        drain();
+    }
+    vorbis_analysis_wrote(&dsp, 0);
+    drain();
+    while (ogg_stream_flush(&stream, &page) != 0) write(page);
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    if (!out) std::fprintf(stderr, "glassharbor-gen: cannot write %s\n", file.string().c_str());
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+bool Sound::Save(const std::filesystem::path& file) const {
+    if (file.extension() != ".wav") {
+        std::vector<float> clamped(samples_.size());
+        for (size_t i = 0; i < samples_.size(); ++i)
+            clamped[i] = static_cast<float>(std::clamp(samples_[i], -1.0, 1.0));
+        return WriteOgg(file, clamped, kRate, kQuality, 0x47485345);
+    }
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
@@ -287,65 +361,7 @@ double Loop::LargestStep() const {
 double Loop::SeamStep() const { return samples_.empty() ? 0 : std::abs(samples_.front() - samples_.back()); }
 
 bool Loop::SaveOgg(const std::filesystem::path& file, float quality) const {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 1, kRate, quality) != 0) {
-        std::fprintf(stderr, "glassharbor-gen: the Vorbis encoder refused %s\n", file.string().c_str());
-        vorbis_info_clear(&info);
-        return false;
-    }
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_comment_add_tag(&comment, "ENCODER", "glassharbor-gen");
-    vorbis_dsp_state dsp;
-    vorbis_block block;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 0x47484D55);  // a fixed serial number: the same music makes the same file
-    ogg_packet header, commentHeader, codeHeader;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &commentHeader);
-    ogg_stream_packetin(&stream, &codeHeader);
-    ogg_page page;
-    auto write = [&](const ogg_page& pg) {
-        out.write(reinterpret_cast<const char*>(pg.header), pg.header_len);
-        out.write(reinterpret_cast<const char*>(pg.body), pg.body_len);
-    };
-    while (ogg_stream_flush(&stream, &page) != 0) write(page);
-    auto drain = [&] {
-        ogg_packet packet;
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0) {
-                ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page) != 0) write(page);
-            }
-        }
-    };
-    const size_t chunk = 4096;
-    for (size_t at = 0; at < samples_.size(); at += chunk) {
-        const size_t count = std::min(chunk, samples_.size() - at);
-        float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
-        std::copy(samples_.begin() + static_cast<std::ptrdiff_t>(at),
-                  samples_.begin() + static_cast<std::ptrdiff_t>(at + count), buffer[0]);
-        vorbis_analysis_wrote(&dsp, static_cast<int>(count));
-        drain();
-    }
-    vorbis_analysis_wrote(&dsp, 0);
-    drain();
-    while (ogg_stream_flush(&stream, &page) != 0) write(page);
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    if (!out) std::fprintf(stderr, "glassharbor-gen: cannot write %s\n", file.string().c_str());
-    return static_cast<bool>(out);
+    return WriteOgg(file, samples_, kRate, quality, 0x47484D55);
 }
 
 }  // namespace gh::gen

@@ -5,10 +5,12 @@
 
 namespace gh::gen {
 
-// A mono sound being synthesized, samples -1..1, saved as 16-bit PCM WAV.
+// A mono sound being synthesized, samples -1..1, saved as Ogg Vorbis (or 16-bit PCM WAV).
 class Sound {
   public:
     static constexpr int kRate = 22050;
+    // Vorbis at its highest quality: heard as synthesized, and still a sixth of the WAV.
+    static constexpr float kQuality = 1.0f;
 
     explicit Sound(double seconds);
     double seconds() const { return static_cast<double>(samples_.size()) / kRate; }
@@ -30,7 +32,9 @@ class Sound {
     // `periodSeconds` (a whole number of periods in the sound keeps the loop seamless).
     void Surf(double level, double periodSeconds);
 
-    bool SaveWav(const std::filesystem::path& file) const;
+    // A .wav file is 16-bit PCM (for tools that want it: the asset packages' MP3 encoder); any
+    // other is Ogg Vorbis, several times smaller.
+    bool Save(const std::filesystem::path& file) const;
 
   private:
     std::vector<double> samples_;

@@ -385,7 +385,7 @@ bool Splash(const fs::path& file) {
     p.FillRect(0, 1420, 1080, 500, Darker(kTeal, 0.5f));
     for (int i = 0; i < 9; ++i)
         p.RoundedRect(60 + (i * 137) % 960, 1480 + i * 46.f, 120, 8, 4, WithAlpha(kAmber, 0.45f), kAmber, 0);
-    return p.SaveQuickToDecode(file);
+    return p.SavePng(file);
 }
 
 // ---- the escape screens' windows and controls
@@ -424,7 +424,7 @@ bool NextMark(const fs::path& file) {
 bool Sea(const fs::path& file) {
     Sound s(8.0);
     s.Surf(0.5, 4.0);
-    return s.SaveWav(file);
+    return s.Save(file);
 }
 
 // The hooked rope thrown up and catching: a rising swish, then a knock.
@@ -433,7 +433,7 @@ bool RopeToss(const fs::path& file) {
     s.Noise(0, 0.35, 0.3, 4, 0.3);
     s.Glide(0, 0.35, 300, 700, 0.08, 4);
     s.Tone(0.38, 0.25, 180.0, 0.3, 18);
-    return s.SaveWav(file);
+    return s.Save(file);
 }
 
 // Oil poured into the lamp: a low wobbling glug.
@@ -441,7 +441,7 @@ bool Pour(const fs::path& file) {
     Sound s(0.9);
     for (int i = 0; i < 4; ++i) s.Glide(i * 0.18, 0.16, 260 - i * 20.0, 160 - i * 10.0, 0.22, 6);
     s.Noise(0, 0.8, 0.08, 3, 0.1);
-    return s.SaveWav(file);
+    return s.Save(file);
 }
 
 }  // namespace
@@ -495,17 +495,17 @@ bool GenerateStageAssets(const fs::path& content) {
     ok &= CloseButton(images / "escape/close.png");
     ok &= NextMark(images / "escape/next.png");
 
-    ok &= Chime(sounds / "se/discover.wav", {1046.5, 1568.0}, 0.09, 0.3);
-    ok &= Chime(sounds / "se/cancel.wav", {784.0, 523.25}, 0.08, 0.25);
-    ok &= Chime(sounds / "se/unlock.wav", {523.25, 659.25, 783.99, 1046.5}, 0.08, 0.28);
-    ok &= Chime(sounds / "se/wrong.wav", {196.0, 185.0}, 0.12, 0.35);
-    ok &= Chime(sounds / "se/signal_red.wav", {659.25}, 0.1, 0.3);
-    ok &= Chime(sounds / "se/signal_green.wav", {783.99}, 0.1, 0.3);
-    ok &= Chime(sounds / "se/signal_blue.wav", {880.0}, 0.1, 0.3);
-    ok &= Chime(sounds / "se/signal_yellow.wav", {1046.5}, 0.1, 0.3);
+    ok &= Chime(sounds / "se/discover.ogg", {1046.5, 1568.0}, 0.09, 0.3);
+    ok &= Chime(sounds / "se/cancel.ogg", {784.0, 523.25}, 0.08, 0.25);
+    ok &= Chime(sounds / "se/unlock.ogg", {523.25, 659.25, 783.99, 1046.5}, 0.08, 0.28);
+    ok &= Chime(sounds / "se/wrong.ogg", {196.0, 185.0}, 0.12, 0.35);
+    ok &= Chime(sounds / "se/signal_red.ogg", {659.25}, 0.1, 0.3);
+    ok &= Chime(sounds / "se/signal_green.ogg", {783.99}, 0.1, 0.3);
+    ok &= Chime(sounds / "se/signal_blue.ogg", {880.0}, 0.1, 0.3);
+    ok &= Chime(sounds / "se/signal_yellow.ogg", {1046.5}, 0.1, 0.3);
     ok &= Sea(sounds / "ambient/sea.wav");
-    ok &= RopeToss(sounds / "se/rope.wav");
-    ok &= Pour(sounds / "se/pour.wav");
+    ok &= RopeToss(sounds / "se/rope.ogg");
+    ok &= Pour(sounds / "se/pour.ogg");
     return ok;
 }
 

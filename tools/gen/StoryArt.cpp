@@ -1023,9 +1023,9 @@ bool GenerateStoryAssets(const fs::path& content) {
     ok &= Card(images / "ui/title_plate.png", 820, 120, 28, kSlate, kAmber);
     ok &= Clear(images / "ui/toumei.png");
 
-    ok &= Chime(sounds / "se/bell.wav", {659.25, 987.77}, 0.35, 0.3, 1.0, 3);
-    ok &= Chime(sounds / "se/rumble.wav", {55.0, 61.7, 49.0}, 0.18, 0.5, 1.0, 2);
-    ok &= Chime(sounds / "se/page.wav", {1318.5}, 0.05, 0.12, 1.0, 12);
+    ok &= Chime(sounds / "se/bell.ogg", {659.25, 987.77}, 0.35, 0.3, 1.0, 3);
+    ok &= Chime(sounds / "se/rumble.ogg", {55.0, 61.7, 49.0}, 0.18, 0.5, 1.0, 2);
+    ok &= Chime(sounds / "se/page.ogg", {1318.5}, 0.05, 0.12, 1.0, 12);
     return ok;
 }
 

@@ -323,8 +323,9 @@ void CanvasPainter::DrawImage(const Image& image, float alpha) {
     if (dst.x >= screen.x || dst.y >= screen.y || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return;
     const auto& sprite = image.activeSprite();
     SpriteTexture* entry = sprite ? TextureFor(sprite) : nullptr;
-    // A picture refused or undecodable leaves its place empty rather than a blank card.
-    if (sprite && sprite->failed()) return;
+    // A picture refused or undecodable, or still on its way, leaves its place empty rather than
+    // a blank card.
+    if (sprite && (sprite->failed() || (entry && entry->arriving))) return;
     if (SDL_Texture* texture = entry ? entry->texture : nullptr) {
         Vec3 scale = image.transform()->lossyScale();
         int flip = (scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
@@ -422,10 +423,13 @@ CanvasPainter::SpriteTexture* CanvasPainter::TextureFor(const std::shared_ptr<Sp
     entry.lastUsed = stats_.frames;
     bool same =
         !entry.sprite.owner_before(sprite) && !sprite.owner_before(entry.sprite) && !entry.sprite.expired();
-    if (same) return &entry;
+    // A picture whose file is on its way has no texture yet: it is made again once it arrives.
+    if (same && !entry.arriving) return &entry;
     entry.Destroy();
     entry.sprite = sprite;
     entry.opaque = false;
+    entry.arriving = sprite->arriving();
+    if (entry.arriving) return &entry;
     // Held at the window's scale: a picture decoded from its file is scaled as its rows arrive.
     const bool reduce = windowScaled_ && (heldScaleX_ < 1 || heldScaleY_ < 1);
     bool reduced = false;

@@ -63,7 +63,8 @@ class CanvasPainter {
     struct SpriteTexture {
         std::weak_ptr<Sprite> sprite;
         SDL_Texture* texture = nullptr;
-        bool opaque = false;  // every pixel opaque: drawn as a plain copy when not faded
+        bool opaque = false;    // every pixel opaque: drawn as a plain copy when not faded
+        bool arriving = false;  // made while the picture's file was on its way: made again
         int64_t lastUsed = 0;
         // Copies scaled to the sizes the picture is drawn at (software drawing only), so each draw
         // is an unscaled blit rather than a scale into a temporary picture and a blend.

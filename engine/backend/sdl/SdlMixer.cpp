@@ -169,6 +169,8 @@ bool SdlMixer::OnStart(Voice& voice, const std::shared_ptr<AudioClip>& clip) {
 }
 
 void SdlMixer::Play(const Voice& voice, AudioClip& clip) {
+    // A file still on its way is silent: the next play after it arrives is heard.
+    if (!clip.samples && !clip.encoded && !clip.path.empty() && ContentPath::FindArriving(clip.path)) return;
     if (!clip.samples && (!clip.path.empty() || clip.encoded)) {
         Mix_Chunk* chunk = nullptr;
         if (clip.encoded) {
