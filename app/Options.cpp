@@ -81,6 +81,8 @@ std::string Options::Usage() {
            "                        \"KIND FILE:LINE\" a thing, sorted; glassharbor-tool coverage\n"
            "                        merges such files and tells what was never reached\n"
            "  --version             print the version and quit\n"
+           "  --play-commands       print the play-script commands as JSON and quit (the\n"
+           "                        reference of glassharbor-tool is made from it)\n"
            "\n"
            "Play scripts: one command a line, '#' starts a comment, \"quotes\" keep spaces\n"
            "(\\\" and \\\\ inside; \\n is a line break in the texts of type and expect-text).\n" +
@@ -142,6 +144,8 @@ void Options::Parse(const std::vector<std::string>& args) {
             help = flag();
         else if (name == "--version")
             version = flag();
+        else if (name == "--play-commands")
+            playCommands = flag();
         else
             throw OptionError("unknown option \"" + name + "\"");
     }

@@ -36,6 +36,7 @@ struct Options {
     std::filesystem::path coverage;  // where to write what the run reached; empty: not recorded
     bool help = false;
     bool version = false;
+    bool playCommands = false;  // print the play-script commands as JSON and quit
 
     // Throws OptionError naming the option at fault.
     void Parse(const std::vector<std::string>& args);

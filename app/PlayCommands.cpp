@@ -729,6 +729,19 @@ const PlayCommand* PlayCommands::Find(std::string_view name) {
     return nullptr;
 }
 
+std::string PlayCommands::ToJson() {
+    gh::Json out = gh::Json::array();
+    for (const PlayCommand& command : Table()) {
+        gh::Json args = gh::Json::array();
+        for (const PlayArg& arg : command.args) args.push_back(arg.name);
+        out.push_back({{"name", command.name},
+                       {"args", std::move(args)},
+                       {"help", command.help},
+                       {"restOfLine", command.restOfLine}});
+    }
+    return out.dump(2);
+}
+
 std::string PlayCommands::Help() {
     std::string out;
     for (const PlayCommand& command : Table()) out += Wrapped("  " + command.Usage() + ":", command.help, 88);

@@ -40,6 +40,8 @@ class PlayCommands {
     static const PlayCommand* Find(std::string_view name);
     // The play-script part of the player's --help: one command a line or more.
     static std::string Help();
+    // Every command as [{"name": ..., "args": [...], "help": ..., "restOfLine": ...}], in order.
+    static std::string ToJson();
 };
 
 }  // namespace gh::app

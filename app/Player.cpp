@@ -11,6 +11,7 @@
 
 #include "app/CoverageRun.h"
 #include "app/Frontend.h"
+#include "app/PlayCommands.h"
 #include "app/PlayScriptRunner.h"
 #include "data/strings/StringDataStore.h"
 #include "data/time/TrustedTimeSettings.h"
@@ -99,7 +100,7 @@ bool HasDisplay() {
 
 bool Player::Configure(const std::vector<std::string>& args) {
     options_.Parse(args);
-    if (options_.help || options_.version || options_.script.empty()) return true;
+    if (options_.help || options_.version || options_.playCommands || options_.script.empty()) return true;
     fs::path file = options_.script;
     // A folder opens as an empty stream: the run would pass having played nothing.
     if (std::error_code ec; fs::is_directory(file, ec)) {
@@ -264,6 +265,11 @@ bool Player::Start(const std::vector<std::string>& args) {
     }
     if (options_.version) {
         std::cout << "glassharbor " << GH_VERSION << "\n";
+        code_ = 0;
+        return false;
+    }
+    if (options_.playCommands) {
+        std::cout << PlayCommands::ToJson() << "\n";
         code_ = 0;
         return false;
     }

@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <regex>
+#include <set>
+#include <tuple>
 
 #include "engine/io/Folders.h"
+#include "engine/scene/ContentJson.h"
 #include "engine/scene/ContentLines.h"
 #include "story/cuts/CommandType.h"
 
@@ -101,8 +104,12 @@ void Lint::ContentFailureAt(const std::string& file, const std::string& rest, co
         parts.push_back(rest.substr(start, colon - start));
         start = colon + 2;
     }
-    for (const std::string& part : parts) {
-        if (part.find(' ') != std::string::npos) break;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        const std::string& part = parts[k];
+        // Past the object path a part with a space is the reason; the path's names may hold spaces
+        // ("Main Camera"), so there only a written name counts.
+        const bool spaced = part.find(' ') != std::string::npos;
+        if (spaced && k > 0) break;
         std::vector<std::string> names;
         std::string word;
         for (char c : part + "/") {
@@ -116,7 +123,7 @@ void Lint::ContentFailureAt(const std::string& file, const std::string& rest, co
         for (const std::string& name : names) {
             if (std::all_of(name.begin(), name.end(), ::isdigit)) continue;
             size_t found = text.find("\"name\": \"" + name + "\"", pos);
-            if (found == std::string::npos) found = text.find("\"" + name + "\"", pos);
+            if (found == std::string::npos && !spaced) found = text.find("\"" + name + "\"", pos);
             if (found == std::string::npos) continue;
             pos = found;
             line = LineAt(text, pos);
@@ -125,10 +132,64 @@ void Lint::ContentFailureAt(const std::string& file, const std::string& rest, co
     Error(file, line, message);
 }
 
+void Lint::NoteSheetRows(const std::string& assetFile, const std::string& list, const std::string& sheet,
+                         std::vector<int> rowLines) {
+    sheetRows_[assetFile].push_back({list, sheet, std::move(rowLines), {}});
+}
+
+namespace {
+
+// The last line of a value: of its last member, at any depth.
+int LastLine(Lint& lint, const std::string& file, const gh::Json& value, const std::string& pointer) {
+    int last = lint.Line(file, pointer);
+    if (value.is_object())
+        for (auto it = value.begin(); it != value.end(); ++it)
+            last = std::max(last, LastLine(lint, file, it.value(), Ptr(pointer, it.key())));
+    else if (value.is_array())
+        for (size_t i = 0; i < value.size(); ++i)
+            last = std::max(last, LastLine(lint, file, value[i], Ptr(pointer, i)));
+    return last;
+}
+
+}  // namespace
+
+std::string Lint::SheetPlace(const Problem& problem) {
+    auto it = sheetRows_.find(problem.file);
+    if (it == sheetRows_.end()) return "";
+    for (SheetRows& rows : it->second) {
+        if (problem.message.find(rows.sheet) != std::string::npos) continue;
+        if (rows.spans.empty()) {
+            gh::Json j;
+            try {
+                j = gh::ParseContentJson(Text(problem.file), problem.file);
+            } catch (const std::exception&) {
+                rows.lines.clear();
+            }
+            const std::string list = Ptr("/fields", rows.list);
+            if (j.is_object() && j.contains("fields") && j["fields"].is_object() &&
+                j["fields"].contains(rows.list) && j["fields"][rows.list].is_array())
+                for (size_t i = 0; i < j["fields"][rows.list].size(); ++i)
+                    rows.spans.emplace_back(
+                        Line(problem.file, Ptr(list, i)),
+                        LastLine(*this, problem.file, j["fields"][rows.list][i], Ptr(list, i)));
+            if (rows.spans.empty()) rows.spans.emplace_back(0, -1);  // nothing to find: asked once
+        }
+        for (size_t i = 0; i < rows.spans.size() && i < rows.lines.size(); ++i)
+            if (rows.spans[i].first <= problem.line && problem.line <= rows.spans[i].second)
+                return rows.sheet + ":" + std::to_string(rows.lines[i]) + ": ";
+    }
+    return "";
+}
+
 int Lint::Print() {
     std::stable_sort(problems_.begin(), problems_.end(), [](const Problem& a, const Problem& b) {
         return a.file != b.file ? a.file < b.file : a.line < b.line;
     });
+    // A fault of a template is met again in each scene that places it: it is told once.
+    std::set<std::tuple<std::string, int, bool, std::string>> told;
+    std::erase_if(problems_,
+                  [&](const Problem& p) { return !told.emplace(p.file, p.line, p.error, p.message).second; });
+    for (Problem& p : problems_) p.message.insert(0, SheetPlace(p));
     int errors = 0, warnings = 0;
     for (const Problem& p : problems_) {
         std::printf("%s:%d: %s: %s\n", p.file.c_str(), p.line, p.error ? "error" : "warning",

@@ -74,6 +74,11 @@ class Lint {
     // line of the object and field it names, as far as they are found in the file.
     void ContentFailure(const std::string& fallbackFile, const std::string& message);
 
+    // The rows of an asset's list that a sheet imports, by the sheet's line of each row: a problem
+    // within such a row names the sheet's line too ("sheets/ItemDataStore.csv:12: ...").
+    void NoteSheetRows(const std::string& assetFile, const std::string& list, const std::string& sheet,
+                       std::vector<int> rowLines);
+
     // Prints the problems sorted by file and line, then the count; the exit code.
     int Print();
 
@@ -81,11 +86,20 @@ class Lint {
 
   private:
     void ContentFailureAt(const std::string& file, const std::string& rest, const std::string& message);
+    // "SHEET:LINE: " for a problem within a sheet's row, else "".
+    std::string SheetPlace(const Problem& problem);
+
+    struct SheetRows {
+        std::string list, sheet;
+        std::vector<int> lines;                  // of the sheet, by row
+        std::vector<std::pair<int, int>> spans;  // of the asset file, by row: first and last line
+    };
 
     std::filesystem::path root_;
     std::map<std::string, std::string> texts_;
     std::map<std::string, std::unique_ptr<JsonLines>> lines_;
     std::vector<Problem> problems_;
+    std::map<std::string, std::vector<SheetRows>> sheetRows_;  // by asset file
 };
 
 // The content paths of the files in a folder of the content, with the extension, sorted.
@@ -147,6 +161,9 @@ void CheckHintsAndHomeComments(Lint& lint, const LintContent& content);
 void CheckScenarioStage(Lint& lint, const LintContent& content);
 void CheckMacroMedia(Lint& lint, const LintContent& content);
 void CheckJapaneseMarks(Lint& lint, const LintContent& content);
+void CheckItemPictures(Lint& lint, const LintContent& content);
+void CheckQuestCompanions(Lint& lint, const LintContent& content);
+void CheckMacroCharacters(Lint& lint, const LintContent& content);
 // Reads the content's files itself: the translations command shares its findings.
 void CheckTranslations(Lint& lint);
 

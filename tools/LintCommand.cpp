@@ -43,9 +43,12 @@ std::string Stem(const std::string& contentPath) { return contentPath.substr(0, 
 void CheckObjects(Lint& lint, const std::string& file, bool isScene) {
     gh::World& world = gh::World::Get();
     gh::Scene* scene = world.CreateScene("lint");
+    // Every fault of the file: the builder notes each and reads on.
+    std::vector<std::string> failures;
     try {
         gh::Json j = gh::ReadContentJson(file);
         gh::ObjectBuilder builder(file);
+        builder.KeepGoing(&failures);
         if (isScene) {
             if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array())
                 throw gh::ContentError(file + ": a scene is {\"objects\": [...]}");
@@ -59,6 +62,7 @@ void CheckObjects(Lint& lint, const std::string& file, bool isScene) {
     } catch (const std::exception& e) {
         lint.Error(file, 1, e.what());
     }
+    for (const std::string& failure : failures) lint.ContentFailure(file, failure);
     world.UnloadScene(scene);
 }
 
@@ -123,6 +127,47 @@ long FirstDifferingRow(const gh::Json& a, const gh::Json& b) {
     return -1;
 }
 
+// The line of each record of a CSV text, the header's first: a quoted cell may hold line breaks.
+std::vector<int> RecordLines(const std::string& csv) {
+    std::vector<int> starts = {1};
+    int line = 1;
+    bool quoted = false;
+    for (char c : csv) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '\n') {
+            ++line;
+            if (!quoted) starts.push_back(line);
+        }
+    }
+    return starts;
+}
+
+// Which list of its asset a sheet's rows become (imported into an empty asset, the one list that
+// fills), so that a problem of a row is told at the sheet's line too.
+void NoteSheetRows(Lint& lint, const std::string& assetFile, const std::string& sheet, const std::string& csv,
+                   const std::vector<std::string>& rows) {
+    try {
+        const gh::DataAssetType* type =
+            gh::Assets::FindType(gh::ReadContentJson(assetFile).value("type", ""));
+        if (!type) return;
+        auto empty = type->create();
+        auto* importable = dynamic_cast<Orvo::DataUtil::ISheetImportable*>(empty.get());
+        if (!importable) return;
+        importable->ImportFromJsonRows(rows);
+        const gh::Json fields = gh::Assets::ToJson(*empty)["fields"];
+        std::vector<std::string> filled;
+        for (auto it = fields.begin(); it != fields.end(); ++it)
+            if (it->is_array() && !it->empty()) filled.push_back(it.key());
+        if (filled.size() != 1) return;
+        std::vector<int> lines = RecordLines(csv);
+        lines.erase(lines.begin());  // the header
+        lint.NoteSheetRows(assetFile, filled[0], sheet, std::move(lines));
+    } catch (const std::exception&) {
+        // a sheet that does not import is reported by its own check
+    }
+}
+
 // A sheet imported into a copy of its asset leaves it as it is; else the asset has drifted.
 void CheckSheet(Lint& lint, const std::string& sheet) {
     std::string name = fs::path(sheet).stem().string();
@@ -131,13 +176,15 @@ void CheckSheet(Lint& lint, const std::string& sheet) {
     if (!gh::ContentPath::Exists(asset + ".json"))
         return lint.Error(sheet, 1, "the sheet has no asset " + asset + ".json");
     try {
+        std::string csv = ReadCsvFile((lint.root() / sheet).string());
+        std::vector<std::string> rows =
+            Orvo::DataUtil::CSVToJsonRows::Convert(csv, Orvo::DataUtil::CSVRules::Sheet);
+        // Also when the asset itself does not load: its faults are then told at the sheet's rows.
+        NoteSheetRows(lint, asset + ".json", sheet, csv, rows);
         auto before = FreshAsset(asset);
         auto copy = FreshAsset(asset);
         auto* importable = dynamic_cast<Orvo::DataUtil::ISheetImportable*>(copy.get());
         if (!importable) return lint.Error(sheet, 1, asset + " does not import from a sheet");
-        std::string csv = ReadCsvFile((lint.root() / sheet).string());
-        std::vector<std::string> rows =
-            Orvo::DataUtil::CSVToJsonRows::Convert(csv, Orvo::DataUtil::CSVRules::Sheet);
         importable->ImportFromJsonRows(rows);
         gh::Json was = gh::Assets::ToJson(*before), now = gh::Assets::ToJson(*copy);
         if (was == now) return;
@@ -157,8 +204,34 @@ void CheckSheet(Lint& lint, const std::string& sheet) {
     }
 }
 
+// Reads an asset file whole, as the player would load it, noting each fault and reading on.
+void ReadAssetWhole(const std::string& file, std::vector<std::string>& failures) {
+    gh::Json j = gh::ReadContentJson(file);
+    gh::ReadContext ctx;
+    ctx.file = file;
+    ctx.failures = &failures;
+    if (!j.is_object() || !j.contains("type") || !j["type"].is_string())
+        ctx.Fail("a data asset needs a \"type\"");
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (it.key() != "type" && it.key() != "fields")
+            failures.push_back(ctx.Where() + ": unknown key \"" + it.key() + "\"");
+    const gh::DataAssetType* type = gh::Assets::FindType(j["type"].get<std::string>());
+    if (!type) ctx.Fail("unknown data asset type \"" + j["type"].get<std::string>() + "\"");
+    auto asset = type->create();
+    asset->assetPath = Stem(file);
+    type->read(*asset, j.value("fields", gh::Json::object()), ctx);
+}
+
 void LoadAssets(Lint& lint, LintContent& content) {
     for (const std::string& file : FilesIn(lint.root(), "assets", ".json")) {
+        std::vector<std::string> failures;
+        try {
+            ReadAssetWhole(file, failures);
+        } catch (const gh::ContentError& e) {
+            failures.push_back(e.what());
+        }
+        for (const std::string& failure : failures) lint.ContentFailure(file, failure);
+        if (!failures.empty()) continue;
         try {
             content.assets.emplace_back(file, gh::Assets::LoadAny(Stem(file)));
         } catch (const gh::ContentError& e) {
@@ -338,6 +411,9 @@ int RunLint(const std::vector<std::string>& args) {
     CheckScenarioStage(lint, loaded);
     CheckMacroMedia(lint, loaded);
     CheckJapaneseMarks(lint, loaded);
+    CheckItemPictures(lint, loaded);
+    CheckQuestCompanions(lint, loaded);
+    CheckMacroCharacters(lint, loaded);
     CheckTranslations(lint);
     gh::Log::SetConsoleEnabled(true);
     return lint.Print();

@@ -2,10 +2,13 @@
 
 #include "data/uisystem/UIController.h"
 #include "engine/core/Log.h"
+#include "engine/object/Docs.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
 
 GH_COMPONENT(Orvo::UISystem::MediaPackImage, "MediaPackImage");
+GH_DOCS({"MediaPackImage",
+         "A picture element whose picture comes from the asset packages by name when it starts."});
 
 namespace Orvo::UISystem {
 

@@ -2,10 +2,15 @@
 
 #include "data/uisystem/UIController.h"
 #include "engine/core/Log.h"
+#include "engine/object/Docs.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
 
 GH_COMPONENT(Orvo::UISystem::LocalizeText, "LocalizeText");
+GH_DOCS(
+    {"LocalizeText",
+     "A label whose Japanese text is a key of the string table: it shows the text of the language shown."},
+    {"LocalizeText.useLocalize", "Lint holds the string table to a row for the text."});
 
 namespace Orvo::UISystem {
 

@@ -6,9 +6,20 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/object/Docs.h"
 #include "engine/scene/DataAsset.h"
 
 GH_DATA_ASSET(Orvo::UISystem::StringDataStore, "StringDataStore");
+GH_DOCS({"StringDataStore", "The string table of the labels marked useLocalize, and each language's font."},
+        {"StringDataStore.japanesFont",
+         "The font for Japanese: a content path, or a file of the system from /."},
+        {"StringDataStore.englishFont", "The font for English."},
+        {"StringDataStore.chineseFont", "The font for Chinese."},
+        {"StringDataStore.selectedLanguage", "The language until the player picks one."},
+        {"StringDataStore.stringCSV",
+         "The table's CSV file (strings.csv): rows end in CR LF, keyed by japaneseText."},
+        {"StringDataStore.stringRowVOs", "Rows kept in the asset, found before those of the CSV."},
+        {"StringRowVO", "One label's texts; the Japanese one is its key."});
 
 namespace Orvo::UISystem {
 

@@ -29,6 +29,12 @@ template <>
 struct FieldTraits<std::shared_ptr<AudioClip>> {
     static void Read(const Json& j, std::shared_ptr<AudioClip>& v, ReadContext& ctx);
     static Json Write(const std::shared_ptr<AudioClip>& v, WriteContext&);
+    static FieldInfo Describe() {
+        FieldInfo info;
+        info.type = "sound clip (a path under sounds/, as \"se/decide\")";
+        info.schema = {{"type", Json::array({"string", "null"})}};
+        return info;
+    }
 };
 
 }  // namespace gh

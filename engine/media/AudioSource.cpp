@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "engine/media/Mixer.h"
+#include "engine/object/Docs.h"
 #include "engine/object/Registry.h"
 #include "engine/ui/UiEvent.h"
 
 namespace gh {
 
 GH_COMPONENT(AudioSource, "AudioSource");
+GH_DOCS({"AudioSource", "Plays a sound clip through the mixer; disabling or destroying it stops the sound."},
+        {"AudioSource.playOnAwake", "Starts the clip each time the source is enabled."},
+        {"AudioSource.mixerGroup", "The mixer group whose volume setting it follows (music or effects)."});
 GH_METHOD(AudioSource, "Play", &AudioSource::Play);
 GH_METHOD(AudioSource, "Stop", &AudioSource::Stop);
 

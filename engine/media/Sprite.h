@@ -75,5 +75,11 @@ template <>
 struct FieldTraits<std::shared_ptr<Sprite>> {
     static void Read(const Json& j, std::shared_ptr<Sprite>& v, ReadContext& ctx);
     static Json Write(const std::shared_ptr<Sprite>& v, WriteContext&);
+    static FieldInfo Describe() {
+        FieldInfo info;
+        info.type = "picture (a path under images/, as \"items/key\")";
+        info.schema = {{"type", Json::array({"string", "null"})}};
+        return info;
+    }
 };
 }  // namespace gh

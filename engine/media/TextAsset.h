@@ -21,6 +21,12 @@ template <>
 struct FieldTraits<std::shared_ptr<TextAsset>> {
     static void Read(const Json& j, std::shared_ptr<TextAsset>& v, ReadContext& ctx);
     static Json Write(const std::shared_ptr<TextAsset>& v, WriteContext&);
+    static FieldInfo Describe() {
+        FieldInfo info;
+        info.type = "text file (a content path, as \"macros/talk\")";
+        info.schema = {{"type", Json::array({"string", "null"})}};
+        return info;
+    }
 };
 
 }  // namespace gh

@@ -1,10 +1,12 @@
 #include "engine/object/Fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <regex>
 #include <unordered_map>
 
 #include "engine/core/Registrations.h"
@@ -229,6 +231,30 @@ const ComponentType* ComponentRegistry::Find(std::type_index type) {
     auto& r = State();
     auto it = r.byType.find(type);
     return it == r.byType.end() ? nullptr : Find(it->second);
+}
+
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, type] : State().byName) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string ComponentTypeName(std::type_index type) {
+    if (const ComponentType* t = ComponentRegistry::Find(type)) return t->name;
+    return ShortTypeName(type);
+}
+
+std::string ShortTypeName(std::type_index type) {
+    static const std::regex kNamespace("[A-Za-z_0-9]+::");
+    return std::regex_replace(Registrations::TypeName(type), kNamespace, "");
+}
+
+Json ReferenceSchema() {
+    return {{"type", Json::array({"object", "null"})},
+            {"properties", {{"ref", {{"type", "string"}}}, {"component", {{"type", "string"}}}}},
+            {"required", Json::array({"ref"})},
+            {"additionalProperties", false}};
 }
 
 }  // namespace gh

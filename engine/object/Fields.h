@@ -1,8 +1,9 @@
 #pragma once
 // Field declarations: each component, data asset and record declares its editor-set fields once,
 //   static void Fields(gh::FieldSet<GameEvent>& f) { f("EventType", &GameEvent::EventType); ... }
-// and the same declaration reads scene files, writes data assets back, clones live objects and
-// (in tolerant mode) reads and writes the JSON records kept in the preference store.
+// and the same declaration reads scene files, writes data assets back, clones live objects,
+// (in tolerant mode) reads and writes the JSON records kept in the preference store, and tells the
+// generated reference and schema what each field holds (DescribeFields).
 // Write one f(...) statement a line, never a chain: the declaration is the type's contract with
 // scene files and sheets, and is reviewed field by field.
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -43,6 +45,9 @@ struct ReadContext {
     bool tolerant = false;
     // Resolves {"ref": id} within the file being read; nullptr when the id is unknown.
     std::function<GameObject*(const std::string&)> resolveObject;
+    // Set while a file is read whole (lint): a field that fails is noted here and the reading goes
+    // on with the next one. Unset, the first failure throws.
+    std::vector<std::string>* failures = nullptr;
 
     [[noreturn]] void Fail(const std::string& what) const;
     std::string Where() const;
@@ -85,6 +90,19 @@ std::string EnumText(E value) {
     return std::to_string(static_cast<long long>(value));
 }
 
+// The names a file may give, for a message: "(known: A, B, C)".
+template <NamedEnum E>
+std::string EnumChoices() {
+    std::string out = " (known: ";
+    bool first = true;
+    for (auto& [name, v] : EnumNames<E>::Get()) {
+        if (!first) out += ", ";
+        first = false;
+        out += name;
+    }
+    return out + ")";
+}
+
 template <NamedEnum E>
 bool EnumFromName(std::string_view name, E& out) {
     for (auto& [n, v] : EnumNames<E>::Get())
@@ -95,6 +113,32 @@ bool EnumFromName(std::string_view name, E& out) {
     return false;
 }
 
+// What the generated reference and schema say of a field's value, made from its C++ type.
+struct FieldDoc;
+struct FieldInfo {
+    enum class Kind { Value, Enum, Record, List };
+    Kind kind = Kind::Value;
+    std::string type;  // Value: how the reference names it ("integer", "picture")
+    Json schema;       // Value: the JSON Schema of what a file may give
+    bool nullable = false;
+    std::type_index cppType = typeid(void);                      // Enum and Record: the type, for its name
+    std::vector<std::pair<std::string, long long>> enumerators;  // Enum: names and numbers
+    std::vector<FieldDoc> (*recordFields)() = nullptr;           // Record: its fields
+    std::shared_ptr<const FieldInfo> element;                    // List: what it holds
+};
+
+struct FieldDoc {
+    std::string name;
+    FieldInfo info;
+    std::type_index owner = typeid(void);  // the class that declares the member
+    Json defaultValue;                     // as a fresh object writes it back
+    bool defaultVaries = false;            // two fresh objects differ (a fresh id each)
+    Json least, most;                      // a declared range, or null
+};
+
+template <class V>
+FieldInfo DescribeField();
+
 template <class T>
 class FieldSet {
   public:
@@ -103,6 +147,9 @@ class FieldSet {
         std::function<void(T&, const Json&, ReadContext&)> read;
         std::function<Json(const T&, WriteContext&)> write;
         std::function<bool(const T&, std::string&)> text;  // the written value as JSON text
+        FieldInfo (*info)();                               // what the reference says of the value
+        std::type_index owner;                             // the class declaring the member
+        Json least, most;                                  // a declared range, else null
     };
 
     template <class V, class Owner>
@@ -111,7 +158,8 @@ class FieldSet {
             {name,
              [member](T& obj, const Json& j, ReadContext& ctx) { FieldTraits<V>::Read(j, obj.*member, ctx); },
              [member](const T& obj, WriteContext& ctx) { return FieldTraits<V>::Write(obj.*member, ctx); },
-             [member](const T& obj, std::string& out) { return AppendFieldText(out, obj.*member); }});
+             [member](const T& obj, std::string& out) { return AppendFieldText(out, obj.*member); },
+             &DescribeField<V>, typeid(Owner), nullptr, nullptr});
         return *this;
     }
 
@@ -131,7 +179,8 @@ class FieldSet {
                  obj.*member = value;
              },
              [member](const T& obj, WriteContext& ctx) { return FieldTraits<V>::Write(obj.*member, ctx); },
-             [member](const T& obj, std::string& out) { return AppendFieldText(out, obj.*member); }});
+             [member](const T& obj, std::string& out) { return AppendFieldText(out, obj.*member); },
+             &DescribeField<V>, typeid(Owner), least, most});
         return *this;
     }
 
@@ -147,7 +196,8 @@ class FieldSet {
             entries_.push_back({e.name,
                                 [read](T& obj, const Json& j, ReadContext& ctx) { read(obj, j, ctx); },
                                 [write](const T& obj, WriteContext& ctx) { return write(obj, ctx); },
-                                [text](const T& obj, std::string& out) { return text(obj, out); }});
+                                [text](const T& obj, std::string& out) { return text(obj, out); }, e.info,
+                                e.owner, e.least, e.most});
         }
         return *this;
     }
@@ -191,7 +241,17 @@ template <HasFields T>
 void ReadFields(const Json& j, T& obj, ReadContext& ctx) {
     if (!j.is_object()) ctx.Fail("expected an object");
     const std::string outer = ctx.field;
-    for (auto it = j.begin(); it != j.end(); ++it) ReadField(it.key(), it.value(), obj, ctx, outer);
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (!ctx.failures) {
+            ReadField(it.key(), it.value(), obj, ctx, outer);
+            continue;
+        }
+        try {
+            ReadField(it.key(), it.value(), obj, ctx, outer);
+        } catch (const ContentError& e) {
+            ctx.failures->push_back(e.what());
+        }
+    }
     ctx.field = outer;
 }
 
@@ -311,18 +371,18 @@ struct FieldTraits<E> {
     static void Read(const Json& j, E& v, ReadContext& ctx) {
         if (j.is_string()) {
             if (EnumFromName(j.get<std::string>(), v)) return;
-            ctx.Fail("unknown enumerator \"" + j.get<std::string>() + "\"");
+            ctx.Fail("unknown enumerator \"" + j.get<std::string>() + "\"" + EnumChoices<E>());
         }
         if (j.is_number_integer()) {
             if (j.is_number_unsigned() && j.get<unsigned long long>() > 9223372036854775807ULL)
-                ctx.Fail("no enumerator has the value " + j.dump());
+                ctx.Fail("no enumerator has the value " + j.dump() + EnumChoices<E>());
             auto n = j.get<long long>();
             for (auto& [name, value] : EnumNames<E>::Get())
                 if (static_cast<long long>(value) == n) {
                     v = value;
                     return;
                 }
-            ctx.Fail("no enumerator has the value " + std::to_string(n));
+            ctx.Fail("no enumerator has the value " + std::to_string(n) + EnumChoices<E>());
         }
         ctx.Fail("expected an enumerator name or number");
     }
@@ -450,6 +510,101 @@ bool AppendFieldText(std::string& out, const V& v) {
         out += FieldTraits<V>::Write(v, ctx).dump();
     }
     return true;
+}
+
+// ---- describing the declarations ----
+
+// A registered component type's name ("Image"), else the C++ name without its namespaces.
+std::string ComponentTypeName(std::type_index type);
+// The C++ name without its namespaces ("GameEvent" for Orvo::EscapeFramework::GameEvent).
+std::string ShortTypeName(std::type_index type);
+
+// An object reference {"ref": "id"}, naming a component with "component" where one is meant.
+Json ReferenceSchema();
+
+template <class V>
+struct RefTarget {
+    using type = void;
+};
+template <class C>
+struct RefTarget<Ref<C>> {
+    using type = C;
+};
+
+// The fields of a declared type as the reference shows them; `make` gives a fresh object.
+template <HasFields T, class Make>
+std::vector<FieldDoc> DescribeFields(Make make) {
+    auto a = make();
+    auto b = make();
+    WriteContext ctx;
+    std::vector<FieldDoc> out;
+    for (auto& e : FieldSet<T>::Of().entries()) {
+        FieldDoc d{e.name, e.info(), e.owner, e.write(*a, ctx), false, e.least, e.most};
+        if (d.defaultValue != e.write(*b, ctx)) {
+            d.defaultVaries = true;
+            d.defaultValue = nullptr;
+        }
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+template <HasFields T>
+std::vector<FieldDoc> DescribeRecord() {
+    return DescribeFields<T>([] { return std::make_unique<T>(); });
+}
+
+template <class V>
+FieldInfo DescribeField() {
+    FieldInfo info;
+    if constexpr (requires { FieldTraits<V>::Describe(); }) {
+        return FieldTraits<V>::Describe();
+    } else if constexpr (std::is_same_v<V, bool>) {
+        info.type = "boolean";
+        info.schema = {{"type", "boolean"}};
+    } else if constexpr (std::is_integral_v<V>) {
+        info.type = "integer";
+        info.schema = {{"type", "integer"},
+                       {"minimum", std::numeric_limits<V>::min()},
+                       {"maximum", std::numeric_limits<V>::max()}};
+    } else if constexpr (std::is_floating_point_v<V>) {
+        info.type = "number";
+        info.schema = {{"type", "number"}};
+    } else if constexpr (std::is_same_v<V, std::string>) {
+        info.type = "text";
+        info.schema = {{"type", Json::array({"string", "null"})}};
+    } else if constexpr (std::is_same_v<V, Vec2>) {
+        info.type = "vector [x, y]";
+        info.schema = {{"type", "array"}, {"items", {{"type", "number"}}}, {"minItems", 2}, {"maxItems", 2}};
+    } else if constexpr (std::is_same_v<V, Vec3>) {
+        info.type = "vector [x, y, z]";
+        info.schema = {{"type", "array"}, {"items", {{"type", "number"}}}, {"minItems", 2}, {"maxItems", 3}};
+    } else if constexpr (std::is_same_v<V, Color>) {
+        info.type = "colour \"#RRGGBB\" or \"#RRGGBBAA\"";
+        info.schema = {{"type", "string"}, {"pattern", "^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"}};
+    } else if constexpr (NamedEnum<V>) {
+        info.kind = FieldInfo::Kind::Enum;
+        info.cppType = typeid(V);
+        for (auto& [name, value] : EnumNames<V>::Get())
+            info.enumerators.emplace_back(name, static_cast<long long>(value));
+    } else if constexpr (IsVector<V>::value) {
+        info.kind = FieldInfo::Kind::List;
+        info.element = std::make_shared<const FieldInfo>(DescribeField<typename V::value_type>());
+    } else if constexpr (std::is_same_v<V, Ref<GameObject>>) {
+        info.type = "object reference";
+        info.schema = ReferenceSchema();
+    } else if constexpr (!std::is_void_v<typename RefTarget<V>::type>) {
+        info.type = ComponentTypeName(typeid(typename RefTarget<V>::type)) + " reference";
+        info.schema = ReferenceSchema();
+    } else if constexpr (HasFields<V> && !std::is_base_of_v<Component, V>) {
+        info.kind = FieldInfo::Kind::Record;
+        info.cppType = typeid(V);
+        info.recordFields = &DescribeRecord<V>;
+    } else {
+        info.type = ShortTypeName(typeid(V));
+        info.schema = Json::object();
+    }
+    return info;
 }
 
 }  // namespace gh

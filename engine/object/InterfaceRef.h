@@ -49,6 +49,12 @@ struct FieldTraits<InterfaceRef<I>> {
         if (!c) return nullptr;
         return WriteObjectRef(c->gameObject(), ctx, RegisteredTypeName(*c));
     }
+    static FieldInfo Describe() {
+        FieldInfo info;
+        info.type = "reference to a component that is " + ShortTypeName(typeid(I));
+        info.schema = ReferenceSchema();
+        return info;
+    }
 };
 
 }  // namespace gh

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "engine/object/Fields.h"
 
@@ -19,6 +20,8 @@ struct ComponentType {
     std::function<Json(const Component&, WriteContext&)> write;
     // True for a component of this type or of a type derived from it.
     std::function<bool(const Component&)> isInstance;
+    // Its fields as the reference shows them (none for a type that declares none).
+    std::function<std::vector<FieldDoc>()> describe;
 };
 
 class ComponentRegistry {
@@ -26,6 +29,8 @@ class ComponentRegistry {
     static void Register(ComponentType type);
     static const ComponentType* Find(const std::string& name);
     static const ComponentType* Find(std::type_index type);
+    // Every registered name, in name order.
+    static std::vector<std::string> Names();
 };
 
 template <class T>
@@ -35,6 +40,12 @@ bool RegisterComponent(const char* name) {
     t.type = typeid(T);
     t.create = [] { return std::make_unique<T>(); };
     t.isInstance = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+    t.describe = [] {
+        if constexpr (HasFields<T>)
+            return DescribeFields<T>([] { return std::make_unique<T>(); });
+        else
+            return std::vector<FieldDoc>{};
+    };
     if constexpr (HasFields<T>) {
         t.read = [](Component& c, const Json& j, ReadContext& ctx) {
             ReadFields(j, static_cast<T&>(c), ctx);

@@ -23,6 +23,8 @@ struct DataAssetType {
     std::function<std::shared_ptr<DataAsset>()> create;
     std::function<void(DataAsset&, const Json&, ReadContext&)> read;
     std::function<Json(const DataAsset&, WriteContext&)> write;
+    // Its fields as the reference shows them.
+    std::function<std::vector<FieldDoc>()> describe;
 };
 
 class Assets {
@@ -58,6 +60,7 @@ bool RegisterDataAsset(const char* name) {
     t.write = [](const DataAsset& a, WriteContext& ctx) {
         return WriteFields(static_cast<const T&>(a), ctx);
     };
+    t.describe = [] { return DescribeFields<T>([] { return std::make_shared<T>(); }); };
     Assets::Register(std::move(t));
     return true;
 }
@@ -82,6 +85,17 @@ struct FieldTraits<std::shared_ptr<A>> {
     static Json Write(const std::shared_ptr<A>& v, WriteContext&) {
         if (!v || v->assetPath.empty()) return nullptr;
         return Json{{"asset", v->assetPath}};
+    }
+    static FieldInfo Describe() {
+        const DataAssetType* type = Assets::FindType(typeid(A));
+        FieldInfo info;
+        info.type =
+            "data asset " + (type ? type->name : ShortTypeName(typeid(A))) + " {\"asset\": \"assets/Name\"}";
+        info.schema = {{"type", Json::array({"object", "null"})},
+                       {"properties", {{"asset", {{"type", "string"}}}}},
+                       {"required", Json::array({"asset"})},
+                       {"additionalProperties", false}};
+        return info;
     }
 };
 

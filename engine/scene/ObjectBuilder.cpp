@@ -16,6 +16,12 @@ namespace gh {
 namespace {
 constexpr int kMaxDepth = 64;  // guards against a template that contains itself
 
+// Nesting past kMaxDepth ends the whole build, also when failures are noted and the build goes on:
+// a template that holds itself twice would otherwise be built again at every level.
+struct TooDeep : ContentError {
+    using ContentError::ContentError;
+};
+
 using Key = SceneText::Key;
 
 // The builder reads an OBJECT through one of two sources of the same questions: a tree (a
@@ -145,6 +151,23 @@ ObjectBuilder::PathPlace ObjectBuilder::NotePath(const std::string& path) {
 
 void ObjectBuilder::AddExternal(const std::string& id, GameObject* go) { externals_[id] = go; }
 
+void ObjectBuilder::Refuse(const ReadContext& ctx, const std::string& what) {
+    if (!failures_) ctx.Fail(what);
+    failures_->push_back(ctx.Where() + ": " + what);
+}
+
+template <class Step>
+void ObjectBuilder::Guarded(Step&& step) {
+    if (!failures_) return step();
+    try {
+        step();
+    } catch (const TooDeep&) {
+        throw;
+    } catch (const ContentError& e) {
+        failures_->push_back(e.what());
+    }
+}
+
 void ObjectBuilder::Cleanup() {
     auto roots = std::move(roots_);
     for (GameObject* go : roots) World::Get().DestroyImmediate(go);
@@ -157,6 +180,13 @@ GameObject* ObjectBuilder::Build(const Json& object, Transform* parent, Scene* s
         GameObject* go = BuildObject(TreeObject(object), parent, scene, top_, "", 0, pointer);
         roots_.push_back(go);
         return go;
+    } catch (const ContentError& e) {
+        if (failures_) {
+            failures_->push_back(e.what());
+            return nullptr;
+        }
+        Cleanup();
+        throw;
     } catch (...) {
         Cleanup();
         throw;
@@ -169,7 +199,9 @@ void ObjectBuilder::BuildScene(const SceneText& text, Scene* scene) {
         size_t index = 0;
         for (uint32_t o = text.firstRoot(); o != SceneText::kNone; o = text.object(o).nextSibling, ++index) {
             const std::string pointer = Coverage::Recording() ? "/objects/" + std::to_string(index) : "";
-            roots_.push_back(BuildObject(TextObject(text, o), nullptr, scene, top_, "", 0, pointer));
+            Guarded([&] {
+                roots_.push_back(BuildObject(TextObject(text, o), nullptr, scene, top_, "", 0, pointer));
+            });
         }
     } catch (...) {
         Cleanup();
@@ -184,7 +216,8 @@ GameObject* ObjectBuilder::BuildObject(const Source& object, Transform* parent, 
     ctx.file = scope->file;
     ctx.objectPath = parentPath;
     if (!object.IsObject()) ctx.Fail("expected an object");
-    if (depth > kMaxDepth) ctx.Fail("objects nest too deeply (a template that contains itself?)");
+    if (depth > kMaxDepth)
+        throw TooDeep(ctx.Where() + ": objects nest too deeply (a template that contains itself?)");
     if (object.Has(SceneText::kTemplate))
         return BuildTemplateInstance(object, parent, scene, scope, parentPath, depth);
 
@@ -197,24 +230,31 @@ GameObject* ObjectBuilder::BuildObject(const Source& object, Transform* parent, 
     }
     std::string path = parentPath.empty() ? name : parentPath + "/" + name;
     ctx.objectPath = path;
-    if (auto key = object.Unknown(false)) ctx.Fail("unknown key \"" + *key + "\"");
+    if (auto key = object.Unknown(false)) Refuse(ctx, "unknown key \"" + *key + "\"");
 
     bool rect = object.Has(SceneText::kRect);
     GameObject* go = World::Get().CreateObject(name, parent, scene, rect, /*dormant=*/true);
-    ApplyCommon(go, object, scope, path);
-    if (rect) ApplyRect(go, object.Get(SceneText::kRect), ctx);
+    Guarded([&] { ApplyCommon(go, object, scope, path); });
+    if (rect) Guarded([&] { ApplyRect(go, object.Get(SceneText::kRect), ctx); });
+    ctx.field.clear();
 
-    if (object.HasComponents()) {
-        if (!object.ComponentsIsList()) ctx.Fail("\"components\" must be a list");
+    if (object.HasComponents() && !object.ComponentsIsList()) {
+        Refuse(ctx, "\"components\" must be a list");
+    } else if (object.HasComponents()) {
         const size_t count = object.ComponentCount();
         const PathPlace place = NotePath(path);
         std::string type;
         for (size_t index = 0; index < count; ++index) {
-            if (!object.ComponentType(index, type)) ctx.Fail("a component needs a \"type\"");
+            ctx.field.clear();
+            if (!object.ComponentType(index, type)) {
+                Refuse(ctx, "a component needs a \"type\"");
+                continue;
+            }
             const ComponentType* ct = ComponentRegistry::Find(type);
             if (!ct) {
                 ctx.field = type;
-                ctx.Fail("unknown component type \"" + type + "\"");
+                Refuse(ctx, "unknown component type \"" + type + "\"");
+                continue;
             }
             Component* c = go->AddComponent(ct->create());
             if (Coverage::Recording())
@@ -222,12 +262,16 @@ GameObject* ObjectBuilder::BuildObject(const Source& object, Transform* parent, 
             pending_.push_back({c, object.ComponentFields(index), scope, place});
         }
     }
-    if (object.HasChildren()) {
-        if (!object.ChildrenIsList()) ctx.Fail("\"children\" must be a list");
+    ctx.field.clear();
+    if (object.HasChildren() && !object.ChildrenIsList()) {
+        Refuse(ctx, "\"children\" must be a list");
+    } else if (object.HasChildren()) {
         object.ForEachChild([&](size_t index, const Source& child) {
-            BuildObject(
-                child, go->transform(), scene, scope, path, depth + 1,
-                Coverage::Recording() ? pointer + "/children/" + std::to_string(index) : std::string());
+            Guarded([&] {
+                BuildObject(
+                    child, go->transform(), scene, scope, path, depth + 1,
+                    Coverage::Recording() ? pointer + "/children/" + std::to_string(index) : std::string());
+            });
         });
     }
     return go;
@@ -299,7 +343,7 @@ GameObject* ObjectBuilder::BuildTemplateInstance(const Source& object, Transform
     ReadContext ctx;
     ctx.file = scope->file;
     ctx.objectPath = parentPath.empty() ? "<template instance>" : parentPath + "/<template instance>";
-    if (auto key = object.Unknown(true)) ctx.Fail("unknown key \"" + *key + "\"");
+    if (auto key = object.Unknown(true)) Refuse(ctx, "unknown key \"" + *key + "\"");
     ctx.field = "template";
     const auto& templatePath = object.Get(SceneText::kTemplate);
     if (!templatePath.is_string()) ctx.Fail("expected a template path");
@@ -313,7 +357,7 @@ GameObject* ObjectBuilder::BuildTemplateInstance(const Source& object, Transform
     GameObject* go = BuildObject(TreeObject(tmpl->root), parent, scene, inner, "", depth + 1, "");
     std::string path = parentPath.empty() ? go->name : parentPath + "/" + go->name;
     // The instance's own keys (its name, id, place) over the template root's.
-    ApplyCommon(go, object, scope, path);
+    Guarded([&] { ApplyCommon(go, object, scope, path); });
     path = parentPath.empty() ? go->name : parentPath + "/" + go->name;
 
     if (object.Has(SceneText::kOverrides)) {
@@ -321,25 +365,26 @@ GameObject* ObjectBuilder::BuildTemplateInstance(const Source& object, Transform
         ctx.field = "overrides";
         const auto& overrides = object.Get(SceneText::kOverrides);
         if (!overrides.is_array()) ctx.Fail("expected a list");
-        for (const Json& o : overrides) {
-            if (!o.is_object() || !o.contains("component") || !o.contains("fields"))
-                ctx.Fail("an override needs \"component\" and \"fields\"");
-            std::string sub;
-            if (o.contains("path")) {
-                if (!o["path"].is_string()) ctx.Fail("an override's \"path\" must be a text");
-                sub = o["path"].get<std::string>();
-            }
-            Transform* target = sub.empty() ? go->transform() : go->transform()->Find(sub);
-            if (!target) ctx.Fail("no object at \"" + sub + "\" in the template");
-            if (!o["component"].is_string()) ctx.Fail("an override's \"component\" must be a type name");
-            std::string type = o["component"].get<std::string>();
-            Component* c = FindComponentByTypeName(target->gameObject(), type);
-            if (!c) ctx.Fail("the object at \"" + sub + "\" has no component " + type);
-            const PathPlace place = NotePath(sub.empty() ? path : path + "/" + sub);
-            Fields fields;
-            fields.tree = o["fields"];
-            pending_.push_back({c, std::move(fields), scope, place});
-        }
+        for (const Json& o : overrides)
+            Guarded([&] {
+                if (!o.is_object() || !o.contains("component") || !o.contains("fields"))
+                    ctx.Fail("an override needs \"component\" and \"fields\"");
+                std::string sub;
+                if (o.contains("path")) {
+                    if (!o["path"].is_string()) ctx.Fail("an override's \"path\" must be a text");
+                    sub = o["path"].get<std::string>();
+                }
+                Transform* target = sub.empty() ? go->transform() : go->transform()->Find(sub);
+                if (!target) ctx.Fail("no object at \"" + sub + "\" in the template");
+                if (!o["component"].is_string()) ctx.Fail("an override's \"component\" must be a type name");
+                std::string type = o["component"].get<std::string>();
+                Component* c = FindComponentByTypeName(target->gameObject(), type);
+                if (!c) ctx.Fail("the object at \"" + sub + "\" has no component " + type);
+                const PathPlace place = NotePath(sub.empty() ? path : path + "/" + sub);
+                Fields fields;
+                fields.tree = o["fields"];
+                pending_.push_back({c, std::move(fields), scope, place});
+            });
     }
     return go;
 }
@@ -347,36 +392,38 @@ GameObject* ObjectBuilder::BuildTemplateInstance(const Source& object, Transform
 void ObjectBuilder::Finish(bool wake) {
     try {
         ReadContext ctx;
+        ctx.failures = failures_;
         Scope* scope = nullptr;
-        for (auto& p : pending_) {
-            if (p.scope != scope) {
-                scope = p.scope;
-                ctx.file = scope->file;
-                ctx.resolveObject = [this, scope](const std::string& id) -> GameObject* {
-                    if (auto it = scope->ids.find(id); it != scope->ids.end()) return it->second;
-                    if (auto it = externals_.find(id); it != externals_.end()) return it->second;
-                    return nullptr;
-                };
-            }
-            ctx.objectPath.assign(paths_, p.objectPath.begin, p.objectPath.size);
-            ctx.field.clear();
-            const ComponentType* ct = ComponentRegistry::Find(std::type_index(typeid(*p.component)));
-            if (!ct) ctx.Fail("component type is not registered");
-            // From the text, each value made here and dropped at once: the scene's tree is never whole.
-            const SceneText::Span written{p.fields.begin, p.fields.end};
-            if (p.fields.byMember && ct->readField) {
-                Component& c = *p.component;
-                text_->ForEachMember(written, "type", [&](const std::string& key, const Json& value) {
-                    ct->readField(c, key, value, ctx);
-                });
+        for (auto& p : pending_)
+            Guarded([&] {
+                if (p.scope != scope) {
+                    scope = p.scope;
+                    ctx.file = scope->file;
+                    ctx.resolveObject = [this, scope](const std::string& id) -> GameObject* {
+                        if (auto it = scope->ids.find(id); it != scope->ids.end()) return it->second;
+                        if (auto it = externals_.find(id); it != externals_.end()) return it->second;
+                        return nullptr;
+                    };
+                }
+                ctx.objectPath.assign(paths_, p.objectPath.begin, p.objectPath.size);
                 ctx.field.clear();
-            } else if (written.present()) {
-                ct->read(*p.component, text_->Value(written, "type"), ctx);
-            } else {
-                ct->read(*p.component, p.fields.tree, ctx);
-                p.fields.tree = Json();
-            }
-        }
+                const ComponentType* ct = ComponentRegistry::Find(std::type_index(typeid(*p.component)));
+                if (!ct) ctx.Fail("component type is not registered");
+                // From the text, each value made here and dropped at once: the scene's tree is never whole.
+                const SceneText::Span written{p.fields.begin, p.fields.end};
+                if (p.fields.byMember && ct->readField) {
+                    Component& c = *p.component;
+                    text_->ForEachMember(written, "type", [&](const std::string& key, const Json& value) {
+                        Guarded([&] { ct->readField(c, key, value, ctx); });
+                    });
+                    ctx.field.clear();
+                } else if (written.present()) {
+                    ct->read(*p.component, text_->Value(written, "type"), ctx);
+                } else {
+                    ct->read(*p.component, p.fields.tree, ctx);
+                    p.fields.tree = Json();
+                }
+            });
     } catch (...) {
         Cleanup();
         throw;

@@ -36,6 +36,11 @@ class ObjectBuilder {
     // Objects outside the built trees that references may name (used when copying live objects).
     void AddExternal(const std::string& id, GameObject* go);
 
+    // Reads a file whole, for lint: each failure is noted in `failures` and the builder goes on
+    // with the next field, component or object (an object that cannot be made is left out, with
+    // its children). Nothing is thrown for a content failure then.
+    void KeepGoing(std::vector<std::string>* failures) { failures_ = failures; }
+
     const std::vector<GameObject*>& roots() const { return roots_; }
 
     // A component's fields: a tree, or where the component is written in the scene text (read
@@ -72,6 +77,11 @@ class ObjectBuilder {
     template <class Source>
     void ApplyCommon(GameObject* go, const Source& object, Scope* scope, const std::string& path);
     void ApplyRect(GameObject* go, const Json& rect, ReadContext& ctx);
+    // A failure of the content: noted when going on, else thrown.
+    void Refuse(const ReadContext& ctx, const std::string& what);
+    // Runs `step`; a content failure in it is noted when going on, else thrown.
+    template <class Step>
+    void Guarded(Step&& step);
     Scope* NewScope(const std::string& file, Scope* outer);
     PathPlace NotePath(const std::string& path);
     void Cleanup();
@@ -86,6 +96,7 @@ class ObjectBuilder {
     std::vector<GameObject*> roots_;
     std::unordered_map<std::string, GameObject*> externals_;
     bool finished_ = false;
+    std::vector<std::string>* failures_ = nullptr;
 };
 
 // Reads a content JSON file (comments allowed); errors name the file.

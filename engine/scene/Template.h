@@ -54,6 +54,21 @@ struct FieldTraits<TemplateRef<T>> {
         TemplateRefTraits::Read(j, v, ctx, !std::is_same_v<T, GameObject>);
     }
     static Json Write(const TemplateRef<T>& v, WriteContext& ctx) { return TemplateRefTraits::Write(v, ctx); }
+    static FieldInfo Describe() {
+        FieldInfo info;
+        // T may be incomplete here: its name is read from the reference type's.
+        std::string name = ShortTypeName(typeid(TemplateRef<T>));
+        name = name.substr(name.find('<') + 1, name.rfind('>') - name.find('<') - 1);
+        info.type = "template {\"template\": \"templates/Name\"} or object reference";
+        if (!std::is_same_v<T, GameObject>) info.type += ", with a " + name;
+        info.schema = {{"type", Json::array({"object", "null"})},
+                       {"properties",
+                        {{"template", {{"type", "string"}}},
+                         {"ref", {{"type", "string"}}},
+                         {"component", {{"type", "string"}}}}},
+                       {"additionalProperties", false}};
+        return info;
+    }
 };
 
 }  // namespace gh

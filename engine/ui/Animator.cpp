@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
+#include "engine/object/Docs.h"
 #include "engine/object/Registry.h"
 #include "engine/time/FrameLoop.h"
 #include "engine/time/Time.h"
@@ -15,6 +16,14 @@
 namespace gh {
 
 GH_COMPONENT(Animator, "Animator");
+GH_DOCS(
+    {"Animator",
+     "Plays named states, each a small clip of tracks (alpha, position, scale, active of an object below) "
+     "written in the file; defaultState plays when the object is enabled."},
+    {"Animator.states", "The clips."}, {"Animator.defaultState", "The state played on enable (empty: none)."},
+    {"AnimatorTrack.path", "The object below the animator it moves (empty: the animator's own)."},
+    {"AnimatorTrack.keys", "[time, value...] in time order; values between keys are interpolated."},
+    {"AnimatorState.length", "Seconds (0: the last key's time)."});
 GH_METHOD(Animator, "Play", static_cast<void (Animator::*)(const std::string&)>(&Animator::Play));
 
 namespace {

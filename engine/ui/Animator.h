@@ -40,6 +40,13 @@ template <>
 struct FieldTraits<AnimatorKey> {
     static void Read(const Json& j, AnimatorKey& v, ReadContext& ctx);
     static Json Write(const AnimatorKey& v, WriteContext&);
+    static FieldInfo Describe() {
+        FieldInfo info;
+        info.type = "key [time, value...]";
+        info.schema = {
+            {"type", "array"}, {"items", {{"type", Json::array({"number", "boolean"})}}}, {"minItems", 1}};
+        return info;
+    }
 };
 
 struct AnimatorTrack {

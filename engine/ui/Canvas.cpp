@@ -1,11 +1,17 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/object/Docs.h"
 #include "engine/object/Registry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace gh {
 
 GH_COMPONENT(Canvas, "Canvas");
+GH_DOCS({"Canvas",
+         "The root of a drawn interface: a canvas with none above it covers the 1080 x 1920 reference screen "
+         "(origin lower left, y up)."},
+        {"Canvas.sortingOrder", "Canvases draw in this order, higher on top."},
+        {"Canvas.camera", "The camera it renders with (the scene's main camera, typically)."});
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform()->parent(); t; t = t->parent())

@@ -1,11 +1,18 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/object/Docs.h"
 #include "engine/object/Registry.h"
 #include "engine/ui/Selectable.h"
 
 namespace gh {
 
 GH_COMPONENT(CanvasGroup, "CanvasGroup");
+GH_DOCS({"CanvasGroup",
+         "Fades and switches off the controls of its object and the objects below it together."},
+        {"CanvasGroup.alpha", "Multiplies the alpha of everything below."},
+        {"CanvasGroup.interactable", "Off: no control below takes taps."},
+        {"CanvasGroup.blocksRaycasts", "Off: taps pass through everything below."},
+        {"CanvasGroup.ignoreParentGroups", "Leaves the groups above out of it."});
 
 namespace {
 // The component as a group that counts (enabled, not being destroyed), or nullptr.

@@ -70,6 +70,7 @@ struct FieldTraits<CanvasGroup::ControlSetting> {
         v = value;
     }
     static Json Write(const CanvasGroup::ControlSetting& v, WriteContext&) { return static_cast<bool>(v); }
+    static FieldInfo Describe() { return DescribeField<bool>(); }
 };
 
 inline void CanvasGroup::Fields(FieldSet<CanvasGroup>& f) {

@@ -1,10 +1,18 @@
 #include "engine/ui/Image.h"
 
+#include "engine/object/Docs.h"
 #include "engine/object/Registry.h"
 
 namespace gh {
 
 GH_COMPONENT(Image, "Image");
+GH_DOCS({"Image",
+         "A picture filling its rectangle, tinted by its colour; without a picture, a plain rectangle of the "
+         "colour."},
+        {"Image.sprite", "The picture (none: a plain rectangle)."},
+        {"Image.color", "The tint; its alpha fades the picture."},
+        {"Image.raycastTarget", "Taps on it stop here (and reach its buttons and events)."},
+        {"Image.preserveAspect", "Keeps the picture's proportions, centred in the rectangle."});
 
 void Image::SetNativeSize() {
     auto* rt = rectTransform();

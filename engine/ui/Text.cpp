@@ -4,11 +4,24 @@
 #include <cmath>
 
 #include "engine/core/StaticResets.h"
+#include "engine/object/Docs.h"
 #include "engine/object/Registry.h"
 
 namespace gh {
 
 GH_COMPONENT(Text, "Text");
+GH_DOCS(
+    {"Text",
+     "A label: text wrapped to its rectangle's width. With richText, <size=N>, <color=#RRGGBB>, <b> and <i> "
+     "style parts of it. Shown in the player's language through the translations."},
+    {"Text.text", "What it says (\"\\n\" breaks a line)."}, {"Text.fontSize", "The size in reference units."},
+    {"Text.alignment", "Where the lines sit in the rectangle."},
+    {"Text.lineSpacing", "Line height as a share of the font's."},
+    {"Text.horizontalOverflow", "Wrap at the rectangle's width, or run on."},
+    {"Text.verticalOverflow", "Lines below the rectangle show, or are cut off (Truncate)."},
+    {"Text.resizeTextForBestFit",
+     "Takes the largest size from resizeTextMaxSize down to resizeTextMinSize that fits."},
+    {"Text.raycastTarget", "Taps on it stop here."});
 
 namespace {
 Text::Lookup lookup = nullptr;

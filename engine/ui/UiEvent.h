@@ -130,6 +130,20 @@ struct FieldTraits<UiEvent<Args...>> {
     static Json Write(const UiEvent<Args...>& v, WriteContext& ctx) {
         return WritePersistentCalls(v.persistentCalls, ctx);
     }
+    static FieldInfo Describe() {
+        FieldInfo info;
+        info.type = "calls [{\"target\": {\"ref\": \"id\"}, \"method\": \"Name\", \"argument\": value}]";
+        info.schema = {{"type", "array"},
+                       {"items",
+                        {{"type", "object"},
+                         {"properties",
+                          {{"target", ReferenceSchema()},
+                           {"method", {{"type", "string"}}},
+                           {"argument", Json::object()}}},
+                         {"required", Json::array({"target", "method"})},
+                         {"additionalProperties", false}}}};
+        return info;
+    }
 };
 
 }  // namespace gh

@@ -6,9 +6,24 @@
 #include "data/import/JsonRows.h"
 #include "data/import/SheetImportHost.h"
 #include "engine/core/ContentError.h"
+#include "engine/object/Docs.h"
 #include "engine/object/JsonRecord.h"
 
 GH_DATA_ASSET(Orvo::EscapeFramework::ItemDataStore, "ItemDataStore");
+GH_DOCS(
+    {"ItemDataStore", "The item catalogue: every item a room can give, with its picture and its recipe."},
+    {"ItemDataStore.loadingServerUrl", "The sheet the import reads (empty: a local CSV is given)."},
+    {"ItemDataVO", "One item of the catalogue; the field names are the sheet's columns."},
+    {"ItemDataVO.id", "The item's number, said once; recipes name items by it."},
+    {"ItemDataVO.itemName", "The name events, restrictions and macros use, said once."},
+    {"ItemDataVO.fileName", "The picture's file name on the sheet."},
+    {"ItemDataVO.sprite",
+     "The picture, set by hand in the asset: an import keeps each id's picture and gives a new item none."},
+    {"ItemDataVO.合成1", "The id of the first item it is made from by composition (0: not made so)."},
+    {"ItemDataVO.合成2", "The id of the second item it is made from."},
+    {"ItemDataVO.itemDescription", "The text of the item's detail view."},
+    {"ItemDataVO.itemCompostionInfos", "The recipe the import builds from 合成1 and 合成2."},
+    {"ItemCompostionInfo", "Two items that make this one."});
 
 namespace Orvo::EscapeFramework {
 

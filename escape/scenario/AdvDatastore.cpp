@@ -2,8 +2,14 @@
 
 #include "data/import/JsonRows.h"
 #include "data/import/SheetImportHost.h"
+#include "engine/object/Docs.h"
 
 GH_DATA_ASSET(Orvo::ADVGame::AdvDatastore, "AdvDatastore");
+GH_DOCS({"AdvDatastore",
+         "A scenario: the rows a story event (ADVイベント) plays; see the scenario commands."},
+        {"AdvDatastore.advScenarioData", "The rows, one command each."},
+        {"NewCutVO", "One scenario row: every cell is text, named by the sheet's column header."},
+        {"NewCutVO.コマンド", "The command (a NewCommand name or number)."});
 
 namespace Orvo::ADVGame {
 

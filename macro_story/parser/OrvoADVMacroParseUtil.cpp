@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/ContentError.h"
+#include "engine/object/Docs.h"
 #include "macro_story/parser/CommandString.h"
 #include "macro_story/parser/MacroParseData.h"
 #include "macro_story/parser/ParseCommandList.h"
@@ -53,34 +54,9 @@ std::shared_ptr<CommandVO> Value(VT kind, std::string value = {}) {
 // The command words and the character names, each with the head it yields.
 const std::unordered_map<std::string_view, CommandHeadVO>& CommandWords() {
     static const std::unordered_map<std::string_view, CommandHeadVO> words = [] {
-        static const std::pair<CommandString, CommandType> table[] = {
-            {CommandString::messageoff, CommandType::MESSAGEOFF},
-            {CommandString::messageon, CommandType::MESSAGEON},
-            {CommandString::暗転共通, CommandType::BLAKOUT},
-            {CommandString::暗転解除, CommandType::BLAK_CANCEL},
-            {CommandString::bg, CommandType::BG},
-            {CommandString::bgm, CommandType::BGM},
-            {CommandString::action, CommandType::ACTION},
-            {CommandString::wait, CommandType::WAIT},
-            {CommandString::ev, CommandType::EV},
-            {CommandString::seladd, CommandType::SELADD},
-            {CommandString::itemget, CommandType::ITEMGET},
-            {CommandString::itemlost, CommandType::ITEMLOST},
-            {CommandString::countup, CommandType::COUNTUP},
-            {CommandString::countdown, CommandType::COUNTDOWN},
-            {CommandString::setcount, CommandType::SETCOUNT},
-            {CommandString::term, CommandType::TERM},
-            {CommandString::select, CommandType::SELECT},
-            {CommandString::seltag, CommandType::SELTAG},
-            {CommandString::jumpto, CommandType::JUMPTO},
-            {CommandString::se, CommandType::SE},
-            {CommandString::showimage, CommandType::SHOW_IMAGE},
-            {CommandString::hideimage, CommandType::HIDE_IMAGE},
-            {CommandString::showfilter, CommandType::SHOW_FILTER},
-            {CommandString::hidefilter, CommandType::HIDE_FILTER},
-        };
         std::unordered_map<std::string_view, CommandHeadVO> out;
-        for (auto& [word, type] : table) out.emplace(gh::EnumName(word), CommandHeadVO(type, ""));
+        for (auto& [word, type] : OrvoADVMacroParseUtil::CommandWordTable())
+            out.emplace(gh::EnumName(word), CommandHeadVO(type, ""));
         for (const std::string& name : ParseCommandList::characterList())
             out.emplace(name, CommandHeadVO(CommandType::CARACTER, name));
         return out;
@@ -263,28 +239,126 @@ std::shared_ptr<CommandWrapVO> OrvoADVMacroParseUtil::ConvertCommandVOFromComman
     return std::make_shared<CommandWrapVO>(GetCommandTypeFromCommandWord(commandWord), std::move(values));
 }
 
-// The order matters: containment is tested before whole words, so "target=profile" is a file.
+// What each command word does, for the reference.
+GH_DOCS({"CommandString.messageoff", "Hides the message window."},
+        {"CommandString.messageon", "Shows the message window again."},
+        {"CommandString.暗転共通", "Fades the screen to black and waits the effect view's blackOutWaitTime."},
+        {"CommandString.暗転解除", "Fades the black screen out again and waits as long."},
+        {"CommandString.bg",
+         "file=NAME: the background picture (backgroundSpriteList of the story picture store)."},
+        {"CommandString.bgm", "file=NAME: the music clip of the story sound store, played from this cut."},
+        {"CommandString.action",
+         "value=TEXT: hands TEXT to the screen that runs the story (the out-game screens act on it)."},
+        {"CommandString.wait", "Read and kept with the cut; the runner does not wait on it."},
+        {"CommandString.ev", "file=NAME: an event picture, shown as the background."},
+        {"CommandString.seladd",
+         "text=TITLE target=TAG: one choice of the [select] in the same cut; choosing it jumps to TAG."},
+        {"CommandString.itemget", "target=ITEM: the player gets the item (a name of the item catalogue)."},
+        {"CommandString.itemlost", "target=ITEM: the player loses the item."},
+        {"CommandString.countup", "target=COUNTER value=N: adds N to the room counter."},
+        {"CommandString.countdown", "target=COUNTER value=N: takes N from the room counter."},
+        {"CommandString.setcount", "target=COUNTER value=N: sets the room counter to N."},
+        {"CommandString.term",
+         "A condition of the cut: have_item / dont_have_item target=ITEM, or more_than / less_than / equal "
+         "target=COUNTER value=N. A cut whose conditions do not all hold is passed over."},
+        {"CommandString.select", "value=QUESTION: shows the choice panel with the cut's [seladd] choices."},
+        {"CommandString.seltag",
+         "target=TAG: marks the cut; jumps and choices to TAG go to the first cut so marked."},
+        {"CommandString.jumpto", "target=TAG: after this cut the story goes on at the cut marked TAG."},
+        {"CommandString.se", "file=NAME: the sound effect of the story sound store, played with the cut."},
+        {"CommandString.showimage", "file=NAME: shows a picture of the story picture store over the scene."},
+        {"CommandString.hideimage", "Hides the picture of [showimage]."},
+        {"CommandString.showfilter",
+         "value=WORD: lays a colour filter (a FilterType word, as SEPIA) over the scene."},
+        {"CommandString.hidefilter", "Takes the filter away."});
+
+const std::vector<std::pair<CommandString, CommandType>>& OrvoADVMacroParseUtil::CommandWordTable() {
+    static const std::vector<std::pair<CommandString, CommandType>> table = {
+        {CommandString::messageoff, CommandType::MESSAGEOFF},
+        {CommandString::messageon, CommandType::MESSAGEON},
+        {CommandString::暗転共通, CommandType::BLAKOUT},
+        {CommandString::暗転解除, CommandType::BLAK_CANCEL},
+        {CommandString::bg, CommandType::BG},
+        {CommandString::bgm, CommandType::BGM},
+        {CommandString::action, CommandType::ACTION},
+        {CommandString::wait, CommandType::WAIT},
+        {CommandString::ev, CommandType::EV},
+        {CommandString::seladd, CommandType::SELADD},
+        {CommandString::itemget, CommandType::ITEMGET},
+        {CommandString::itemlost, CommandType::ITEMLOST},
+        {CommandString::countup, CommandType::COUNTUP},
+        {CommandString::countdown, CommandType::COUNTDOWN},
+        {CommandString::setcount, CommandType::SETCOUNT},
+        {CommandString::term, CommandType::TERM},
+        {CommandString::select, CommandType::SELECT},
+        {CommandString::seltag, CommandType::SELTAG},
+        {CommandString::jumpto, CommandType::JUMPTO},
+        {CommandString::se, CommandType::SE},
+        {CommandString::showimage, CommandType::SHOW_IMAGE},
+        {CommandString::hideimage, CommandType::HIDE_IMAGE},
+        {CommandString::showfilter, CommandType::SHOW_FILTER},
+        {CommandString::hidefilter, CommandType::HIDE_FILTER},
+    };
+    return table;
+}
+
+const std::vector<OrvoADVMacroParseUtil::ValueRule>& OrvoADVMacroParseUtil::ValueRules() {
+    using M = ValueRule::Match;
+    static const std::vector<ValueRule> rules = {
+        {M::Whole, "stop", VT::STOP, "", "stop: read and kept with the command; no view acts on it"},
+        {M::Contains, "file", VT::FILE, "\"",
+         "file=NAME: a picture or a clip, by its file name (folders and extension are ignored)"},
+        {M::Contains, "value", VT::VALUE, "\"",
+         "value=TEXT: a number, the question of [select], a filter word or an action"},
+        {M::Whole, "tb", VT::TB, "", "tb: read and kept with the command; no view acts on it"},
+        {M::Contains, "time", VT::TIME, "",
+         "time=MS: how long a character takes to come on or leave the stage, in milliseconds"},
+        {M::Whole, "up", VT::GO_UP, "", "up: read and kept with the command; no view acts on it"},
+        {M::Whole, "出", VT::APPEAR, "", "出: the character comes on stage"},
+        {M::Whole, "反転", VT::INVERSION, "", "反転: the character is drawn mirrored"},
+        {M::Whole, "消", VT::DISAPPEAR, "", "消: the character leaves the stage"},
+        {M::Whole, "have_item", VT::HAVE_ITEM, "", "have_item: [term] holds while the item target= is held"},
+        {M::Whole, "dont_have_item", VT::DONT_HAVE_ITEM, "",
+         "dont_have_item: [term] holds while the item target= is not held"},
+        {M::Whole, "more_than", VT::MORE_THAN, "",
+         "more_than: [term] holds while the counter target= is value= or more"},
+        {M::Whole, "less_than", VT::LESS_THAN, "",
+         "less_than: [term] holds while the counter target= is value= or less"},
+        {M::Whole, "equal", VT::EQUAL, "", "equal: [term] holds while the counter target= is exactly value="},
+        {M::Whole, "顔", VT::SHOW_WINDOW_FACE_MARK, "",
+         "顔: read and kept with the command; no view acts on it"},
+        {M::Whole, "keyinput", VT::KEY_INPUT, "",
+         "keyinput: read and kept with the command; no view acts on it"},
+        {M::Costume, "", VT::SET_COSTUME, "",
+         "a costume word (制服(冬服), 通常服, ...): the character wears that body picture"},
+        {M::Face, "", VT::SET_FACE, "",
+         "a face word (真顔, 笑顔, ...): the character shows that face picture"},
+        {M::Contains, "text", VT::TEXT, "\"\"", "text=TEXT: the title of a [seladd] choice"},
+        {M::Contains, "target", VT::TARGET, "\"",
+         "target=NAME: a tag of [seltag], [jumpto] and [seladd], an item, or a counter"},
+    };
+    return rules;
+}
+
 std::shared_ptr<CommandVO> OrvoADVMacroParseUtil::GetCommandVOFromCommandValueWord(std::string_view word) {
-    if (word == "stop") return Value(VT::STOP);
-    if (Contains(word, "file")) return Value(VT::FILE, AfterEquals(Erased(word, "\""), word));
-    if (Contains(word, "value")) return Value(VT::VALUE, AfterEquals(Erased(word, "\""), word));
-    if (word == "tb") return Value(VT::TB);
-    if (Contains(word, "time")) return Value(VT::TIME, AfterEquals(word, word));
-    if (word == "up") return Value(VT::GO_UP);
-    if (word == "出") return Value(VT::APPEAR);
-    if (word == "反転") return Value(VT::INVERSION);
-    if (word == "消") return Value(VT::DISAPPEAR);
-    if (word == "have_item") return Value(VT::HAVE_ITEM);
-    if (word == "dont_have_item") return Value(VT::DONT_HAVE_ITEM);
-    if (word == "more_than") return Value(VT::MORE_THAN);
-    if (word == "less_than") return Value(VT::LESS_THAN);
-    if (word == "equal") return Value(VT::EQUAL);
-    if (word == "顔") return Value(VT::SHOW_WINDOW_FACE_MARK);
-    if (word == "keyinput") return Value(VT::KEY_INPUT);
-    if (IsEntry(ParseCommandList::costumeList(), word)) return Value(VT::SET_COSTUME, std::string(word));
-    if (IsEntry(ParseCommandList::faceList(), word)) return Value(VT::SET_FACE, std::string(word));
-    if (Contains(word, "text")) return Value(VT::TEXT, AfterEquals(Erased(word, "\"\""), word));
-    if (Contains(word, "target")) return Value(VT::TARGET, AfterEquals(Erased(word, "\""), word));
+    for (const ValueRule& rule : ValueRules()) {
+        switch (rule.match) {
+            case ValueRule::Match::Whole:
+                if (word == rule.word) return Value(rule.kind);
+                break;
+            case ValueRule::Match::Contains:
+                if (!Contains(word, rule.word)) break;
+                if (rule.erase.empty()) return Value(rule.kind, AfterEquals(word, word));
+                return Value(rule.kind, AfterEquals(Erased(word, rule.erase), word));
+            case ValueRule::Match::Costume:
+                if (IsEntry(ParseCommandList::costumeList(), word))
+                    return Value(rule.kind, std::string(word));
+                break;
+            case ValueRule::Match::Face:
+                if (IsEntry(ParseCommandList::faceList(), word)) return Value(rule.kind, std::string(word));
+                break;
+        }
+    }
     throw gh::ContentError(std::string(UNKNOWN_VALUE_MESSAGE) + std::string(word));
 }
 

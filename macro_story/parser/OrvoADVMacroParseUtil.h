@@ -6,6 +6,7 @@
 
 #include "macro_story/cuts/CutVO.h"
 #include "macro_story/parser/ADVLineType.h"
+#include "macro_story/parser/CommandString.h"
 #include "macro_story/parser/PreCursorCutSet.h"
 #include "macro_story/parser/PreCursorCutVO.h"
 #include "story/cuts/CommandWrapVO.h"
@@ -39,6 +40,25 @@ class OrvoADVMacroParseUtil {
         std::string_view commandMacroLine);
     static std::shared_ptr<CommandVO> GetCommandVOFromCommandValueWord(std::string_view commandValueWord);
     static CommandHeadVO GetCommandTypeFromCommandWord(std::string_view commandWord);
+
+    // How a value word of a command line is read. The parser tries the rules in order and takes
+    // the first that matches, so "target=profile" is a file value.
+    struct ValueRule {
+        enum class Match {
+            Whole,     // the word is `word`
+            Contains,  // the word holds `word`: the value is the text after "=", `erase` removed first
+            Costume,   // the word is a costume of the character list
+            Face,      // the word is a face of the character list
+        };
+        Match match;
+        std::string_view word;
+        CommandValueType kind;
+        std::string_view erase;  // Contains: what is taken out of the word before the value is read
+        const char* does;        // for the reference
+    };
+    static const std::vector<ValueRule>& ValueRules();
+    // The command words and what each is read as; a character's name is a CARACTER line too.
+    static const std::vector<std::pair<CommandString, CommandType>>& CommandWordTable();
     // The array without its first element equal to `removeElement` (unchanged when none is).
     static std::vector<std::string> RemoveArryElement(std::vector<std::string> originaryArry,
                                                       std::string_view removeElement);

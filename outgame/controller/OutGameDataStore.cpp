@@ -7,9 +7,24 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
+#include "engine/object/Docs.h"
 #include "engine/scene/DataAsset.h"
 
 GH_DATA_ASSET(Orvo::WVRNEscape::OutGameDataStore, "OutGameDataStore");
+GH_DOCS({"OutGameDataStore", "The quest table and the exchange table of the out-game screens."},
+        {"OutGameDataStore.questList",
+         "The quests in the order they are played; quest C-E is played in scene C_E_Quest."},
+        {"OutGameDataStore.shopItemVOs", "What diamonds can be exchanged for."},
+        {"QuestVO", "One quest: an episode of a chapter."}, {"QuestVO.id", "The quest's number, said once."},
+        {"QuestVO.title", "The title on its button and on the stage start."},
+        {"QuestVO.quest", "The chapter."}, {"QuestVO.episode", "The episode within the chapter."},
+        {"QuestVO.text", "The description on the stage start."},
+        {"QuestVO.nesessaryTicket", "The tickets playing it takes."},
+        {"ShopItemVO", "One row of the exchange: what so many diamonds buy."},
+        {"ShopItemVO.名称", "The name shown."}, {"ShopItemVO.交換ダイヤ", "Its price in diamonds."},
+        {"ShopItemVO.商品説明", "The description shown."},
+        {"ShopItemVO.タイプ", "What it gives: an ItemType name; any other text gives nothing."},
+        {"ShopItemVO.値", "How many it gives."});
 
 namespace Orvo::WVRNEscape {
 

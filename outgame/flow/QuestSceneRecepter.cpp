@@ -1,5 +1,6 @@
 #include "outgame/flow/QuestSceneRecepter.h"
 
+#include "engine/object/Docs.h"
 #include "engine/object/Find.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Registry.h"
@@ -10,6 +11,10 @@
 #include "outgame/records/QuestRoomRecord.h"
 
 GH_COMPONENT(Orvo::WVRNEscape::QuestSceneRecepter, "QuestSceneRecepter");
+GH_DOCS(
+    {"QuestSceneRecepter",
+     "Sits in every scene a quest is played in: lights the hint lamp, offers the room's menu and records the "
+     "room to come back to."});
 
 namespace Orvo::WVRNEscape {
 

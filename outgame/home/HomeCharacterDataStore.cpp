@@ -2,8 +2,19 @@
 
 #include "data/import/JsonRows.h"
 #include "data/import/SheetImportHost.h"
+#include "engine/object/Docs.h"
 
 GH_DATA_ASSET(WVRNEscapeOut::DataStore::HomeCharacterDataStore, "HomeCharacterDataStore");
+GH_DOCS({"HomeCharacterDataStore",
+         "What the characters say on the home screen, by how far the player has come."},
+        {"HomeCharacterCommentVO", "One comment: a character's words for a range of episodes of a chapter."},
+        {"HomeCharacterCommentVO.章", "The chapter."},
+        {"HomeCharacterCommentVO.開始エピソード", "The first episode it is said for."},
+        {"HomeCharacterCommentVO.終了エピソード", "The last episode it is said for."},
+        {"HomeCharacterCommentVO.キャラクター",
+         "Who says it: a Character name, drawn with the story pictures."},
+        {"HomeCharacterCommentVO.表情", "The face: an Expression name."},
+        {"HomeCharacterCommentVO.コメント", "The words."});
 
 namespace WVRNEscapeOut::DataStore {
 

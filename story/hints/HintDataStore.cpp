@@ -4,8 +4,16 @@
 
 #include "data/import/JsonRows.h"
 #include "data/import/SheetImportHost.h"
+#include "engine/object/Docs.h"
 
 GH_DATA_ASSET(Orvo::ADVGame::HintDataStore, "HintDataStore");
+GH_DOCS({"HintDataStore",
+         "The hints of the quests: the hint dialog of a quest lists its rows, each opening a page."},
+        {"HintEntity", "One hint of a quest."}, {"HintEntity.id", "The hint's number, said once."},
+        {"HintEntity.章", "The chapter of the quest it helps with."},
+        {"HintEntity.エピソード", "The episode of that quest."},
+        {"HintEntity.番号", "Its number among the quest's hints, as shown on its button."},
+        {"HintEntity.url", "The page the hint's button opens."});
 
 namespace Orvo::ADVGame {
 

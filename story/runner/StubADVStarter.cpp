@@ -3,11 +3,14 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/object/Docs.h"
 #include "engine/object/Find.h"
 #include "engine/object/Registry.h"
 #include "story/cuts/IADVGameController.h"
 
 GH_COMPONENT(Orvo::ADVGame::StubADVStarter, "StubADVStarter");
+GH_DOCS({"StubADVStarter", "Plays its macro through the scene's ADVGameController when its object starts."},
+        {"StubADVStarter.sampleMacro", "The macro (macros/NAME)."});
 
 namespace Orvo::ADVGame {
 

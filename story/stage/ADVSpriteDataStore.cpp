@@ -3,9 +3,17 @@
 #include "data/import/JsonRows.h"
 #include "data/import/SheetImportHost.h"
 #include "engine/core/ContentError.h"
+#include "engine/object/Docs.h"
 #include "engine/object/JsonRecord.h"
 
 GH_DATA_ASSET(Orvo::ADVGame::ADVSpriteDataStore, "ADVSpriteDataStore");
+GH_DOCS({"ADVSpriteDataStore",
+         "The story pictures: backgrounds, the characters' bodies and faces and where they stand."},
+        {"ADVSpriteDataStore.bodySpriteList", "A body picture for each character and costume."},
+        {"ADVSpriteDataStore.faceSpriteList", "A face picture for each character and expression."},
+        {"ADVSpriteDataStore.backgroundSpriteList", "The backgrounds, found by their file name."},
+        {"ADVSpriteDataStore.characterEntities",
+         "Each character's stage entry: a speaker without one stops the scene."});
 
 namespace Orvo::ADVGame {
 

@@ -40,4 +40,9 @@ struct gh::FieldTraits<std::shared_ptr<Orvo::ADVGame::CharacterFaceSpriteVO>> {
     static Json Write(const std::shared_ptr<V>& v, WriteContext& ctx) {
         return v ? WriteFields(*v, ctx) : Json(nullptr);
     }
+    static FieldInfo Describe() {
+        FieldInfo info = DescribeField<V>();
+        info.nullable = true;
+        return info;
+    }
 };

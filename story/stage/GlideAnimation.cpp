@@ -1,10 +1,17 @@
 #include "story/stage/GlideAnimation.h"
 
+#include "engine/object/Docs.h"
 #include "engine/object/Registry.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 
 GH_COMPONENT(Orvo::ADVGame::GlideAnimation, "GlideAnimation");
+GH_DOCS({"GlideAnimation",
+         "A value animation of its own object: scale, local x or y, or its group's alpha, from `from` to "
+         "`to` over "
+         "`time` seconds after `delayMiliSec`."},
+        {"GlideAnimation.easeType", "The easing curve's number (0 in-quad ... 21 linear ... 32 punch)."},
+        {"GlideAnimation.autoPlay", "Plays when the object starts."});
 
 namespace Orvo::ADVGame {
 

@@ -1,6 +1,7 @@
 #include "story/ui/Dialog.h"
 
 #include "core/PlayerComforts.h"
+#include "engine/object/Docs.h"
 #include "engine/object/Registry.h"
 #include "engine/scene/Coverage.h"
 #include "engine/task/Awaitables.h"
@@ -8,6 +9,7 @@
 #include "story/ui/MyTweener.h"
 
 GH_COMPONENT(Dialog, "Dialog");
+GH_DOCS({"Dialog", "A dialog that zooms in and out and reports the player's answer; its callers close it."});
 GH_METHOD(Dialog, "Open", &Dialog::Open);
 GH_METHOD(Dialog, "Close", &Dialog::Close);
 GH_METHOD(Dialog, "SelectPostive", &Dialog::SelectPostive);

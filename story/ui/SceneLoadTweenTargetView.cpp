@@ -1,5 +1,6 @@
 #include "story/ui/SceneLoadTweenTargetView.h"
 
+#include "engine/object/Docs.h"
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
 #include "engine/tween/TransformTweens.h"
@@ -7,6 +8,10 @@
 #include "story/ui/SceneLoaderWithTween.h"
 
 GH_COMPONENT(SceneLoadTweenTargetView, "SceneLoadTweenTargetView");
+GH_DOCS({"SceneLoadTweenTargetView",
+         "The root of a scene's screen: it animates in when the scene starts and out when the tweened loader "
+         "leaves. "
+         "One per scene."});
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,18 @@ const std::string kItems =
     "      {\"id\": 1, \"itemName\": \"ロープ\", \"fileName\": \"rope\"},\n"
     "      {\"id\": 2, \"itemName\": \"フック\", \"fileName\": \"hook\"}\n"
     "    ]\n  }\n}\n";
+
+// A game with quest 1 (chapter 1, episode 1) played in its own scene, and `files` over it.
+std::map<std::string, std::string> WithQuest(std::map<std::string, std::string> files) {
+    std::map<std::string, std::string> game = {
+        {"assets/OutGameDataStore.json", Asset("OutGameDataStore",
+                                               "    \"questList\": [\n      {\"id\": 1, \"title\": \"灯台\", "
+                                               "\"quest\": 1, \"episode\": 1}\n    ]")},
+        {"settings/build.json", "{\"scenes\": [\"Start\", \"1_1_Quest\"]}\n"},
+        {"scenes/1_1_Quest.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"QuestSceneRecepter\"}")}};
+    for (auto& [path, text] : files) game[path] = text;
+    return game;
+}
 
 struct LintCase {
     const char* name;
@@ -182,7 +196,8 @@ INSTANTIATE_TEST_SUITE_P(
             "UnknownEnumerator",
             {{"scenes/Start.json",
               Scene("{\"type\": \"Image\"},\n{\"type\": \"GameEvent\", \"EventType\": \"踊るイベント\"}")}},
-            "scenes/Start.json:8: error: Canvas/Go: EventType: unknown enumerator \"踊るイベント\""},
+            "scenes/Start.json:8: error: Canvas/Go: EventType: unknown enumerator \"踊るイベント\" (known: "
+            "イベントの種類を設定してくださいまし, メッセージWindowイベント, ADVイベント,"},
         LintCase{"DanglingReference",
                  {{"scenes/Start.json", Scene("{\"type\": \"Image\"},\n{\"type\": \"GameEvent\", "
                                               "\"chainEvent\": {\"ref\": \"nobody\"}}")}},
@@ -431,7 +446,46 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"ミナト\",\n"
                     "       \"表情\": \"笑顔\", \"コメント\": \"やあ\"}\n    ]")}},
             "assets/HomeCharacterDataStore.json:6: error: home comment 1: ミナト has no face picture for "
-            "\"笑顔\""}),
+            "\"笑顔\""},
+        // Reading on after a failure must not build such a template again at every level.
+        LintCase{"TemplateThatHoldsItselfTwice",
+                 {{"templates/Loop.json",
+                   "{\"name\": \"Loop\", \"children\": [{\"template\": \"templates/Loop\"}, {\"template\": "
+                   "\"templates/Loop\"}]}\n"}},
+                 "templates/Loop.json:1: error: Loop: objects nest too deeply"},
+        LintCase{"ItemWithoutPicture",
+                 {{"assets/ItemDataStore.json", kItems}},
+                 "assets/ItemDataStore.json:5: warning: item 1 (ロープ) has no picture",
+                 0},
+        // A row of an asset made from a sheet is named by the sheet's line too.
+        LintCase{"SheetRowOfAProblem",
+                 {{"assets/ItemDataStore.json", kItems},
+                  {"sheets/ItemDataStore.csv",
+                   "id,itemName,fileName,合成1,合成2,itemDescription\r\n1,ロープ,rope,0,0,\r\n2,フック,hook,"
+                   "0,0,"}},
+                 "assets/ItemDataStore.json:6: warning: sheets/ItemDataStore.csv:3: item 2 (フック) has no "
+                 "picture",
+                 0},
+        LintCase{"QuestWithoutHints",
+                 WithQuest({{"assets/HintDataStore.json", Asset("HintDataStore", "    \"hintData\": []")}}),
+                 "assets/OutGameDataStore.json:5: warning: quest 1 (chapter 1 episode 1) has no hints", 0},
+        LintCase{"QuestWithoutHomeComment",
+                 WithQuest({{"assets/HomeCharacterDataStore.json",
+                             Asset("HomeCharacterDataStore", "    \"homeCharacterCommentVOs\": []")}}),
+                 "assets/OutGameDataStore.json:5: warning: quest 1 (chapter 1 episode 1) has no home comment",
+                 0},
+        LintCase{"QuestWithoutStageTitle",
+                 WithQuest({{"assets/GameSceneDataStore.json",
+                             Asset("GameSceneDataStore",
+                                   "    \"escapeSceneObjects\": [{\"orvoSceneObject\": {\"_sceneName\": "
+                                   "\"Start\"}, \"stageTitle\": \"玄関\"}]")}}),
+                 "assets/OutGameDataStore.json:5: warning: quest 1 (chapter 1 episode 1) has no stage title",
+                 0},
+        LintCase{"MacroCharacterWithoutStageEntry",
+                 {{"assets/ADVSpriteDataStore.json", Asset("ADVSpriteDataStore", "")},
+                  {"macros/talk.txt", "【アカリ】\nまず。\n\n[アカリ 出 通常服 微笑]\n【アカリ】\nやあ。\n"}},
+                 "macros/talk.txt:4: warning: アカリ has no stage entry",
+                 0}),
     Describe);
 
 TEST(Lint, TheSampleGameLintsClean) {
@@ -459,3 +513,49 @@ TEST(Lint, ReportsAreSortedByFileThenLine) {
 }
 
 }  // namespace
+
+// An author fixes a whole content folder from one run: every fault of every file is reported,
+// the next field, component and object read on after each.
+TEST(Lint, ReportsEveryFaultOfEveryFileInOneRun) {
+    ToolFolder folder;
+    const fs::path sample = fs::path(GH_SOURCE_DIR) / "content";
+    fs::copy(sample, folder.content(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    // Each fault planted, with the report line it should give: its file, its line and its reason.
+    std::vector<std::string> wanted;
+    auto plant = [&](const std::string& file, const std::string& from, const std::string& to,
+                     const std::vector<std::string>& reasons) {
+        std::string text = folder.Read("content/" + file);
+        size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << ": " << from;
+        const long line = 1 + std::count(text.begin(), text.begin() + static_cast<long>(at), '\n');
+        folder.Write("content/" + file, text.replace(at, from.size(), to));
+        for (const std::string& reason : reasons)
+            wanted.push_back(file + ":" + std::to_string(line) + ": error: " + reason);
+    };
+    // Three in one file: two fields of one component, and a reference of another object.
+    plant("scenes/1_1_Lighthouse.json",
+          "\"EventType\": \"フラグイベント\", \"EventExecuteTiming\": \"クリックされた時\"",
+          "\"EventType\": \"旗イベント\", \"EventExecuteTiming\": \"クリック\"",
+          {"EventType: unknown enumerator \"旗イベント\"",
+           "EventExecuteTiming: unknown enumerator \"クリック\""});
+    plant("scenes/1_1_Lighthouse.json", "\"chainEvent\": {\"ref\": \"", "\"chainEvent\": {\"ref\": \"Nobody",
+          {"chainEvent: dangling reference"});
+    plant("scenes/Splash.json", "{\"type\": \"Camera\", \"backgroundColor\"",
+          "{\"type\": \"Camera\", \"backgroundColour\"", {"Main Camera: backgroundColour: unknown field"});
+    plant("templates/ItemCell.json", "{\"type\": \"Button\"}", "{\"type\": \"Buttom\"}",
+          {"ItemCell: Buttom: unknown component type"});
+    plant("assets/HintDataStore.json", "\"章\": 1,", "\"章\": \"one\",",
+          {"sheets/HintDataStore.csv:2: hintData[0].章: expected a whole number"});
+
+    ToolRun run = folder.Tool("lint --content " + folder.content().string());
+    EXPECT_EQ(run.exitCode, 1);
+    for (const std::string& expected : wanted) {
+        const size_t colon = expected.find(": error: ") + 9;
+        bool found = false;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);)
+            found |= line.starts_with(expected.substr(0, colon)) &&
+                     line.find(expected.substr(colon)) != std::string::npos;
+        EXPECT_TRUE(found) << "wanted: " << expected << "\ngot:\n" << run.out;
+    }
+}

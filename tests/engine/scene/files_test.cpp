@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/object/JsonRecord.h"
 #include "engine/object/Registry.h"
 #include "engine/object/World.h"
@@ -437,4 +439,39 @@ TEST(JsonRecords, CompactInOrderTolerantOnRead) {
     }
     gh::JsonRecord::FromJson(R"({"count":-2147483648})", read);
     EXPECT_EQ(read.count, INT32_MIN);
+}
+
+// The reference and the schema are made from these descriptions: each field's kind of value, its
+// default as a fresh object writes it, and the vocabularies and records it reaches.
+TEST(FieldDescriptions, GiveEachFieldItsValueDefaultAndVocabulary) {
+    std::vector<gh::FieldDoc> fields = gh::ComponentRegistry::Find("Probe")->describe();
+    std::map<std::string, gh::FieldDoc> byName;
+    for (auto& f : fields) byName.emplace(f.name, f);
+    ASSERT_EQ(fields.size(), 9u);
+    EXPECT_EQ(fields[0].name, "kind");  // in the declaration's order
+
+    const gh::FieldInfo& kind = byName.at("kind").info;
+    EXPECT_EQ(kind.kind, gh::FieldInfo::Kind::Enum);
+    EXPECT_EQ(kind.cppType, std::type_index(typeid(fixture::Kind)));
+    EXPECT_EQ(kind.enumerators, (std::vector<std::pair<std::string, long long>>{{"アイテムイベント", 0},
+                                                                                {"フラグイベント", 3}}));
+    EXPECT_EQ(byName.at("kind").defaultValue, "アイテムイベント");
+    EXPECT_EQ(byName.at("speed").defaultValue, 1.0);
+    EXPECT_EQ(byName.at("speed").info.schema, gh::Json({{"type", "number"}}));
+
+    const gh::FieldInfo& limits = byName.at("limits").info;
+    ASSERT_EQ(limits.kind, gh::FieldInfo::Kind::List);
+    ASSERT_EQ(limits.element->kind, gh::FieldInfo::Kind::Record);
+    std::vector<gh::FieldDoc> record = limits.element->recordFields();
+    ASSERT_EQ(record.size(), 2u);
+    EXPECT_EQ(record[1].name, "count");
+    EXPECT_EQ(record[1].info.schema["type"], "integer");
+    EXPECT_EQ(record[1].info.schema["maximum"], INT32_MAX);
+
+    EXPECT_EQ(byName.at("partner").info.type, "Probe reference");
+    EXPECT_EQ(byName.at("partner").defaultValue, nullptr);
+    EXPECT_EQ(byName.at("catalogue").info.type, "data asset Catalogue {\"asset\": \"assets/Name\"}");
+    EXPECT_EQ(byName.at("offset").info.schema["maxItems"], 2);
+    EXPECT_EQ(byName.at("tint").defaultValue, "#FFFFFF");
+    EXPECT_FALSE(byName.at("tint").defaultVaries);
 }

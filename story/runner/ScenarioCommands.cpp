@@ -1,0 +1,78 @@
+#include "story/runner/ScenarioCommands.h"
+
+namespace Orvo::ADVGame {
+
+const std::vector<ScenarioCommandDoc>& ScenarioCommandDocs() {
+    static const std::vector<ScenarioCommandDoc> docs = {
+        {NewCommand::NONE, "An empty cell or a word that is no command: the row is passed over.", {}},
+        {NewCommand::TEXT,
+         "Shows a line in the message window with the speaker on stage, and waits for a tap (a tap while "
+         "the line types shows it whole first).",
+         {{"キャラクター", "the speaker (a Character); it needs a stage entry in the story picture store"},
+          {"表情", "the speaker's face (an Expression); a face without a picture is left blank"},
+          {"文章", "the line; \"@\\n\" breaks it"},
+          {"値1", "a name shown in place of the speaker's"}}},
+        {NewCommand::HIDE_CHARACTER,
+         "Takes a character off the stage and waits half a second.",
+         {{"キャラクター", "who leaves"}}},
+        {NewCommand::BGM,
+         "Plays a music clip of the story sound store (assets/ADVAudioDataStore).",
+         {{"値1", "the clip's name"}}},
+        {NewCommand::STOP_BGM, "Stops the music.", {}},
+        {NewCommand::SE,
+         "Plays a sound effect of the story sound store; an empty name plays nothing.",
+         {{"値1", "the clip's name"}}},
+        {NewCommand::MESSAGE_OFF, "Hides the message window until the next TEXT row.", {}},
+        {NewCommand::WAIT,
+         "Waits before the next row.",
+         {{"値1", "seconds, with a point for the decimals (1.5)"}}},
+        {NewCommand::BACKGROUND,
+         "Shows a background picture of the story picture store (backgroundSpriteList).",
+         {{"値1", "the picture's name"}}},
+        {NewCommand::SHOW_IMAGE,
+         "Shows a picture over the scene: a background picture, else an item's picture of the item "
+         "catalogue.",
+         {{"値1", "the picture's name"}}},
+        {NewCommand::HIDE_IMAGE, "Hides the picture of SHOW_IMAGE.", {}},
+        {NewCommand::SELECT,
+         "Shows the choice panel and goes on at the DESTINATION row of the choice taken. A choice needs a "
+         "title and a label to be offered.",
+         {{"値1", "the question"},
+          {"値2", "N-Msec: choice N fades in only after M seconds (a held-back choice)"},
+          {"選択肢1", "the first choice's title"},
+          {"選択肢1飛び先", "the label it jumps to"},
+          {"選択肢2", "the second choice's title"},
+          {"選択肢2飛び先", "the label it jumps to"},
+          {"選択肢3", "the third choice's title"},
+          {"選択肢3飛び先", "the label it jumps to"}}},
+        {NewCommand::DESTINATION,
+         "Marks the row as a place that JUMP and SELECT rows go to; it does nothing itself.",
+         {{"値1", "the label"}}},
+        {NewCommand::JUMP, "Goes on at the DESTINATION row with the label.", {{"値1", "the label"}}},
+        {NewCommand::EFFECT_SHAKE, "Shakes the screen and waits for the shake to end.", {}},
+        {NewCommand::EFFECT_FLASH,
+         "Flashes the effect view's flash picture twice; the story goes on at once.",
+         {}},
+        {NewCommand::EFFECT_BLACK_OUT, "Fades the screen to black, clears the message window and waits.", {}},
+        {NewCommand::EFFECT_RECOVER_BLACK_OUT, "Fades the black screen out again and waits.", {}},
+        {NewCommand::MAKE_CHARACTER_BLACK,
+         "Shows a character as a dark silhouette.",
+         {{"キャラクター", "who; it needs a stage entry or a place on stage"}}},
+        {NewCommand::CLEAR_CHARACTER_BLACK,
+         "Shows the character in colour again.",
+         {{"キャラクター", "who"}}},
+        {NewCommand::SHOW_FILTER,
+         "Lays a colour filter over the scene.",
+         {{"値1", "the filter (a FilterType word); another word shows none"}}},
+        {NewCommand::HIDE_FILTER, "Takes the filter away.", {}},
+        {NewCommand::COUNTUP,
+         "Adds to a room counter, as a count event does.",
+         {{"値1", "the counter's name (empty: nothing happens)"}, {"値2", "how much, a whole number"}}},
+        {NewCommand::COUNTDOWN,
+         "Takes from a room counter.",
+         {{"値1", "the counter's name (empty: nothing happens)"}, {"値2", "how much, a whole number"}}},
+    };
+    return docs;
+}
+
+}  // namespace Orvo::ADVGame
