@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <system_error>
 #include <unordered_set>
+#include <vector>
 
 #include "data/import/CSVToJsonRows.h"
 #include "data/import/JsonRows.h"
 #include "data/strings/StringDataStore.h"
+#include "data/strings/TextFormat.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/StaticResets.h"
@@ -180,16 +182,9 @@ const std::string& ContentTranslations::Of(const std::string& japanese) {
 }
 
 namespace {
-std::string Filled(std::string out, std::initializer_list<std::string> arguments) {
-    size_t index = 0;
-    for (const std::string& argument : arguments) {
-        std::string mark = "{";
-        mark += std::to_string(index++);
-        mark += '}';
-        for (size_t at = out.find(mark); at != std::string::npos; at = out.find(mark, at + argument.size()))
-            out.replace(at, mark.size(), argument);
-    }
-    return out;
+// One pass over the pattern, so a value holding "{1}" is never filled in again.
+std::string Filled(const std::string& pattern, std::initializer_list<std::string> arguments) {
+    return TextFormat::Fill(pattern, std::vector<std::string>(arguments));
 }
 }  // namespace
 

@@ -326,7 +326,7 @@ bool AlmanacOnPillar(const fs::path& file) {
 
 bool AlmanacItem(const fs::path& file, int part) {
     Painter p(320, 320);
-    // part 0: the upper half, 1: the lower half, 2: both laid together along the tear.
+    // 0: the upper half, 1: the lower half, 2: both halves laid together along the tear.
     if (part == 2) {
         p.RoundedRect(60, 30, 200, 270, 0, kPaper, Darker(kPaper, 0.7f), 2);
         std::vector<Vec2> tear;
